@@ -1,0 +1,19 @@
+#include "shell/AppContext.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/StartupSequence.h"
+#include "shell/ui/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Berthwise"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quaylo Berthwise"));
+
+    SettingsStore settings;
+    AppContext context(settings, QCoreApplication::applicationDirPath());
+    frmMain main(context);
+    if (!RunStartup(main))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,254 @@
+#include "data/Database.h"
+
+#include "data/Schema.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("berthwise-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString describe(const QSqlError& e) {
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return text.trimmed();
+}
+
+bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    return q.exec();
+}
+} // namespace
+
+Query::Query(QSqlQuery query, bool ok, QString error)
+    : m_query(std::move(query)), m_ok(ok), m_error(std::move(error)) {}
+
+QVariant Query::value(const QString& column) const {
+    const int index = m_query.record().indexOf(column);
+    return index < 0 ? QVariant() : m_query.value(index);
+}
+
+QString Query::text(const QString& column) const {
+    const QVariant v = value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Query::id(const QString& column) const { return value(column).toLongLong(); }
+
+Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
+
+Database::~Database() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+std::unique_ptr<Database> Database::connect(const QString& path, bool create, QString* error) {
+    const QString name = nextConnectionName();
+    std::unique_ptr<Database> result(new Database(name, path));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    // Without the create flag SQLite refuses a missing file instead of making an empty one.
+    if (!create)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!create) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        url.setQuery(QStringLiteral("mode=rw"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    }
+    if (!db.open()) {
+        if (error)
+            *error = describe(db.lastError());
+        return nullptr;
+    }
+    return result;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("The file does not exist.");
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = connect(path, false, error);
+    if (!db)
+        return nullptr;
+    // Reading the catalogue is the first real read: a file that is not an SQLite database fails here.
+    Query tables = db->query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+    if (!tables.ok()) {
+        if (error)
+            *error = tables.error();
+        return nullptr;
+    }
+    QStringList found;
+    while (tables.next())
+        found << tables.value(0).toString();
+    for (const QString& table : Schema::tableNames()) {
+        if (!found.contains(table)) {
+            if (error)
+                *error = QStringLiteral("The table %1 is missing.").arg(table);
+            return nullptr;
+        }
+    }
+    // A committed booking must survive a power cut, not only a crash of the program.
+    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("The file already exists.");
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = connect(path, true, error);
+    if (!db)
+        return nullptr;
+    Transaction tx(*db);
+    for (const QString& statement : Schema::statements()) {
+        if (!db->exec(statement, {}, error))
+            return nullptr;
+    }
+    if (!tx.commit(error))
+        return nullptr;
+    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    return db;
+}
+
+QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_name, false); }
+
+Query Database::query(const QString& sql, const QVariantList& values) const {
+    QSqlQuery q(connection());
+    const bool ok = prepareAndBind(q, sql, values);
+    return Query(std::move(q), ok, ok ? QString() : describe(q.lastError()));
+}
+
+bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
+    QSqlQuery q(connection());
+    if (prepareAndBind(q, sql, values))
+        return true;
+    if (error)
+        *error = describe(q.lastError());
+    if (m_depth > 0)
+        m_failed = true;
+    return false;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& values, QString* error) const {
+    Query q = query(sql, values);
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return {};
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Database::insert(const QString& table, const ColumnValues& columns, qint64* newId, QString* error) {
+    QStringList names, marks;
+    QVariantList values;
+    for (const auto& [column, value] : columns) {
+        names << column;
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    QSqlQuery q(connection());
+    if (!prepareAndBind(q, sql, values)) {
+        if (error)
+            *error = describe(q.lastError());
+        if (m_depth > 0)
+            m_failed = true;
+        return false;
+    }
+    if (newId)
+        *newId = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool Database::begin(QString* error) {
+    if (m_depth++ > 0)
+        return true;
+    m_failed = false;
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        m_depth = 0;
+        if (error)
+            *error = describe(db.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool Database::commit(QString* error) {
+    if (m_depth == 0)
+        return false;
+    if (--m_depth > 0)
+        return true;
+    QSqlDatabase db = connection();
+    if (m_failed) {
+        // A statement of this transaction failed: none of it may stay.
+        db.rollback();
+        if (error && error->isEmpty())
+            *error = QStringLiteral("A statement of the transaction failed.");
+        return false;
+    }
+    if (!db.commit()) {
+        const QString message = describe(db.lastError());
+        // SQLite may already have rolled the whole transaction back by itself; a failing
+        // rollback then only means there is nothing left to undo.
+        db.rollback();
+        if (error)
+            *error = message;
+        return false;
+    }
+    return true;
+}
+
+void Database::rollback() {
+    if (m_depth == 0)
+        return;
+    if (--m_depth > 0) {
+        m_failed = true; // the outer transaction must not commit half of the work
+        return;
+    }
+    connection().rollback();
+}
+
+void Database::analyze() { exec(QStringLiteral("ANALYZE")); }
+
+Transaction::Transaction(Database& db) : m_db(db) { m_ok = m_db.begin(&m_error); }
+
+Transaction::~Transaction() {
+    if (m_ok && !m_done)
+        m_db.rollback();
+}
+
+bool Transaction::commit(QString* error) {
+    if (!m_ok || m_done) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    m_done = true;
+    const bool committed = m_db.commit(&m_error);
+    if (!committed && error)
+        *error = m_error;
+    return committed;
+}

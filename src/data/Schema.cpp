@@ -1,0 +1,81 @@
+#include "data/Schema.h"
+
+QStringList Schema::tableNames() { return {"booking", "bookingslip", "customer", "slip", "settings"}; }
+
+QStringList Schema::statements() {
+    return {
+        "CREATE TABLE booking ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " customerid INTEGER DEFAULT 0,"
+        " FromDate TEXT,"
+        " ToDate TEXT,"
+        " BookedBy TEXT COLLATE NOCASE,"
+        " Notes TEXT COLLATE NOCASE,"
+        " NoAdults INTEGER DEFAULT 0,"
+        " NoKids INTEGER DEFAULT 0,"
+        " SlipConfirmationNumber TEXT COLLATE NOCASE,"
+        " GuestConfirmationNumber TEXT COLLATE NOCASE,"
+        " PowerRequirements TEXT COLLATE NOCASE,"
+        " PaymentMethod TEXT COLLATE NOCASE,"
+        " CostPerNight INTEGER DEFAULT 0,"
+        " OtherCharges INTEGER DEFAULT 0,"
+        " SalesTax INTEGER DEFAULT 0,"
+        " TotalPayable INTEGER DEFAULT 0,"
+        " AmountPayed INTEGER DEFAULT 0,"
+        " CreditCardNo TEXT,"
+        " CreditCardExpiry TEXT,"
+        " CreditCardType TEXT)",
+
+        "CREATE TABLE bookingslip ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " BookingID INTEGER,"
+        " SlipID INTEGER)",
+
+        "CREATE TABLE customer ("
+        " ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " FirstName TEXT COLLATE NOCASE,"
+        " LastName TEXT COLLATE NOCASE,"
+        " BusinessName TEXT COLLATE NOCASE,"
+        " BoatName TEXT COLLATE NOCASE,"
+        " Address1 TEXT COLLATE NOCASE,"
+        " Address2 TEXT COLLATE NOCASE,"
+        " City TEXT COLLATE NOCASE,"
+        " State TEXT COLLATE NOCASE,"
+        " PostCode TEXT COLLATE NOCASE,"
+        " Country TEXT COLLATE NOCASE,"
+        " Phone TEXT COLLATE NOCASE,"
+        " Email TEXT COLLATE NOCASE,"
+        " IsYachtClubMember INTEGER DEFAULT 0,"
+        " SubmittedDate TEXT)",
+
+        "CREATE TABLE slip ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " name TEXT COLLATE NOCASE,"
+        " israilslip INTEGER DEFAULT 0,"
+        " length REAL DEFAULT 0,"
+        " width REAL DEFAULT 0,"
+        " haspower INTEGER DEFAULT 0,"
+        " notes TEXT)",
+
+        "CREATE TABLE settings ("
+        " webbookingemail TEXT,"
+        " webbookingproviderindex INTEGER DEFAULT 0,"
+        " webbookingprovidercustom TEXT)",
+
+        // Stays touching a day or a range: both ends in one index, so the range test is answered
+        // from the index alone.
+        "CREATE INDEX booking_dates ON booking (FromDate, ToDate)",
+        "CREATE INDEX booking_todate ON booking (ToDate)",
+        // The length of a stay, so the longest stay can be read at once (lower bound of range scans).
+        "CREATE INDEX booking_staylength ON booking ((julianday(ToDate) - julianday(FromDate)))",
+        "CREATE INDEX booking_customer ON booking (customerid)",
+        "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
+        "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)",
+        "CREATE INDEX customer_name ON customer (LastName, FirstName)",
+        "CREATE INDEX customer_first ON customer (FirstName, LastName)",
+        "CREATE INDEX slip_name ON slip (name)",
+
+        "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
+        " VALUES ('', 0, '')",
+    };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// Date-times are stored as text "yyyy-MM-dd HH:mm:ss": it sorts and compares correctly as text.
+// Every date-time that reaches the database is written by toSql.
+class SqlDateTime {
+public:
+    static QString toSql(const QDateTime& value);
+    static QString toSql(const QDate& date, const QTime& time);
+    // Start and end of a whole day: "yyyy-MM-dd 00:00:00" and "yyyy-MM-dd 23:59:59".
+    static QString dayStart(const QDate& date);
+    static QString dayEnd(const QDate& date);
+    // Reads a stored value back; an invalid QDateTime for NULL or unreadable text.
+    static QDateTime fromSql(const QVariant& value);
+};

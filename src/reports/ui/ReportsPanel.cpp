@@ -1,0 +1,9 @@
+#include "reports/ui/ReportsPanel.h"
+
+#include "shell/AppContext.h"
+
+ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
+    : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
+      m_ctx(context) {}
+
+void ReportsPanel::ShowReports() {}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/Database.h"
+#include "shell/SettingsStore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// What the windows of one running program share: the settings store, the one database
+// connection, the preferences loaded at start-up and the values windows hand to each other
+// (the opener sets them before a window opens and reads them after it closes).
+// Record ids are 64-bit throughout.
+class AppContext : public QObject {
+    Q_OBJECT
+public:
+    AppContext(SettingsStore& settings, QString programDir, QObject* parent = nullptr);
+
+    SettingsStore& settings() { return m_settings; }
+    QString programDir() const { return m_programDir; }
+
+    bool hasDatabase() const { return bool(m_database); }
+    Database& db() { return *m_database; }
+    void setDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
+
+    // The booking wizard.
+    qint64 CurrentBookingId = 0;
+    int CurrentBookingStep = 0;
+    // The customer picker's answer: the chosen customer, or -1 when closed without a choice.
+    qint64 PickedCustomerId = -1;
+    // The customer details dialog: the customer edited, -1 for a new one.
+    qint64 EditCustomerId = -1;
+    // The booking summary: the booking shown and the operator's choice
+    // (-1 nothing, 1 edit, 2 cancel).
+    qint64 SummaryBookingId = 0;
+    int SummaryAction = -1;
+    // Find Booking's answer.
+    qint64 FoundBookingId = 0;
+    bool FoundBookingChosen = false;
+
+    // Preferences read when the main window loads.
+    qint64 CostPerNight = 0; // cents
+    double SalesTaxPercentage = 0;
+    bool ShowWizardWelcome = true;
+    bool ShowWebWizardWelcome = true;
+    bool ShowMailListWelcome = true;
+
+    // The regional wording every window shows. Setting a value tells the windows that show it.
+    QString currencySymbol() const { return m_currencySymbol; }
+    QString salesTaxName() const { return m_salesTaxName; }
+    QString postCodeWording() const { return m_postCode; }
+    void setWording(const QString& currencySymbol, const QString& salesTaxName, const QString& postCode);
+
+signals:
+    void wordingChanged();
+
+private:
+    SettingsStore& m_settings;
+    QString m_programDir;
+    std::unique_ptr<Database> m_database;
+    QString m_currencySymbol;
+    QString m_salesTaxName;
+    QString m_postCode;
+};

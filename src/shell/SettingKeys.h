@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Every key of the settings store, with its default.
+namespace SettingKeys {
+inline const QString ConfigApp = QStringLiteral("Moorwell");
+inline const QString ConfigSection = QStringLiteral("Config");
+inline const QString OptionsSection = QStringLiteral("Options");
+
+inline const QString DBPath = QStringLiteral("DBPath");
+inline const QString FirstRun = QStringLiteral("FirstRun");
+inline const QString CostPerNight = QStringLiteral("CostPerNight");
+inline const QString SalesTaxPercentage = QStringLiteral("SalesTaxPercentage");
+inline const QString CurrencySymbol = QStringLiteral("CurrencySymbol");
+inline const QString SalesTaxName = QStringLiteral("SalesTaxName");
+inline const QString PostCode = QStringLiteral("PostCode");
+inline const QString CheckinTime = QStringLiteral("CheckinTime");
+inline const QString CheckoutTime = QStringLiteral("CheckoutTime");
+inline const QString ShowTipsAtStartup = QStringLiteral("Show Tips at Startup");
+inline const QString CurrentTip = QStringLiteral("Current Tip");
+
+inline const QString DefaultCostPerNight = QStringLiteral("123");
+inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
+inline const QString DefaultSalesTaxName = QStringLiteral("Sales Tax");
+inline const QString DefaultPostCode = QStringLiteral("Post Code");
+inline const QString DefaultCheckinTime = QStringLiteral("9:00 AM");
+inline const QString DefaultCheckoutTime = QStringLiteral("2:00 PM");
+inline const QString DefaultShowTips = QStringLiteral("1");
+inline const QString DefaultCurrentTip = QStringLiteral("1");
+} // namespace SettingKeys

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class SettingsStore;
+
+// The steps of start-up that need no window.
+namespace Startup {
+// The database folder from "DBPath": absent or empty means the program's folder; a folder that
+// ends in neither "/" nor "\" gets "/" appended, and that value is written back.
+QString ResolveDatabaseFolder(SettingsStore& settings, const QString& programDir);
+// The file the program opens: folder + "db.mdb".
+QString DatabaseFile(const QString& folder);
+// Reads the marina's preferences into the context (rate, tax, wording).
+void LoadPreferences(AppContext& context);
+// "FirstRun" as it was, then cleared, so the first-run questions come at most once.
+bool TakeFirstRunFlag(SettingsStore& settings);
+// "Show Tips at Startup": anything but a number 0 shows the tip window.
+bool ShowTipsAtStartup(const SettingsStore& settings);
+// The currency symbol of the user's locale.
+QString GetLocaleText();
+} // namespace Startup

@@ -1,0 +1,439 @@
+#include "shell/ui/frmMain.h"
+
+#include "booking/ui/BookingWizard.h"
+#include "config/ui/ConfigCommands.h"
+#include "customers/ui/CustomerCommands.h"
+#include "customers/ui/CustomerPanel.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/MessageBox.h"
+#include "reports/ui/ReportsPanel.h"
+#include "shell/AppContext.h"
+#include "shell/Startup.h"
+#include "shell/SupportLinks.h"
+#include "shell/ui/ToolbarIcons.h"
+#include "views/BookingCancellation.h"
+#include "views/ui/AdvancedCalendarPanel.h"
+#include "views/ui/BookingCommands.h"
+#include "views/ui/FindBookingCommand.h"
+#include "views/ui/SimpleCalendarPanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+// The window's designed size, 12090 by 8970 twips, at 15 twips a pixel.
+constexpr int kDesignWidth = 806;
+constexpr int kDesignHeight = 598;
+} // namespace
+
+frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quaylo Berthwise"));
+    resize(kDesignWidth, kDesignHeight);
+    buildViews();
+    buildToolbar();
+    buildMenus();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildViews() {
+    m_picBack = new QWidget(this);
+    m_picBack->setObjectName(QStringLiteral("picBack"));
+    m_picBack->setAutoFillBackground(true);
+    QPalette dark = m_picBack->palette();
+    dark.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    m_picBack->setPalette(dark);
+    m_picBack->installEventFilter(this);
+
+    m_picBooking = new BookingWizard(m_ctx, *this, m_picBack);
+    m_picArrivals = new SimpleCalendarPanel(m_ctx, *this, m_picBack);
+    m_picCalendar = new AdvancedCalendarPanel(m_ctx, *this, m_picBack);
+    m_picReports = new ReportsPanel(m_ctx, m_picBack);
+    m_picCustomers = new CustomerPanel(m_ctx, *this, m_picBack);
+
+    // The five views lie on top of each other in the same place, each filling the view area.
+    auto* layout = new QGridLayout(m_picBack);
+    layout->setContentsMargins(12, 12, 12, 12);
+    for (QWidget* panel : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
+                           static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
+                           static_cast<QWidget*>(m_picCustomers)}) {
+        QPalette light = panel->palette();
+        light.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        panel->setPalette(light);
+        layout->addWidget(panel, 0, 0);
+    }
+    // The window moves when dragged by these headings, as by its title bar.
+    m_picArrivals->heading()->installEventFilter(this);
+    m_picBooking->heading()->installEventFilter(this);
+    m_picCalendar->heading()->installEventFilter(this);
+    setCentralWidget(m_picBack);
+    showOnly(m_picArrivals);
+}
+
+void frmMain::buildToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(32, 32));
+
+    const QStringList keys = {"Add Reservation", "Calendar", "Advanced Calendar", "View Customers",
+                              "Reports",         "Find",     "Web Bookings"};
+    for (const QString& key : keys) {
+        auto* action = new QAction(ToolbarIcons::forKey(key), key, this);
+        action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
+        action->setData(key);
+        if (key == QLatin1String("Advanced Calendar"))
+            action->setToolTip(QStringLiteral("View Advanced Calendar"));
+        connect(action, &QAction::triggered, this, [this, key] { RouteToolbarKey(key); });
+        m_toolbar->addAction(action);
+        if (key == QLatin1String("Find")) {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(QStringLiteral("tbFindMenu"));
+            const QList<QPair<QString, QString>> entries = {{"Customer...", "Customer"},
+                                                            {"Reservation...", "Reservation"}};
+            for (const auto& [caption, entryKey] : entries) {
+                QAction* entry = menu->addAction(caption);
+                entry->setObjectName(QStringLiteral("tbFind") + entryKey);
+                entry->setData(entryKey);
+                const QString k = entryKey;
+                connect(entry, &QAction::triggered, this, [this, k] { RouteToolbarKey(k); });
+            }
+            action->setMenu(menu);
+            if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+}
+
+void frmMain::RouteToolbarKey(const QString& key) {
+    if (key == QLatin1String("Add Reservation"))
+        AddBooking();
+    else if (key == QLatin1String("Calendar"))
+        ShowSimpleCalendar();
+    else if (key == QLatin1String("Advanced Calendar"))
+        ViewAdvancedCalendar();
+    else if (key == QLatin1String("View Customers"))
+        ViewCustomers();
+    else if (key == QLatin1String("Reports"))
+        ViewReports();
+    else if (key == QLatin1String("Web Bookings"))
+        ConfigureWebBookings();
+    else if (key == QLatin1String("Find") || key == QLatin1String("Customer"))
+        FindCustomer();
+    else if (key == QLatin1String("Reservation"))
+        FindBooking();
+}
+
+void frmMain::buildMenus() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        std::function<void()> run;
+    };
+    auto addMenu = [this](const char* menuName, const char* caption, const QList<Item>& items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QString::fromUtf8(menuName));
+        for (const Item& item : items) {
+            if (!item.caption) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.shortcut)
+                action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+            connect(action, &QAction::triggered, this, item.run);
+        }
+    };
+    const Item separator{nullptr, nullptr, nullptr, {}};
+
+    addMenu("mnuFile", "&File",
+            {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
+             {"mnuFileExportReservations", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
+             {"mnuFileExportToday", "Export &Today's Reservations...", nullptr,
+              [this] { ExportTodaysReservations(); }},
+             separator,
+             {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
+             {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
+             separator,
+             {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
+
+    addMenu("mnuEdit", "&Edit",
+            {{"mnuEditUndo", "&Undo", nullptr, [this] { sendKeystroke(Qt::Key_Z, Qt::ControlModifier); }},
+             separator,
+             {"mnuEditCut", "Cu&t", nullptr, [this] { sendKeystroke(Qt::Key_X, Qt::ControlModifier); }},
+             {"mnuEditCopy", "&Copy", nullptr, [this] { sendKeystroke(Qt::Key_C, Qt::ControlModifier); }},
+             {"mnuEditPaste", "&Paste", nullptr, [this] { sendKeystroke(Qt::Key_V, Qt::ControlModifier); }},
+             separator,
+             {"mnuEditClear", "Cle&ar", nullptr, [this] { sendKeystroke(Qt::Key_Delete, Qt::NoModifier); }},
+             {"mnuEditSelectAll", "Select &All", nullptr, [this] { sendKeystroke(Qt::Key_A, Qt::ControlModifier); }}});
+
+    addMenu("mnuWeb", "&Web Bookings",
+            {{"mnuWebConfigure", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
+             separator,
+             {"mnuWebCreatePage", "&Create Web Bookings Page...", nullptr, [this] { CreateWebBookingsPage(); }}});
+
+    addMenu("mnuReservation", "&Bookings",
+            {{"mnuReservationAdd", "&Add Booking", "Ctrl+B", [this] { AddBooking(); }},
+             {"mnuReservationFind", "&Find Booking...", "Ctrl+F", [this] { FindBooking(); }},
+             {"mnuReservationReports", "View &Reports", nullptr, [this] { ViewReports(); }},
+             separator,
+             {"mnuCalendarAdvanced", "View &Advanced Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
+             {"mnuCalendarSimple", "View &Simple Calendar", "Ctrl+S", [this] { ShowSimpleCalendar(); }},
+             separator,
+             {"mnuSlipNotes", "Slip &Notes...", nullptr, [this] { SlipNotes(); }},
+             separator,
+             {"mnuReservationToday", "Jump to &Today...", "Ctrl+T", [this] { JumpToToday(); }}});
+
+    addMenu("mnuCustomers", "&Customers",
+            {{"mnuCustomersView", "&View Customers", "Ctrl+O", [this] { ViewCustomers(); }},
+             {"mnuCustomersFind", "&Find Customer...", "Ctrl+M", [this] { FindCustomer(); }},
+             separator,
+             {"mnuCustomersMailList", "Email Mailing List Wizard...", nullptr, [this] { MailListWizard(); }}});
+
+    addMenu("mnuConfigure", "Con&figure",
+            {{"mnuConfigureWizard", "&Configuration Wizard...", nullptr, [this] { ConfigurationWizard(); }},
+             separator,
+             {"mnuConfigureRegional", "&Regional Settings...", nullptr, [this] { RegionalSettings(); }},
+             {"mnuConfigureSlips", "&Slips...", nullptr, [this] { ConfigureSlips(); }}});
+
+    addMenu("mnuHelp", "&Help",
+            {{"mnuHelpContents", "&Contents...", nullptr, [this] { HelpContents(); }},
+             {"mnuHelpTip", "Tip of the &Day...", nullptr, [this] { TipOfTheDay(); }},
+             {"mnuHelpIndex", "&Index...", nullptr, [this] { HelpIndex(); }},
+             {"mnuHelpSearch", "&Search...", nullptr, [this] { HelpSearch(); }},
+             separator,
+             {"mnuHelpSupport", "&Online Support", nullptr, [this] { OnlineSupport(); }},
+             {"mnuHelpFeedback", "Send &Feedback", nullptr, [this] { SendFeedback(); }},
+             separator,
+             {"mnuHelpAbout", "&About...", nullptr, [this] { About(); }}});
+}
+
+bool frmMain::Load() {
+    // Database folder and connection; without them nothing else can run.
+    const QString folder = Startup::ResolveDatabaseFolder(m_ctx.settings(), m_ctx.programDir());
+    const QString file = Startup::DatabaseFile(folder);
+    std::unique_ptr<Database> db = Database::open(file);
+    if (!db) {
+        MessageBox::show(this, QStringLiteral("Unable to open database ") + file, MessageBox::Critical, MessageBox::Ok);
+        return false;
+    }
+    m_ctx.setDatabase(std::move(db));
+
+    Help::setHelpFolder(QDir(m_ctx.programDir()).filePath(QStringLiteral("help")));
+    m_picCalendar->Setup();
+    m_picCalendar->Refresh();
+    m_ctx.ShowWizardWelcome = true;
+    m_ctx.ShowWebWizardWelcome = true;
+    m_ctx.ShowMailListWelcome = true;
+    m_picArrivals->setDate(Clock::today());
+    m_picCalendar->hide();
+    m_picBooking->hide();
+    m_picCustomers->hide();
+    RefreshSimpleCalendar();
+    m_picBooking->ResetForLoad();
+    Startup::LoadPreferences(m_ctx);
+    return true;
+}
+
+void frmMain::FirstRun() {
+    const MessageBox::Button answer = MessageBox::question(
+        this,
+        QStringLiteral("We've noticed that this is the first time you have launched Quaylo Berthwise. You may find "
+                       "it useful to follow the getting started tutorial. Would you like to view it now?"),
+        MessageBox::Yes | MessageBox::No | MessageBox::Cancel);
+    if (answer == MessageBox::Yes) {
+        Help::showContext(this, 3);
+        ConfigurationWizard();
+        return;
+    }
+    if (MessageBox::question(this, QStringLiteral("Would you like to run the 'Configuration Wizard' now?"),
+                             MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
+        ConfigurationWizard();
+}
+
+QWidget* frmMain::currentView() const {
+    for (QWidget* panel : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
+                           static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
+                           static_cast<QWidget*>(m_picCustomers)})
+        if (!panel->isHidden())
+            return panel;
+    return nullptr;
+}
+
+void frmMain::showOnly(QWidget* panel) {
+    for (QWidget* p : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
+                       static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
+                       static_cast<QWidget*>(m_picCustomers)})
+        if (p != panel)
+            p->hide();
+    panel->show();
+    panel->raise();
+}
+
+void frmMain::AddBooking() {
+    emit commandRun(QStringLiteral("AddBooking"));
+    showOnly(m_picBooking);
+    m_picBooking->AddBooking();
+}
+
+void frmMain::EditBooking(qint64 bookingId) {
+    m_ctx.CurrentBookingId = bookingId;
+    m_ctx.CurrentBookingStep = 0;
+    AddBooking();
+}
+
+void frmMain::ShowSimpleCalendar() {
+    emit commandRun(QStringLiteral("ShowSimpleCalendar"));
+    showOnly(m_picArrivals);
+    m_picArrivals->focusCalendar();
+}
+
+void frmMain::RefreshSimpleCalendar() {
+    showOnly(m_picArrivals);
+    m_picArrivals->RefreshSimpleCalendar();
+    showOnly(m_picArrivals);
+}
+
+void frmMain::JumpToToday() {
+    emit commandRun(QStringLiteral("JumpToToday"));
+    m_picArrivals->setDate(Clock::today());
+    RefreshSimpleCalendar();
+    ShowSimpleCalendar();
+}
+
+void frmMain::ViewAdvancedCalendar() {
+    emit commandRun(QStringLiteral("ViewAdvancedCalendar"));
+    m_picCalendar->Refresh();
+    showOnly(m_picCalendar);
+}
+
+void frmMain::ViewReports() {
+    emit commandRun(QStringLiteral("ViewReports"));
+    showOnly(m_picReports);
+    m_picReports->ShowReports();
+}
+
+void frmMain::ViewCustomers() {
+    emit commandRun(QStringLiteral("ViewCustomers"));
+    showOnly(m_picCustomers);
+    m_picCustomers->focusList();
+    m_picCustomers->RefreshCustomerScreen(1, 0);
+}
+
+bool frmMain::DoCancel(qint64 bookingId) {
+    QString error;
+    if (BookingCancellation::DoCancel(m_ctx.db(), bookingId, &error))
+        return true;
+    MessageBox::critical(this, QStringLiteral("The booking could not be cancelled.\n\n") + error);
+    return false;
+}
+
+void frmMain::ShowBookingSummary(qint64 bookingId) { BookingCommands::ShowSummaryAndAct(*this, bookingId); }
+
+// Commands whose windows are not part of the program yet announce themselves and do nothing.
+void frmMain::ExportCustomers() { emit commandRun(QStringLiteral("ExportCustomers")); }
+void frmMain::ExportReservations() { emit commandRun(QStringLiteral("ExportReservations")); }
+void frmMain::ExportTodaysReservations() { emit commandRun(QStringLiteral("ExportTodaysReservations")); }
+void frmMain::DoPageSetup() { emit commandRun(QStringLiteral("DoPageSetup")); }
+void frmMain::DoPrint() { emit commandRun(QStringLiteral("DoPrint")); }
+void frmMain::ConfigureWebBookings() { emit commandRun(QStringLiteral("ConfigureWebBookings")); }
+void frmMain::CreateWebBookingsPage() { emit commandRun(QStringLiteral("CreateWebBookingsPage")); }
+void frmMain::MailListWizard() { emit commandRun(QStringLiteral("MailListWizard")); }
+void frmMain::ConfigurationWizard() { emit commandRun(QStringLiteral("ConfigurationWizard")); }
+void frmMain::RegionalSettings() { emit commandRun(QStringLiteral("RegionalSettings")); }
+void frmMain::TipOfTheDay() { emit commandRun(QStringLiteral("TipOfTheDay")); }
+void frmMain::About() { emit commandRun(QStringLiteral("About")); }
+
+void frmMain::FindBooking() {
+    emit commandRun(QStringLiteral("FindBooking"));
+    FindBookingCommand::Run(*this);
+}
+
+void frmMain::SlipNotes() {
+    emit commandRun(QStringLiteral("SlipNotes"));
+    ConfigCommands::SlipNotes(*this);
+}
+
+void frmMain::FindCustomer() {
+    emit commandRun(QStringLiteral("FindCustomer"));
+    CustomerCommands::FindCustomer(*this);
+}
+
+void frmMain::ConfigureSlips() {
+    emit commandRun(QStringLiteral("ConfigureSlips"));
+    ConfigCommands::ConfigureSlips(*this);
+}
+
+void frmMain::HelpContents() {
+    emit commandRun(QStringLiteral("HelpContents"));
+    Help::showContext(this, 1);
+}
+
+void frmMain::HelpIndex() {
+    emit commandRun(QStringLiteral("HelpIndex"));
+    Help::showIndex(this);
+}
+
+void frmMain::HelpSearch() {
+    emit commandRun(QStringLiteral("HelpSearch"));
+    Help::showSearch(this);
+}
+
+void frmMain::OnlineSupport() {
+    emit commandRun(QStringLiteral("OnlineSupport"));
+    Desktop::openUrl(QUrl(SupportLinks::SupportPage));
+}
+
+void frmMain::SendFeedback() {
+    emit commandRun(QStringLiteral("SendFeedback"));
+    Desktop::openUrl(QUrl(SupportLinks::FeedbackMail));
+}
+
+void frmMain::sendKeystroke(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void frmMain::startWindowMove() {
+    if (QWindow* handle = windowHandle())
+        handle->startSystemMove();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_picBack || watched == m_picArrivals->heading() || watched == m_picBooking->heading() ||
+            watched == m_picCalendar->heading()) {
+            startWindowMove();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        startWindowMove();
+    QMainWindow::mousePressEvent(event);
+}

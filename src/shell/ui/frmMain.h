@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+
+class AppContext;
+class AdvancedCalendarPanel;
+class BookingWizard;
+class CustomerPanel;
+class QAction;
+class QToolBar;
+class ReportsPanel;
+class SimpleCalendarPanel;
+
+// The main window: toolbar, menus and the five views on top of each other in picBack.
+// Every command of the program starts here and is handed to the window or view that does it.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(AppContext& context, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    AppContext& context() { return m_ctx; }
+
+    // Opens the database and loads the preferences and first view. False when the database
+    // cannot be opened; the operator has then been told which file was tried.
+    bool Load();
+    // The first-run questions: the tutorial, then the configuration wizard.
+    void FirstRun();
+
+    BookingWizard* picBooking() const { return m_picBooking; }
+    SimpleCalendarPanel* picArrivals() const { return m_picArrivals; }
+    AdvancedCalendarPanel* picCalendar() const { return m_picCalendar; }
+    ReportsPanel* picReports() const { return m_picReports; }
+    CustomerPanel* picCustomers() const { return m_picCustomers; }
+    QWidget* picBack() const { return m_picBack; }
+    // The view in front.
+    QWidget* currentView() const;
+
+    // Toolbar routing by button or drop-down entry key.
+    void RouteToolbarKey(const QString& key);
+
+public slots:
+    // Views.
+    void AddBooking();
+    void ShowSimpleCalendar();
+    void RefreshSimpleCalendar();
+    void JumpToToday();
+    void ViewAdvancedCalendar();
+    void ViewReports();
+    void ViewCustomers();
+    // Opens the wizard on an existing booking at its first step.
+    void EditBooking(qint64 bookingId);
+    // Deletes a booking and its slip links; false (after telling the operator) when it failed.
+    bool DoCancel(qint64 bookingId);
+    void ShowBookingSummary(qint64 bookingId);
+
+    // Menu commands.
+    void ExportCustomers();
+    void ExportReservations();
+    void ExportTodaysReservations();
+    void DoPageSetup();
+    void DoPrint();
+    void ConfigureWebBookings();
+    void CreateWebBookingsPage();
+    void FindBooking();
+    void SlipNotes();
+    void FindCustomer();
+    void MailListWizard();
+    void ConfigurationWizard();
+    void RegionalSettings();
+    void ConfigureSlips();
+    void HelpContents();
+    void TipOfTheDay();
+    void HelpIndex();
+    void HelpSearch();
+    void OnlineSupport();
+    void SendFeedback();
+    void About();
+
+signals:
+    // Every command announces itself by name as it starts (tests follow the routing with it).
+    void commandRun(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildViews();
+    void showOnly(QWidget* panel);
+    void sendKeystroke(int key, Qt::KeyboardModifiers modifiers);
+    void startWindowMove();
+
+    AppContext& m_ctx;
+    QToolBar* m_toolbar = nullptr;
+    QWidget* m_picBack = nullptr;
+    BookingWizard* m_picBooking = nullptr;
+    SimpleCalendarPanel* m_picArrivals = nullptr;
+    AdvancedCalendarPanel* m_picCalendar = nullptr;
+    ReportsPanel* m_picReports = nullptr;
+    CustomerPanel* m_picCustomers = nullptr;
+};

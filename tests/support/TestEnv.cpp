@@ -1,0 +1,96 @@
+#include "support/TestEnv.h"
+
+#include "data/SqlDateTime.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
+#include "shell/SettingKeys.h"
+#include "shell/ui/frmMain.h"
+
+#include <QTest>
+
+QDateTime dt(const char* text) { return QDateTime::fromString(QString::fromLatin1(text), "yyyy-MM-dd HH:mm:ss"); }
+
+TestEnv::TestEnv() {
+    MessageBox::clearLog();
+    Modal::clear();
+    Desktop::clearCalls();
+    Clock::reset();
+    m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("config")), QStringLiteral("berthwise"));
+    // No tip window and no first-run questions unless a test asks for them.
+    m_settings->setOption(SettingKeys::ShowTipsAtStartup, QStringLiteral("0"));
+    m_settings->setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
+    m_settings->setConfig(SettingKeys::DBPath, m_dir.path() + QStringLiteral("/"));
+    m_context = std::make_unique<AppContext>(*m_settings, m_dir.path());
+    QString error;
+    if (!Database::create(dbPath(), &error))
+        qFatal("cannot create test database: %s", qPrintable(error));
+}
+
+TestEnv::~TestEnv() {
+    m_main.reset();
+    const QStringList unexpected = MessageBox::unexpected();
+    const int unexpectedWindows = Modal::unexpectedCount();
+    MessageBox::clearLog();
+    Modal::clear();
+    Clock::reset();
+    if (!unexpected.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + unexpected.join(" | ")), __FILE__, __LINE__);
+    else if (unexpectedWindows > 0)
+        QTest::qFail("a window was shown that the test did not expect", __FILE__, __LINE__);
+}
+
+QString TestEnv::dbPath() const { return m_dir.filePath(QStringLiteral("db.mdb")); }
+
+Database& TestEnv::db() {
+    if (!m_context->hasDatabase()) {
+        QString error;
+        auto db = Database::open(dbPath(), &error);
+        if (!db)
+            qFatal("cannot open test database: %s", qPrintable(error));
+        m_context->setDatabase(std::move(db));
+    }
+    return m_context->db();
+}
+
+frmMain& TestEnv::startMain() {
+    m_main = std::make_unique<frmMain>(*m_context);
+    if (!m_main->Load())
+        qFatal("main window did not load");
+    m_main->show();
+    return *m_main;
+}
+
+qint64 TestEnv::addSlip(const QString& name, double length, double width, bool power) {
+    qint64 id = 0;
+    db().insert(QStringLiteral("slip"),
+                {{"name", name}, {"length", length}, {"width", width}, {"haspower", power ? 1 : 0}, {"israilslip", 0}},
+                &id);
+    return id;
+}
+
+qint64 TestEnv::addCustomer(const QString& first, const QString& last, const ColumnValues& more) {
+    ColumnValues columns{{"FirstName", first}, {"LastName", last}};
+    columns += more;
+    qint64 id = 0;
+    db().insert(QStringLiteral("customer"), columns, &id);
+    return id;
+}
+
+qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to,
+                           const QList<qint64>& slipIds, const ColumnValues& more) {
+    ColumnValues columns{{"customerid", customerId},
+                         {"FromDate", SqlDateTime::toSql(from)},
+                         {"ToDate", SqlDateTime::toSql(to)}};
+    columns += more;
+    qint64 id = 0;
+    db().insert(QStringLiteral("booking"), columns, &id);
+    for (qint64 slip : slipIds)
+        db().insert(QStringLiteral("bookingslip"), {{"BookingID", id}, {"SlipID", slip}});
+    return id;
+}
+
+qint64 TestEnv::count(const QString& table) {
+    return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
+}

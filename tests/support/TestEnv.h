@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Database.h"
+#include "shell/AppContext.h"
+#include "shell/SettingsStore.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class frmMain;
+
+// One test's world: a temporary folder holding a fresh db.mdb made from the production schema,
+// its own settings files and the program folder. Messages, dialogs and the desktop are in test
+// mode; a message or window the test did not expect fails the test when the world is torn down.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+
+    QString folder() const { return m_dir.path(); }
+    QString dbPath() const;
+    SettingsStore& settings() { return *m_settings; }
+    AppContext& context() { return *m_context; }
+    // The context's connection, opened on first use.
+    Database& db();
+
+    // A main window loaded on this world's database (DBPath points at the temporary folder).
+    frmMain& startMain();
+    frmMain* main() const { return m_main.get(); }
+
+    // Small fixtures. Dates are "yyyy-MM-dd HH:mm:ss" texts or QDateTime values.
+    qint64 addSlip(const QString& name, double length = 10, double width = 4, bool power = false);
+    qint64 addCustomer(const QString& first, const QString& last, const ColumnValues& more = {});
+    qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to,
+                      const QList<qint64>& slipIds = {}, const ColumnValues& more = {});
+    qint64 count(const QString& table);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<frmMain> m_main;
+};
+
+// Reads "yyyy-MM-dd HH:mm:ss" into a QDateTime for fixtures.
+QDateTime dt(const char* text);

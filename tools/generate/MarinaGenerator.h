@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Writes a realistic marina into a new db.mdb: slips, customers and bookings, with no slip ever
+// booked twice at an overlapping moment. Used by the screenshots, the benchmarks and by hand.
+struct MarinaSpec {
+    int slips = 50;
+    int customers = 300;
+    int bookings = 1000;
+    quint32 seed = 1;
+    QDate firstDay = QDate(2024, 1, 1); // stays spread from here over `years` years
+    int years = 3;
+};
+
+// Creates dbPath (which must not exist) with the program's schema and fills it.
+bool GenerateMarina(const QString& dbPath, const MarinaSpec& spec, QString* error = nullptr);
