@@ -1,0 +1,131 @@
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "data/SqlDateTime.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QFile>
+#include <QTest>
+
+class DatabaseTests : public QObject {
+    Q_OBJECT
+private slots:
+    void openRefusesWhatIsNotOurs_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::newRow("missing file") << QByteArray() << false;
+        QTest::newRow("text file") << QByteArray("Name,Slip\nAnn,A1\n") << true;
+        QTest::newRow("renamed Jet file") << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00", 24) << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+    }
+    void openRefusesWhatIsNotOurs() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db.mdb");
+        if (create) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QString error;
+        QVERIFY(!Database::open(path, &error));
+        QVERIFY(!error.isEmpty());
+        // Nothing is written: a missing file stays missing, a foreign one unchanged.
+        QCOMPARE(QFile::exists(path), create);
+        if (create) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
+    }
+
+    void openRefusesDatabaseWithoutTables() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db.mdb");
+        {
+            auto db = Database::create(path);
+            QVERIFY(db);
+            QVERIFY(db->exec("DROP TABLE slip"));
+        }
+        QVERIFY(!Database::open(path));
+    }
+
+    void freshDatabaseHoldsTablesSettingsRowAndIndexes() {
+        TestEnv env;
+        Database& db = env.db();
+        for (const QString& table : Schema::tableNames())
+            QVERIFY2(db.query("SELECT * FROM " + table).ok(), qPrintable(table));
+        QCOMPARE(env.count("settings"), 1);
+        QVERIFY(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'")
+                    .toInt() == 1);
+    }
+
+    void idsStartAtOneAndAreNeverReused() {
+        TestEnv env;
+        const qint64 first = env.addCustomer("Ann", "Lee");
+        const qint64 second = env.addCustomer("Bob", "Ray");
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2);
+        QVERIFY(env.db().exec("DELETE FROM customer WHERE ID = ?", {second}));
+        QCOMPARE(env.addCustomer("Cy", "Doe"), 3);
+    }
+
+    void newBookingReadsDefaults() {
+        TestEnv env;
+        qint64 id = 0;
+        QVERIFY(env.db().insert("Booking", {{"FromDate", SqlDateTime::toSql(dt("2003-04-11 09:00:00"))}}, &id));
+        Query q = env.db().query("SELECT customerid, NoAdults, NoKids, TotalPayable FROM booking WHERE id = ?", {id});
+        QVERIFY(q.next());
+        QCOMPARE(q.value("CustomerID").toLongLong(), 0);
+        QCOMPARE(q.value("noadults").toInt(), 0);
+        QCOMPARE(q.value("NOKIDS").toInt(), 0);
+        QCOMPARE(q.value(3).toLongLong(), 0);
+    }
+
+    void textRoundTripsAndIgnoresCase() {
+        TestEnv env;
+        const qint64 id = env.addCustomer("ann", "O'Neil", {{"Address1", "1 Smith's Wharf"}});
+        env.addCustomer("Bob", "adams");
+        Query q = env.db().query("SELECT Address1 FROM customer WHERE LastName = ?", {"o'neil"});
+        QVERIFY(q.next());
+        QCOMPARE(q.text("address1"), QString("1 Smith's Wharf"));
+        QCOMPARE(env.db().scalar("SELECT ID FROM customer WHERE FirstName LIKE ?", {"%ANN%"}).toLongLong(), id);
+        // Ordering ignores case too: "adams" before "O'Neil".
+        QCOMPARE(env.db().scalar("SELECT LastName FROM customer ORDER BY LastName LIMIT 1").toString(),
+                 QString("adams"));
+    }
+
+    void transactionIsWholeOrNothing() {
+        TestEnv env;
+        Database& db = env.db();
+        {
+            Transaction tx(db);
+            QVERIFY(db.exec("INSERT INTO slip (name) VALUES (?)", {"A1"}));
+            QVERIFY(!db.exec("INSERT INTO nosuchtable (x) VALUES (1)"));
+            QString error;
+            QVERIFY(!tx.commit(&error)); // a failed statement forbids the commit
+        }
+        QCOMPARE(env.count("slip"), 0);
+        {
+            Transaction tx(db);
+            QVERIFY(db.exec("INSERT INTO slip (name) VALUES (?)", {"A1"}));
+        } // not committed: rolled back
+        QCOMPARE(env.count("slip"), 0);
+        {
+            Transaction tx(db);
+            QVERIFY(db.exec("INSERT INTO slip (name) VALUES (?)", {"A1"}));
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(env.count("slip"), 1);
+    }
+
+    void storedDateTimesCompareAsText() {
+        QCOMPARE(SqlDateTime::toSql(dt("2021-06-15 09:05:00")), QString("2021-06-15 09:05:00"));
+        QCOMPARE(SqlDateTime::fromSql("2021-06-15 14:00:00"), dt("2021-06-15 14:00:00"));
+        QVERIFY(!SqlDateTime::fromSql(QVariant()).isValid());
+        QVERIFY(SqlDateTime::dayEnd(QDate(2021, 6, 15)) < SqlDateTime::dayStart(QDate(2021, 6, 16)));
+    }
+};
+BW_TEST(DatabaseTests)
+#include "DatabaseTests.moc"

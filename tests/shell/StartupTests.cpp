@@ -1,0 +1,195 @@
+#include "platform/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/SettingKeys.h"
+#include "shell/Startup.h"
+#include "shell/ui/StartupSequence.h"
+#include "shell/ui/frmMain.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+class StartupTests : public QObject {
+    Q_OBJECT
+private slots:
+    void databaseFolder_data() {
+        QTest::addColumn<QString>("stored"); // "<absent>" for no key
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("absent: program folder, not written") << "<absent>" << "PROG/" << "<absent>";
+        QTest::newRow("empty: program folder") << "" << "PROG/" << "";
+        QTest::newRow("no separator: slash appended and stored") << "/srv/marina" << "/srv/marina/"
+                                                                 << "/srv/marina/";
+        QTest::newRow("slash kept") << "/srv/marina/" << "/srv/marina/" << "/srv/marina/";
+        QTest::newRow("backslash kept") << "C:\\Marina\\" << "C:\\Marina\\" << "C:\\Marina\\";
+    }
+    void databaseFolder() {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QFETCH(QString, storedAfter);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.path(), "berthwise");
+        if (stored != "<absent>")
+            settings.setConfig(SettingKeys::DBPath, stored);
+        expected.replace("PROG", "/opt/berthwise");
+        QCOMPARE(Startup::ResolveDatabaseFolder(settings, "/opt/berthwise"), expected);
+        if (storedAfter == "<absent>")
+            QVERIFY(!settings.contains(SettingKeys::ConfigApp, SettingKeys::ConfigSection, SettingKeys::DBPath));
+        else
+            QCOMPARE(settings.config(SettingKeys::DBPath, "<none>"), storedAfter);
+    }
+
+    void settingsLiveInOneIniFilePerApplication() {
+        QTemporaryDir dir;
+        SettingsStore settings(dir.path(), "berthwise");
+        settings.setConfig(SettingKeys::PostCode, "Zip Code");
+        settings.setOption(SettingKeys::ShowTipsAtStartup, "0");
+        QVERIFY(QFile::exists(dir.filePath("Moorwell.conf")));
+        QVERIFY(QFile::exists(dir.filePath("berthwise.conf")));
+        QFile ini(dir.filePath("Moorwell.conf"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll();
+        QVERIFY(text.contains("[Config]"));
+        QVERIFY(text.contains("PostCode=Zip Code"));
+        QCOMPARE(SettingsStore(dir.path(), "berthwise").option(SettingKeys::ShowTipsAtStartup, "1"), QString("0"));
+    }
+
+    void unopenableDatabaseEndsStartup_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a database") << QByteArray("hello marina") << true;
+    }
+    void unopenableDatabaseEndsStartup() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        TestEnv env;
+        QFile::remove(env.dbPath());
+        if (exists) {
+            QFile f(env.dbPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        frmMain main(env.context());
+        QVERIFY(!RunStartup(main));
+        QVERIFY(!main.isVisible());
+        const auto log = MessageBox::log();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().text, "Unable to open database " + env.folder() + "/db.mdb");
+        QCOMPARE(log.first().icon, MessageBox::Critical);
+        QCOMPARE(log.first().buttons, MessageBox::Ok);
+        QCOMPARE(QFile::exists(env.dbPath()), exists);
+    }
+
+    void preferencesAndWordingLoad() {
+        TestEnv env;
+        env.settings().setConfig(SettingKeys::CostPerNight, "45.50");
+        env.settings().setConfig(SettingKeys::SalesTaxPercentage, "12.5%");
+        env.settings().setConfig(SettingKeys::PostCode, "Zip Code");
+        env.startMain();
+        QCOMPARE(env.context().CostPerNight, 4550);
+        QCOMPARE(env.context().SalesTaxPercentage, 12.5);
+        QCOMPARE(env.context().postCodeWording(), QString("Zip Code"));
+        QCOMPARE(env.context().salesTaxName(), QString("Sales Tax"));
+    }
+
+    void currencySymbolDefaultsToTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "$";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QString::fromUtf8("€");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QString::fromUtf8("£");
+    }
+    void currencySymbolDefaultsToTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, symbol);
+        const QLocale saved;
+        QLocale::setDefault(locale);
+        TestEnv env;
+        env.startMain();
+        QLocale::setDefault(saved);
+        QCOMPARE(env.context().currencySymbol(), symbol);
+    }
+
+    void storedCurrencySymbolWins() {
+        TestEnv env;
+        env.settings().setConfig(SettingKeys::CurrencySymbol, "NZ$");
+        env.startMain();
+        QCOMPARE(env.context().currencySymbol(), QString("NZ$"));
+    }
+
+    void tipOfTheDayAtStartup_data() {
+        QTest::addColumn<QString>("stored"); // "<absent>" for no key
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absent") << "<absent>" << true;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("5") << "5" << true;
+        QTest::newRow("0") << "0" << false;
+    }
+    void tipOfTheDayAtStartup() {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        TestEnv env;
+        QSettings(env.settings().fileFor("berthwise"), QSettings::IniFormat).remove("Options");
+        if (stored != "<absent>")
+            env.settings().setOption(SettingKeys::ShowTipsAtStartup, stored);
+        frmMain main(env.context());
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        QVERIFY(RunStartup(main));
+        QCOMPARE(commands.contains(QVariantList{"TipOfTheDay"}), shown);
+    }
+
+    void firstRunAsksOnceEvenWhenCancelled() {
+        TestEnv env;
+        QSettings(env.settings().fileFor("Moorwell"), QSettings::IniFormat).remove("Config/FirstRun");
+        {
+            frmMain main(env.context());
+            QSignalSpy commands(&main, &frmMain::commandRun);
+            MessageBox::setNextAnswer(MessageBox::Cancel);
+            MessageBox::setNextAnswer(MessageBox::Cancel);
+            QVERIFY(RunStartup(main));
+            QCOMPARE(MessageBox::texts().size(), 2);
+            QVERIFY(MessageBox::texts().at(0).startsWith("We've noticed that this is the first time"));
+            QCOMPARE(MessageBox::texts().at(1), QString("Would you like to run the 'Configuration Wizard' now?"));
+            QCOMPARE(MessageBox::log().at(1).buttons, MessageBox::Yes | MessageBox::No | MessageBox::Cancel);
+            QVERIFY(!commands.contains(QVariantList{"ConfigurationWizard"}));
+        }
+        QCOMPARE(env.settings().config(SettingKeys::FirstRun, "<none>"), QString("False"));
+        MessageBox::clearLog();
+        frmMain again(env.context());
+        QVERIFY(RunStartup(again));
+        QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    void firstRunAnswers_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second"); // 0 when not asked
+        QTest::addColumn<bool>("tutorial");
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("yes: tutorial and wizard") << int(MessageBox::Yes) << 0 << true << true;
+        QTest::newRow("no, yes: wizard only") << int(MessageBox::No) << int(MessageBox::Yes) << false << true;
+        QTest::newRow("no, no: nothing") << int(MessageBox::No) << int(MessageBox::No) << false << false;
+    }
+    void firstRunAnswers() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, tutorial);
+        QFETCH(bool, wizard);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        MessageBox::setNextAnswer(MessageBox::Button(first));
+        if (second)
+            MessageBox::setNextAnswer(MessageBox::Button(second));
+        main.FirstRun();
+        QCOMPARE(MessageBox::log().size(), second ? 2 : 1);
+        QCOMPARE(Desktop::calls().contains("help context 3"), tutorial);
+        QCOMPARE(commands.contains(QVariantList{"ConfigurationWizard"}), wizard);
+    }
+};
+BW_TEST(StartupTests)
+#include "StartupTests.moc"
