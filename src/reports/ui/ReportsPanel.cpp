@@ -4,6 +4,8 @@
 
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
-      m_ctx(context) {}
+      m_ctx(context) {
+    contentLayout()->addStretch(1);
+}
 
 void ReportsPanel::ShowReports() {}

@@ -17,6 +17,7 @@ ViewPanel::ViewPanel(const QString& objectName, const QString& heading, const QS
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     m_heading->setFont(bold);
+    m_heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_heading);
     m_content = new QVBoxLayout;
     m_content->setContentsMargins(0, 0, 0, 0);
