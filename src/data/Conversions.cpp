@@ -45,7 +45,9 @@ QString FormatSqlDateUS(const QVariant& value) {
     return d.isValid() ? QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year()) : QString();
 }
 
-QString NullToEmpty(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+QString NullToEmpty(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
 
 double LeadingNumber(const QString& text) {
     int i = 0;

@@ -42,7 +42,9 @@ QString Query::text(const QString& column) const {
     return v.isNull() ? QString() : v.toString();
 }
 
-qint64 Query::id(const QString& column) const { return value(column).toLongLong(); }
+qint64 Query::id(const QString& column) const {
+    return value(column).toLongLong();
+}
 
 Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
 
@@ -128,7 +130,9 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
     return db;
 }
 
-QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Database::connection() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
 Query Database::query(const QString& sql, const QVariantList& values) const {
     QSqlQuery q(connection());
@@ -231,9 +235,13 @@ void Database::rollback() {
     connection().rollback();
 }
 
-void Database::analyze() { exec(QStringLiteral("ANALYZE")); }
+void Database::analyze() {
+    exec(QStringLiteral("ANALYZE"));
+}
 
-Transaction::Transaction(Database& db) : m_db(db) { m_ok = m_db.begin(&m_error); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_ok = m_db.begin(&m_error);
+}
 
 Transaction::~Transaction() {
     if (m_ok && !m_done)

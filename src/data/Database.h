@@ -56,8 +56,7 @@ public:
     // The first column of the first row (count(*), max(...)); null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, QString* error = nullptr) const;
     // Adds a row to a table and gives the id the engine assigned to it.
-    bool insert(const QString& table, const ColumnValues& columns, qint64* newId = nullptr,
-                QString* error = nullptr);
+    bool insert(const QString& table, const ColumnValues& columns, qint64* newId = nullptr, QString* error = nullptr);
 
     // Transactions; see Transaction for the guard used by commands.
     bool begin(QString* error = nullptr);

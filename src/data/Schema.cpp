@@ -1,6 +1,8 @@
 #include "data/Schema.h"
 
-QStringList Schema::tableNames() { return {"booking", "bookingslip", "customer", "slip", "settings"}; }
+QStringList Schema::tableNames() {
+    return {"booking", "bookingslip", "customer", "slip", "settings"};
+}
 
 QStringList Schema::statements() {
     return {

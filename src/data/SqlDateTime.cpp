@@ -4,13 +4,21 @@ namespace {
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 }
 
-QString SqlDateTime::toSql(const QDateTime& value) { return value.toString(kFormat); }
+QString SqlDateTime::toSql(const QDateTime& value) {
+    return value.toString(kFormat);
+}
 
-QString SqlDateTime::toSql(const QDate& date, const QTime& time) { return toSql(QDateTime(date, time)); }
+QString SqlDateTime::toSql(const QDate& date, const QTime& time) {
+    return toSql(QDateTime(date, time));
+}
 
-QString SqlDateTime::dayStart(const QDate& date) { return toSql(date, QTime(0, 0, 0)); }
+QString SqlDateTime::dayStart(const QDate& date) {
+    return toSql(date, QTime(0, 0, 0));
+}
 
-QString SqlDateTime::dayEnd(const QDate& date) { return toSql(date, QTime(23, 59, 59)); }
+QString SqlDateTime::dayEnd(const QDate& date) {
+    return toSql(date, QTime(23, 59, 59));
+}
 
 QDateTime SqlDateTime::fromSql(const QVariant& value) {
     if (value.isNull())

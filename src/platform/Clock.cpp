@@ -7,13 +7,19 @@ QDateTime& fixedMoment() {
 }
 } // namespace
 
-QDate Clock::today() { return now().date(); }
+QDate Clock::today() {
+    return now().date();
+}
 
 QDateTime Clock::now() {
     const QDateTime& fixed = fixedMoment();
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
-void Clock::setNow(const QDateTime& fixed) { fixedMoment() = fixed; }
+void Clock::setNow(const QDateTime& fixed) {
+    fixedMoment() = fixed;
+}
 
-void Clock::reset() { fixedMoment() = QDateTime(); }
+void Clock::reset() {
+    fixedMoment() = QDateTime();
+}

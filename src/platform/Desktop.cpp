@@ -30,8 +30,18 @@ bool Desktop::startProgram(const QString& program, const QStringList& arguments)
     return QProcess::startDetached(program, arguments);
 }
 
-void Desktop::setTestMode(bool on) { state().testMode = on; }
-bool Desktop::testMode() { return state().testMode; }
-QStringList Desktop::calls() { return state().calls; }
-void Desktop::clearCalls() { state().calls.clear(); }
-void Desktop::record(const QString& call) { state().calls.append(call); }
+void Desktop::setTestMode(bool on) {
+    state().testMode = on;
+}
+bool Desktop::testMode() {
+    return state().testMode;
+}
+QStringList Desktop::calls() {
+    return state().calls;
+}
+void Desktop::clearCalls() {
+    state().calls.clear();
+}
+void Desktop::record(const QString& call) {
+    state().calls.append(call);
+}

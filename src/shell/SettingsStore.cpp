@@ -21,7 +21,9 @@ SettingsStore::SettingsStore(QString configDir, QString optionsApp)
       m_optionsApp(optionsApp.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                                         : std::move(optionsApp)) {}
 
-QString SettingsStore::fileFor(const QString& app) const { return QDir(m_dir).filePath(app + QStringLiteral(".conf")); }
+QString SettingsStore::fileFor(const QString& app) const {
+    return QDir(m_dir).filePath(app + QStringLiteral(".conf"));
+}
 
 QString SettingsStore::read(const QString& app, const QString& section, const QString& key,
                             const QString& fallback) const {

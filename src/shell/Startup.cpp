@@ -21,7 +21,9 @@ QString ResolveDatabaseFolder(SettingsStore& settings, const QString& programDir
     return folder;
 }
 
-QString DatabaseFile(const QString& folder) { return folder + QStringLiteral("db.mdb"); }
+QString DatabaseFile(const QString& folder) {
+    return folder + QStringLiteral("db.mdb");
+}
 
 void LoadPreferences(AppContext& context) {
     SettingsStore& s = context.settings();
@@ -49,6 +51,8 @@ bool ShowTipsAtStartup(const SettingsStore& settings) {
     return LeadingNumber(value) != 0;
 }
 
-QString GetLocaleText() { return QLocale().currencySymbol(QLocale::CurrencySymbol); }
+QString GetLocaleText() {
+    return QLocale().currencySymbol(QLocale::CurrencySymbol);
+}
 
 } // namespace Startup

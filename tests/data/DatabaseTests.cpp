@@ -57,8 +57,9 @@ private slots:
         for (const QString& table : Schema::tableNames())
             QVERIFY2(db.query("SELECT * FROM " + table).ok(), qPrintable(table));
         QCOMPARE(env.count("settings"), 1);
-        QVERIFY(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'")
-                    .toInt() == 1);
+        QVERIFY(
+            db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'").toInt() ==
+            1);
     }
 
     void idsStartAtOneAndAreNeverReused() {

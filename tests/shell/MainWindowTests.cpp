@@ -3,10 +3,10 @@
 #include "platform/ui/Modal.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/SupportLinks.h"
-#include "views/ui/SimpleCalendarPanel.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
+#include "views/ui/SimpleCalendarPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -108,42 +108,78 @@ private slots:
     void commandsAreRouted_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("command");
-        QTest::newRow("toolbar add") << "tbAddReservation" << "AddBooking";
-        QTest::newRow("toolbar calendar") << "tbCalendar" << "ShowSimpleCalendar";
-        QTest::newRow("toolbar advanced") << "tbAdvancedCalendar" << "ViewAdvancedCalendar";
-        QTest::newRow("toolbar customers") << "tbViewCustomers" << "ViewCustomers";
-        QTest::newRow("toolbar reports") << "tbReports" << "ViewReports";
-        QTest::newRow("toolbar find") << "tbFind" << "FindCustomer";
-        QTest::newRow("toolbar find customer") << "tbFindCustomer" << "FindCustomer";
-        QTest::newRow("toolbar find reservation") << "tbFindReservation" << "FindBooking";
-        QTest::newRow("toolbar web") << "tbWebBookings" << "ConfigureWebBookings";
-        QTest::newRow("export customers") << "mnuFileExportCustomers" << "ExportCustomers";
-        QTest::newRow("export reservations") << "mnuFileExportReservations" << "ExportReservations";
-        QTest::newRow("export today") << "mnuFileExportToday" << "ExportTodaysReservations";
-        QTest::newRow("page setup") << "mnuFilePageSetup" << "DoPageSetup";
-        QTest::newRow("print") << "mnuFilePrint" << "DoPrint";
-        QTest::newRow("web configure") << "mnuWebConfigure" << "ConfigureWebBookings";
-        QTest::newRow("web page") << "mnuWebCreatePage" << "CreateWebBookingsPage";
-        QTest::newRow("add booking") << "mnuReservationAdd" << "AddBooking";
-        QTest::newRow("find booking") << "mnuReservationFind" << "FindBooking";
-        QTest::newRow("reports") << "mnuReservationReports" << "ViewReports";
-        QTest::newRow("advanced") << "mnuCalendarAdvanced" << "ViewAdvancedCalendar";
-        QTest::newRow("simple") << "mnuCalendarSimple" << "ShowSimpleCalendar";
-        QTest::newRow("slip notes") << "mnuSlipNotes" << "SlipNotes";
-        QTest::newRow("today") << "mnuReservationToday" << "JumpToToday";
-        QTest::newRow("view customers") << "mnuCustomersView" << "ViewCustomers";
-        QTest::newRow("find customer") << "mnuCustomersFind" << "FindCustomer";
-        QTest::newRow("mailing list") << "mnuCustomersMailList" << "MailListWizard";
-        QTest::newRow("configuration wizard") << "mnuConfigureWizard" << "ConfigurationWizard";
-        QTest::newRow("regional") << "mnuConfigureRegional" << "RegionalSettings";
-        QTest::newRow("slips") << "mnuConfigureSlips" << "ConfigureSlips";
-        QTest::newRow("help contents") << "mnuHelpContents" << "HelpContents";
-        QTest::newRow("tip") << "mnuHelpTip" << "TipOfTheDay";
-        QTest::newRow("help index") << "mnuHelpIndex" << "HelpIndex";
-        QTest::newRow("help search") << "mnuHelpSearch" << "HelpSearch";
-        QTest::newRow("support") << "mnuHelpSupport" << "OnlineSupport";
-        QTest::newRow("feedback") << "mnuHelpFeedback" << "SendFeedback";
-        QTest::newRow("about") << "mnuHelpAbout" << "About";
+        QTest::newRow("toolbar add") << "tbAddReservation"
+                                     << "AddBooking";
+        QTest::newRow("toolbar calendar") << "tbCalendar"
+                                          << "ShowSimpleCalendar";
+        QTest::newRow("toolbar advanced") << "tbAdvancedCalendar"
+                                          << "ViewAdvancedCalendar";
+        QTest::newRow("toolbar customers") << "tbViewCustomers"
+                                           << "ViewCustomers";
+        QTest::newRow("toolbar reports") << "tbReports"
+                                         << "ViewReports";
+        QTest::newRow("toolbar find") << "tbFind"
+                                      << "FindCustomer";
+        QTest::newRow("toolbar find customer") << "tbFindCustomer"
+                                               << "FindCustomer";
+        QTest::newRow("toolbar find reservation") << "tbFindReservation"
+                                                  << "FindBooking";
+        QTest::newRow("toolbar web") << "tbWebBookings"
+                                     << "ConfigureWebBookings";
+        QTest::newRow("export customers") << "mnuFileExportCustomers"
+                                          << "ExportCustomers";
+        QTest::newRow("export reservations") << "mnuFileExportReservations"
+                                             << "ExportReservations";
+        QTest::newRow("export today") << "mnuFileExportToday"
+                                      << "ExportTodaysReservations";
+        QTest::newRow("page setup") << "mnuFilePageSetup"
+                                    << "DoPageSetup";
+        QTest::newRow("print") << "mnuFilePrint"
+                               << "DoPrint";
+        QTest::newRow("web configure") << "mnuWebConfigure"
+                                       << "ConfigureWebBookings";
+        QTest::newRow("web page") << "mnuWebCreatePage"
+                                  << "CreateWebBookingsPage";
+        QTest::newRow("add booking") << "mnuReservationAdd"
+                                     << "AddBooking";
+        QTest::newRow("find booking") << "mnuReservationFind"
+                                      << "FindBooking";
+        QTest::newRow("reports") << "mnuReservationReports"
+                                 << "ViewReports";
+        QTest::newRow("advanced") << "mnuCalendarAdvanced"
+                                  << "ViewAdvancedCalendar";
+        QTest::newRow("simple") << "mnuCalendarSimple"
+                                << "ShowSimpleCalendar";
+        QTest::newRow("slip notes") << "mnuSlipNotes"
+                                    << "SlipNotes";
+        QTest::newRow("today") << "mnuReservationToday"
+                               << "JumpToToday";
+        QTest::newRow("view customers") << "mnuCustomersView"
+                                        << "ViewCustomers";
+        QTest::newRow("find customer") << "mnuCustomersFind"
+                                       << "FindCustomer";
+        QTest::newRow("mailing list") << "mnuCustomersMailList"
+                                      << "MailListWizard";
+        QTest::newRow("configuration wizard") << "mnuConfigureWizard"
+                                              << "ConfigurationWizard";
+        QTest::newRow("regional") << "mnuConfigureRegional"
+                                  << "RegionalSettings";
+        QTest::newRow("slips") << "mnuConfigureSlips"
+                               << "ConfigureSlips";
+        QTest::newRow("help contents") << "mnuHelpContents"
+                                       << "HelpContents";
+        QTest::newRow("tip") << "mnuHelpTip"
+                             << "TipOfTheDay";
+        QTest::newRow("help index") << "mnuHelpIndex"
+                                    << "HelpIndex";
+        QTest::newRow("help search") << "mnuHelpSearch"
+                                     << "HelpSearch";
+        QTest::newRow("support") << "mnuHelpSupport"
+                                 << "OnlineSupport";
+        QTest::newRow("feedback") << "mnuHelpFeedback"
+                                  << "SendFeedback";
+        QTest::newRow("about") << "mnuHelpAbout"
+                               << "About";
     }
     void commandsAreRouted() {
         QFETCH(QString, action);
@@ -165,12 +201,18 @@ private slots:
     void viewCommandsShowTheirPanel_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("advanced calendar") << "mnuCalendarAdvanced" << "picCalendar";
-        QTest::newRow("reports") << "mnuReservationReports" << "picReports";
-        QTest::newRow("customers") << "mnuCustomersView" << "picCustomers";
-        QTest::newRow("add booking") << "mnuReservationAdd" << "picBooking";
-        QTest::newRow("simple calendar") << "mnuCalendarSimple" << "picArrivals";
-        QTest::newRow("jump to today") << "mnuReservationToday" << "picArrivals";
+        QTest::newRow("advanced calendar") << "mnuCalendarAdvanced"
+                                           << "picCalendar";
+        QTest::newRow("reports") << "mnuReservationReports"
+                                 << "picReports";
+        QTest::newRow("customers") << "mnuCustomersView"
+                                   << "picCustomers";
+        QTest::newRow("add booking") << "mnuReservationAdd"
+                                     << "picBooking";
+        QTest::newRow("simple calendar") << "mnuCalendarSimple"
+                                         << "picArrivals";
+        QTest::newRow("jump to today") << "mnuReservationToday"
+                                       << "picArrivals";
     }
     void viewCommandsShowTheirPanel() {
         QFETCH(QString, action);
@@ -216,8 +258,9 @@ private slots:
         findAction(main, "mnuHelpContents")->trigger();
         findAction(main, "mnuHelpIndex")->trigger();
         findAction(main, "mnuHelpSearch")->trigger();
-        QCOMPARE(Desktop::calls(), QStringList({"open " + SupportLinks::SupportPage, "open " + SupportLinks::FeedbackMail,
-                                                "help context 1", "help index", "help search"}));
+        QCOMPARE(Desktop::calls(),
+                 QStringList({"open " + SupportLinks::SupportPage, "open " + SupportLinks::FeedbackMail,
+                              "help context 1", "help index", "help search"}));
         QVERIFY(SupportLinks::FeedbackMail.startsWith("mailto:"));
     }
 

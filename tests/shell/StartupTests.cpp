@@ -20,12 +20,21 @@ private slots:
         QTest::addColumn<QString>("stored"); // "<absent>" for no key
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("absent: program folder, not written") << "<absent>" << "PROG/" << "<absent>";
-        QTest::newRow("empty: program folder") << "" << "PROG/" << "";
-        QTest::newRow("no separator: slash appended and stored") << "/srv/marina" << "/srv/marina/"
+        QTest::newRow("absent: program folder, not written") << "<absent>"
+                                                             << "PROG/"
+                                                             << "<absent>";
+        QTest::newRow("empty: program folder") << ""
+                                               << "PROG/"
+                                               << "";
+        QTest::newRow("no separator: slash appended and stored") << "/srv/marina"
+                                                                 << "/srv/marina/"
                                                                  << "/srv/marina/";
-        QTest::newRow("slash kept") << "/srv/marina/" << "/srv/marina/" << "/srv/marina/";
-        QTest::newRow("backslash kept") << "C:\\Marina\\" << "C:\\Marina\\" << "C:\\Marina\\";
+        QTest::newRow("slash kept") << "/srv/marina/"
+                                    << "/srv/marina/"
+                                    << "/srv/marina/";
+        QTest::newRow("backslash kept") << "C:\\Marina\\"
+                                        << "C:\\Marina\\"
+                                        << "C:\\Marina\\";
     }
     void databaseFolder() {
         QFETCH(QString, stored);

@@ -10,7 +10,9 @@
 
 #include <QTest>
 
-QDateTime dt(const char* text) { return QDateTime::fromString(QString::fromLatin1(text), "yyyy-MM-dd HH:mm:ss"); }
+QDateTime dt(const char* text) {
+    return QDateTime::fromString(QString::fromLatin1(text), "yyyy-MM-dd HH:mm:ss");
+}
 
 TestEnv::TestEnv() {
     MessageBox::clearLog();
@@ -41,7 +43,9 @@ TestEnv::~TestEnv() {
         QTest::qFail("a window was shown that the test did not expect", __FILE__, __LINE__);
 }
 
-QString TestEnv::dbPath() const { return m_dir.filePath(QStringLiteral("db.mdb")); }
+QString TestEnv::dbPath() const {
+    return m_dir.filePath(QStringLiteral("db.mdb"));
+}
 
 Database& TestEnv::db() {
     if (!m_context->hasDatabase()) {
@@ -78,11 +82,10 @@ qint64 TestEnv::addCustomer(const QString& first, const QString& last, const Col
     return id;
 }
 
-qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to,
-                           const QList<qint64>& slipIds, const ColumnValues& more) {
-    ColumnValues columns{{"customerid", customerId},
-                         {"FromDate", SqlDateTime::toSql(from)},
-                         {"ToDate", SqlDateTime::toSql(to)}};
+qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds,
+                           const ColumnValues& more) {
+    ColumnValues columns{
+        {"customerid", customerId}, {"FromDate", SqlDateTime::toSql(from)}, {"ToDate", SqlDateTime::toSql(to)}};
     columns += more;
     qint64 id = 0;
     db().insert(QStringLiteral("booking"), columns, &id);

@@ -33,8 +33,8 @@ public:
     // Small fixtures. Dates are "yyyy-MM-dd HH:mm:ss" texts or QDateTime values.
     qint64 addSlip(const QString& name, double length = 10, double width = 4, bool power = false);
     qint64 addCustomer(const QString& first, const QString& last, const ColumnValues& more = {});
-    qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to,
-                      const QList<qint64>& slipIds = {}, const ColumnValues& more = {});
+    qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds = {},
+                      const ColumnValues& more = {});
     qint64 count(const QString& table);
 
 private:

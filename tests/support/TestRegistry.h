@@ -12,5 +12,5 @@ using Factory = std::function<std::unique_ptr<QObject>()>;
 bool add(const char* name, Factory factory);
 } // namespace TestRegistry
 
-#define BW_TEST(Class)                                                                                               \
+#define BW_TEST(Class)                                                                                                 \
     static const bool Class##_registered = TestRegistry::add(#Class, [] { return std::make_unique<Class>(); });

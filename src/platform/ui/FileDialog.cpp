@@ -41,8 +41,18 @@ void FileDialog::setTestMode(bool on) {
     state().testMode = on;
     state().answers.clear();
 }
-void FileDialog::setNextFileName(const QString& path) { state().answers.append(path); }
-void FileDialog::setNextCancel() { state().answers.append(QString()); }
-QString FileDialog::lastCaption() { return state().caption; }
-QString FileDialog::lastSuggestedName() { return state().suggested; }
-QString FileDialog::lastFilter() { return state().filter; }
+void FileDialog::setNextFileName(const QString& path) {
+    state().answers.append(path);
+}
+void FileDialog::setNextCancel() {
+    state().answers.append(QString());
+}
+QString FileDialog::lastCaption() {
+    return state().caption;
+}
+QString FileDialog::lastSuggestedName() {
+    return state().suggested;
+}
+QString FileDialog::lastFilter() {
+    return state().filter;
+}

@@ -10,8 +10,7 @@ public:
     // Empty text when the operator cancels.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                    const QString& filter);
-    static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                   const QString& filter);
+    static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 
     static void setTestMode(bool on);
     static void setNextFileName(const QString& path); // an empty path answers as Cancel

@@ -128,8 +128,12 @@ HelpWindow* openWindow(QWidget* owner) {
 }
 } // namespace
 
-void Help::setHelpFolder(const QString& folder) { folderRef() = folder; }
-QString Help::helpFolder() { return folderRef(); }
+void Help::setHelpFolder(const QString& folder) {
+    folderRef() = folder;
+}
+QString Help::helpFolder() {
+    return folderRef();
+}
 
 QString Help::pageForContext(int context) {
     switch (context) {

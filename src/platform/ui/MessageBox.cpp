@@ -30,7 +30,9 @@ int buttonCount(MessageBox::Buttons buttons) {
 }
 } // namespace
 
-QString MessageBox::programTitle() { return QStringLiteral("Quaylo Berthwise"); }
+QString MessageBox::programTitle() {
+    return QStringLiteral("Quaylo Berthwise");
+}
 
 MessageBox::Button MessageBox::show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                                     const QString& title) {
@@ -99,15 +101,22 @@ void MessageBox::critical(QWidget* parent, const QString& text, const QString& t
 void MessageBox::exclamation(QWidget* parent, const QString& text, const QString& title) {
     show(parent, text, Exclamation, Ok, title);
 }
-MessageBox::Button MessageBox::question(QWidget* parent, const QString& text, Buttons buttons,
-                                        const QString& title) {
+MessageBox::Button MessageBox::question(QWidget* parent, const QString& text, Buttons buttons, const QString& title) {
     return show(parent, text, Question, buttons, title);
 }
 
-void MessageBox::setTestMode(bool on) { state().testMode = on; }
-bool MessageBox::testMode() { return state().testMode; }
-void MessageBox::setNextAnswer(Button answer) { state().answers.append(answer); }
-QList<MessageBox::Shown> MessageBox::log() { return state().log; }
+void MessageBox::setTestMode(bool on) {
+    state().testMode = on;
+}
+bool MessageBox::testMode() {
+    return state().testMode;
+}
+void MessageBox::setNextAnswer(Button answer) {
+    state().answers.append(answer);
+}
+QList<MessageBox::Shown> MessageBox::log() {
+    return state().log;
+}
 QStringList MessageBox::texts() {
     QStringList t;
     for (const Shown& s : state().log)
@@ -119,5 +128,9 @@ void MessageBox::clearLog() {
     state().unexpected.clear();
     state().answers.clear();
 }
-QStringList MessageBox::unexpected() { return state().unexpected; }
-int MessageBox::pendingAnswers() { return int(state().answers.size()); }
+QStringList MessageBox::unexpected() {
+    return state().unexpected;
+}
+int MessageBox::pendingAnswers() {
+    return int(state().answers.size());
+}

@@ -29,8 +29,7 @@ public:
     static void information(QWidget* parent, const QString& text, const QString& title = {});
     static void critical(QWidget* parent, const QString& text, const QString& title = {});
     static void exclamation(QWidget* parent, const QString& text, const QString& title = {});
-    static Button question(QWidget* parent, const QString& text, Buttons buttons = Yes | No,
-                           const QString& title = {});
+    static Button question(QWidget* parent, const QString& text, Buttons buttons = Yes | No, const QString& title = {});
 
     static QString programTitle();
 

@@ -37,11 +37,21 @@ int Modal::exec(QDialog& dialog) {
     return dialog.result();
 }
 
-void Modal::setTestMode(bool on) { state().testMode = on; }
-bool Modal::testMode() { return state().testMode; }
-void Modal::enqueue(Handler handler) { state().handlers.append(std::move(handler)); }
-int Modal::pending() { return int(state().handlers.size()); }
-int Modal::unexpectedCount() { return state().unexpected; }
+void Modal::setTestMode(bool on) {
+    state().testMode = on;
+}
+bool Modal::testMode() {
+    return state().testMode;
+}
+void Modal::enqueue(Handler handler) {
+    state().handlers.append(std::move(handler));
+}
+int Modal::pending() {
+    return int(state().handlers.size());
+}
+int Modal::unexpectedCount() {
+    return state().unexpected;
+}
 void Modal::clear() {
     state().handlers.clear();
     state().unexpected = 0;

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ViewPanel::ViewPanel(const QString& objectName, const QString& heading, const QString& headingName,
-                     QWidget* parent)
+ViewPanel::ViewPanel(const QString& objectName, const QString& heading, const QString& headingName, QWidget* parent)
     : QWidget(parent) {
     setObjectName(objectName);
     setAutoFillBackground(true);

@@ -166,8 +166,7 @@ void frmMain::buildMenus() {
     addMenu("mnuFile", "&File",
             {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
              {"mnuFileExportReservations", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
-             {"mnuFileExportToday", "Export &Today's Reservations...", nullptr,
-              [this] { ExportTodaysReservations(); }},
+             {"mnuFileExportToday", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
              separator,
              {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
              {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
@@ -345,21 +344,47 @@ bool frmMain::DoCancel(qint64 bookingId) {
     return false;
 }
 
-void frmMain::ShowBookingSummary(qint64 bookingId) { BookingCommands::ShowSummaryAndAct(*this, bookingId); }
+void frmMain::ShowBookingSummary(qint64 bookingId) {
+    BookingCommands::ShowSummaryAndAct(*this, bookingId);
+}
 
 // Commands whose windows are not part of the program yet announce themselves and do nothing.
-void frmMain::ExportCustomers() { emit commandRun(QStringLiteral("ExportCustomers")); }
-void frmMain::ExportReservations() { emit commandRun(QStringLiteral("ExportReservations")); }
-void frmMain::ExportTodaysReservations() { emit commandRun(QStringLiteral("ExportTodaysReservations")); }
-void frmMain::DoPageSetup() { emit commandRun(QStringLiteral("DoPageSetup")); }
-void frmMain::DoPrint() { emit commandRun(QStringLiteral("DoPrint")); }
-void frmMain::ConfigureWebBookings() { emit commandRun(QStringLiteral("ConfigureWebBookings")); }
-void frmMain::CreateWebBookingsPage() { emit commandRun(QStringLiteral("CreateWebBookingsPage")); }
-void frmMain::MailListWizard() { emit commandRun(QStringLiteral("MailListWizard")); }
-void frmMain::ConfigurationWizard() { emit commandRun(QStringLiteral("ConfigurationWizard")); }
-void frmMain::RegionalSettings() { emit commandRun(QStringLiteral("RegionalSettings")); }
-void frmMain::TipOfTheDay() { emit commandRun(QStringLiteral("TipOfTheDay")); }
-void frmMain::About() { emit commandRun(QStringLiteral("About")); }
+void frmMain::ExportCustomers() {
+    emit commandRun(QStringLiteral("ExportCustomers"));
+}
+void frmMain::ExportReservations() {
+    emit commandRun(QStringLiteral("ExportReservations"));
+}
+void frmMain::ExportTodaysReservations() {
+    emit commandRun(QStringLiteral("ExportTodaysReservations"));
+}
+void frmMain::DoPageSetup() {
+    emit commandRun(QStringLiteral("DoPageSetup"));
+}
+void frmMain::DoPrint() {
+    emit commandRun(QStringLiteral("DoPrint"));
+}
+void frmMain::ConfigureWebBookings() {
+    emit commandRun(QStringLiteral("ConfigureWebBookings"));
+}
+void frmMain::CreateWebBookingsPage() {
+    emit commandRun(QStringLiteral("CreateWebBookingsPage"));
+}
+void frmMain::MailListWizard() {
+    emit commandRun(QStringLiteral("MailListWizard"));
+}
+void frmMain::ConfigurationWizard() {
+    emit commandRun(QStringLiteral("ConfigurationWizard"));
+}
+void frmMain::RegionalSettings() {
+    emit commandRun(QStringLiteral("RegionalSettings"));
+}
+void frmMain::TipOfTheDay() {
+    emit commandRun(QStringLiteral("TipOfTheDay"));
+}
+void frmMain::About() {
+    emit commandRun(QStringLiteral("About"));
+}
 
 void frmMain::FindBooking() {
     emit commandRun(QStringLiteral("FindBooking"));
