@@ -1,0 +1,93 @@
+// Writes a generated marina into a new database file, for trying the program on realistic data.
+//   bw_generate [--slips N] [--customers N] [--bookings N] [--seed N] [--from yyyy-MM-dd]
+//               [--years N] [--force] path/to/db.mdb
+#include "MarinaGenerator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString usage =
+        QStringLiteral("usage: bw_generate [--slips N] [--customers N] [--bookings N] [--seed N] [--from yyyy-MM-dd]\n"
+                       "                   [--years N] [--force] path/to/db.mdb\n");
+    MarinaSpec spec;
+    QString path;
+    bool force = false;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--force")) {
+            force = true;
+            continue;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            out << usage;
+            return 0;
+        }
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!path.isEmpty()) {
+                err << usage;
+                return 2;
+            }
+            path = arg;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            err << "bw_generate: " << arg << " needs a value\n" << usage;
+            return 2;
+        }
+        const QString value = args.at(++i);
+        bool ok = true;
+        if (arg == QLatin1String("--slips"))
+            spec.slips = value.toInt(&ok);
+        else if (arg == QLatin1String("--customers"))
+            spec.customers = value.toInt(&ok);
+        else if (arg == QLatin1String("--bookings"))
+            spec.bookings = value.toInt(&ok);
+        else if (arg == QLatin1String("--seed"))
+            spec.seed = value.toUInt(&ok);
+        else if (arg == QLatin1String("--years"))
+            spec.years = value.toInt(&ok);
+        else if (arg == QLatin1String("--from")) {
+            spec.firstDay = QDate::fromString(value, Qt::ISODate);
+            ok = spec.firstDay.isValid();
+        } else {
+            err << "bw_generate: unknown option " << arg << "\n" << usage;
+            return 2;
+        }
+        if (!ok) {
+            err << "bw_generate: " << arg << " does not take " << value << "\n";
+            return 2;
+        }
+    }
+    if (path.isEmpty()) {
+        err << usage;
+        return 2;
+    }
+    if (QFileInfo::exists(path)) {
+        if (!force) {
+            err << "bw_generate: " << path << " already exists (--force replaces it)\n";
+            return 1;
+        }
+        if (!QFile::remove(path)) {
+            err << "bw_generate: cannot remove " << path << "\n";
+            return 1;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!GenerateMarina(path, spec, &error)) {
+        err << "bw_generate: " << error << "\n";
+        return 1;
+    }
+    out << "Wrote " << spec.slips << " slips, " << spec.customers << " customers and " << spec.bookings
+        << " bookings to " << path << " in " << timer.elapsed() << " ms\n";
+    return 0;
+}
