@@ -1,12 +1,80 @@
 #include "customers/ui/CustomerPanel.h"
 
+#include "customers/CustomerSearch.h"
+#include "customers/ui/CustomerDeletePrompt.h"
+#include "customers/ui/CustomerGrid.h"
+#include "customers/ui/frmCustomer.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 #include "shell/AppContext.h"
 #include "shell/ui/frmMain.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 CustomerPanel::CustomerPanel(AppContext& context, frmMain& main, QWidget* parent)
     : ViewPanel(QStringLiteral("picCustomers"), QStringLiteral("Customers"), QStringLiteral("Label1_17"), parent),
-      m_ctx(context), m_main(main) {}
+      m_ctx(context), m_main(main) {
+    gcust = new CustomerGrid(this);
+    contentLayout()->addWidget(gcust, 1);
 
-void CustomerPanel::RefreshCustomerScreen(int, qint64) {}
+    auto* picCustBot = new QWidget(this);
+    picCustBot->setObjectName(QStringLiteral("picCustBot"));
+    auto* bar = new QHBoxLayout(picCustBot);
+    bar->setContentsMargins(0, 4, 0, 0);
+    auto button = [picCustBot, bar](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), picCustBot);
+        b->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(b);
+        return b;
+    };
+    cmdCreateCustomer = button("cmdCreateCustomer", "Add Customer");
+    cmdEditCustomer = button("cmdEditCustomer", "View/Edit Customer");
+    cmdDeleteCustomer = button("cmdDeleteCustomer", "Delete Customer");
+    bar->addStretch(1);
+    contentLayout()->addWidget(picCustBot);
 
-void CustomerPanel::focusList() { setFocus(); }
+    connect(cmdCreateCustomer, &QPushButton::clicked, this, &CustomerPanel::cmdCreateCustomer_Click);
+    connect(cmdEditCustomer, &QPushButton::clicked, this, &CustomerPanel::cmdEditCustomer_Click);
+    connect(cmdDeleteCustomer, &QPushButton::clicked, this, &CustomerPanel::cmdDeleteCustomer_Click);
+}
+
+void CustomerPanel::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
+    if (!m_ctx.hasDatabase())
+        return;
+    QString error;
+    if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), SelectRow, SelectCustomerID, &error))
+        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+}
+
+void CustomerPanel::refreshKeepingSelection() {
+    RefreshCustomerScreen(gcust->currentGridRow(), gcust->currentRowValue());
+}
+
+void CustomerPanel::focusList() {
+    gcust->setFocus();
+}
+
+void CustomerPanel::cmdCreateCustomer_Click() {
+    m_ctx.EditCustomerId = -1;
+    frmCustomer dialog(m_ctx, &m_main);
+    Modal::exec(dialog);
+    RefreshCustomerScreen(1, 0);
+}
+
+void CustomerPanel::cmdEditCustomer_Click() {
+    const qint64 id = gcust->currentRowValue();
+    if (id != -1 && id != 0) {
+        m_ctx.EditCustomerId = id;
+        frmCustomer dialog(m_ctx, &m_main);
+        Modal::exec(dialog);
+    }
+    RefreshCustomerScreen(1, 0);
+}
+
+void CustomerPanel::cmdDeleteCustomer_Click() {
+    const int row = gcust->currentGridRow();
+    if (CustomerDeletePrompt::run(&m_main, m_ctx.db(), gcust->currentRowValue(), CustomerDeletePrompt::listRefusal()))
+        RefreshCustomerScreen(row, 0);
+}

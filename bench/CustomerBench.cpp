@@ -1,0 +1,126 @@
+// The customer list and Find Customer on a marina with a large customer file, each beside its
+// floor: the same rows read with the raw sqlite3 C API.
+#include "BenchConfig.h"
+#include "MarinaGenerator.h"
+#include "customers/CustomerSearch.h"
+#include "customers/ui/CustomerGrid.h"
+#include "data/Database.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+// Two letters an operator might type into the first name field of Find Customer.
+const QString kFragment = QStringLiteral("an");
+
+struct CustomerMarina {
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Database> db;
+    QString error;
+
+    CustomerMarina() {
+        const BenchConfig& config = BenchConfig::instance();
+        path = dir.filePath(QStringLiteral("db.mdb"));
+        MarinaSpec spec;
+        spec.slips = config.slips();
+        spec.customers = config.customers();
+        spec.bookings = config.bookings();
+        if (GenerateMarina(path, spec, &error))
+            db = Database::open(path, &error);
+    }
+};
+
+CustomerMarina& marina() {
+    static CustomerMarina m;
+    return m;
+}
+
+// The rows of a statement read with nothing but sqlite3: every column's text touched once.
+void runFloor(benchmark::State& state, const CustomerStatement& statement) {
+    CustomerMarina& m = marina();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the generated marina");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = statement.sql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    QList<QByteArray> values;
+    for (const QVariant& v : statement.values)
+        values << v.toString().toUtf8();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_reset(stmt);
+        for (int i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(stmt, i + 1, values.at(i).constData(), int(values.at(i).size()), SQLITE_STATIC);
+        rows = 0;
+        qint64 bytes = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
+            bytes += sqlite3_column_int64(stmt, 0);
+            for (int c = 1; c <= 6; ++c) {
+                const unsigned char* text = sqlite3_column_text(stmt, c);
+                bytes += text ? sqlite3_column_bytes(stmt, c) : 0;
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = double(rows);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// The program's own path: the statement through the data layer into the grid's model, the line
+// selected and the visible lines painted.
+void runGrid(benchmark::State& state, const CustomerStatement& statement) {
+    CustomerMarina& m = marina();
+    if (!m.db) {
+        state.SkipWithError(qPrintable(QStringLiteral("no marina: ") + m.error));
+        return;
+    }
+    CustomerGrid grid;
+    grid.resize(720, 400);
+    grid.show();
+    for (auto _ : state) {
+        if (!grid.load(*m.db, statement, 1, 0)) {
+            state.SkipWithError("the customer statement failed");
+            return;
+        }
+        grid.viewport()->repaint();
+    }
+    state.counters["rows"] = double(grid.rowsInGrid() - 1);
+}
+
+void BM_CustomerList_Refresh(benchmark::State& state) {
+    runGrid(state, CustomerSearch::listStatement());
+}
+void BM_CustomerList_Floor(benchmark::State& state) {
+    runFloor(state, CustomerSearch::listStatement());
+}
+
+CustomerStatement findByFragment() {
+    return CustomerSearch::findStatement({{QStringLiteral("firstname"), kFragment}});
+}
+void BM_FindCustomer_Fragment(benchmark::State& state) {
+    runGrid(state, findByFragment());
+}
+void BM_FindCustomer_Floor(benchmark::State& state) {
+    runFloor(state, findByFragment());
+}
+} // namespace
+
+BENCHMARK(BM_CustomerList_Refresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerList_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCustomer_Fragment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCustomer_Floor)->Unit(benchmark::kMillisecond);

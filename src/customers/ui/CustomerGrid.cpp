@@ -1,0 +1,98 @@
+#include "customers/ui/CustomerGrid.h"
+
+#include "customers/ui/CustomerTableModel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+namespace {
+// The designed widths, 2400, 1600, 1100 and 1600 twips, at 15 twips a pixel.
+constexpr int kWidths[] = {160, 107, 73, 107};
+} // namespace
+
+CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new CustomerTableModel(this)) {
+    setObjectName(QStringLiteral("gcust"));
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    verticalHeader()->hide();
+    // Fixed row heights: measuring every line would take seconds on a large customer file.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* head = horizontalHeader();
+    head->setSectionsClickable(false);
+    head->setHighlightSections(false);
+    for (int c = 0; c < 4; ++c)
+        setColumnWidth(c, kWidths[c]);
+    head->setSectionResizeMode(1, QHeaderView::Stretch);
+    viewport()->installEventFilter(this);
+    head->viewport()->installEventFilter(this);
+}
+
+bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
+                        QString* error) {
+    QList<CustomerRow> rows;
+    if (!CustomerSearch::read(db, statement, &rows, error)) {
+        clearLines();
+        return false;
+    }
+    fill(std::move(rows), SelectRow, SelectCustomerID);
+    return true;
+}
+
+void CustomerGrid::fill(QList<CustomerRow> rows, int SelectRow, qint64 SelectCustomerID) {
+    // The customer's own line wins over the row number.
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id == SelectCustomerID) {
+            SelectRow = i + 1;
+            break;
+        }
+    }
+    m_model->setRows(std::move(rows));
+    // Past the end: the last line, which is the heading row when the list is empty.
+    if (SelectRow >= rowsInGrid())
+        SelectRow = rowsInGrid() - 1;
+    makeCurrent(SelectRow);
+}
+
+void CustomerGrid::clearLines() {
+    m_model->setRows({});
+    makeCurrent(0);
+}
+
+int CustomerGrid::rowsInGrid() const {
+    return m_model->rowCount() + 1;
+}
+
+int CustomerGrid::currentGridRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void CustomerGrid::makeCurrent(int gridRow) {
+    QItemSelectionModel* selection = selectionModel();
+    if (gridRow < 1 || gridRow > m_model->rowCount()) {
+        selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex index = m_model->index(gridRow - 1, 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+qint64 CustomerGrid::rowValue(int gridRow) const {
+    if (gridRow < 1 || gridRow > m_model->rowCount())
+        return 0;
+    return m_model->line(gridRow - 1).id;
+}
+
+bool CustomerGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == viewport() || watched == horizontalHeader()->viewport()))
+        emit doubleClickedAnywhere();
+    return QTableView::eventFilter(watched, event);
+}

@@ -1,0 +1,181 @@
+#include "customers/ui/frmCustomer.h"
+
+#include "customers/CustomerStore.h"
+#include "platform/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/AppContext.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+} // namespace
+
+frmCustomer::frmCustomer(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("frmCustomer"));
+    setWindowTitle(QStringLiteral("Customer Details"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    loadCustomer();
+}
+
+void frmCustomer::buildControls() {
+    txtFirstname = field(this, "txtFirstname");
+    txtLastname = field(this, "txtLastname");
+    txtBusinessName = field(this, "txtBusinessName");
+    txtBoatName = field(this, "txtBoatName");
+    txtAddress1 = field(this, "txtAddress1");
+    txtAddress2 = field(this, "txtAddress2");
+    txtCity = field(this, "txtCity");
+    txtState = field(this, "txtState");
+    txtCountry = field(this, "txtCountry");
+    txtPostcode = field(this, "txtPostcode");
+    txtPhone = field(this, "txtPhone");
+    txtEmail = field(this, "txtEmail");
+
+    lblEmail = new QLabel(QStringLiteral("Email"), this);
+    lblEmail->setObjectName(QStringLiteral("lblEmail"));
+    QFont linkFont = lblEmail->font();
+    linkFont.setUnderline(true);
+    lblEmail->setFont(linkFont);
+    QPalette linkColour = lblEmail->palette();
+    linkColour.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    lblEmail->setPalette(linkColour);
+    lblEmail->setCursor(Qt::PointingHandCursor);
+    lblEmail->installEventFilter(this);
+
+    chkYachtClubMember = new QCheckBox(QStringLiteral("Yacht Club Member"), this);
+    chkYachtClubMember->setObjectName(QStringLiteral("chkYachtClubMember"));
+
+    auto* grid = new QGridLayout;
+    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
+    grid->addWidget(label("First Name:"), 0, 0);
+    grid->addWidget(txtFirstname, 0, 1);
+    grid->addWidget(label("Last Name:"), 0, 2);
+    grid->addWidget(txtLastname, 0, 3);
+    grid->addWidget(label("Business Name:"), 1, 0);
+    grid->addWidget(txtBusinessName, 1, 1, 1, 3);
+    grid->addWidget(label("Boat Name:"), 2, 0);
+    grid->addWidget(txtBoatName, 2, 1, 1, 3);
+    grid->addWidget(label("Address:"), 3, 0);
+    grid->addWidget(txtAddress1, 3, 1, 1, 3);
+    grid->addWidget(label("Address:"), 4, 0);
+    grid->addWidget(txtAddress2, 4, 1, 1, 3);
+    grid->addWidget(label("City:"), 5, 0);
+    grid->addWidget(txtCity, 5, 1);
+    grid->addWidget(label("State:"), 5, 2);
+    grid->addWidget(txtState, 5, 3);
+    grid->addWidget(label("Country:"), 6, 0);
+    grid->addWidget(txtCountry, 6, 1);
+    grid->addWidget(label("Post Code:"), 6, 2);
+    grid->addWidget(txtPostcode, 6, 3);
+    grid->addWidget(label("Phone:"), 7, 0);
+    grid->addWidget(txtPhone, 7, 1, 1, 3);
+    grid->addWidget(label("Email:"), 8, 0);
+    grid->addWidget(txtEmail, 8, 1, 1, 2);
+    grid->addWidget(lblEmail, 8, 3);
+    grid->addWidget(chkYachtClubMember, 9, 1, 1, 3);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 150);
+
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    // A fixed-size dialog.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmCustomer::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmCustomer::loadCustomer() {
+    if (m_ctx.EditCustomerId == -1)
+        return;
+    CustomerRecord r;
+    QString error;
+    if (!CustomerStore::load(m_ctx.db(), m_ctx.EditCustomerId, &r, &error)) {
+        // No such customer: the form stays empty.
+        if (!error.isEmpty())
+            MessageBox::critical(this, QStringLiteral("The customer could not be read.\n\n") + error);
+        return;
+    }
+    txtFirstname->setText(r.firstName);
+    txtLastname->setText(r.lastName);
+    txtBusinessName->setText(r.businessName);
+    txtBoatName->setText(r.boatName);
+    txtAddress1->setText(r.address1);
+    txtAddress2->setText(r.address2);
+    txtCity->setText(r.city);
+    txtState->setText(r.state);
+    txtCountry->setText(r.country);
+    txtPostcode->setText(r.postCode);
+    txtPhone->setText(r.phone);
+    txtEmail->setText(r.email);
+    chkYachtClubMember->setChecked(r.yachtClubMember);
+}
+
+void frmCustomer::cmdOk_Click() {
+    CustomerRecord r;
+    r.firstName = txtFirstname->text();
+    r.lastName = txtLastname->text();
+    r.businessName = txtBusinessName->text();
+    r.boatName = txtBoatName->text();
+    r.address1 = txtAddress1->text();
+    r.address2 = txtAddress2->text();
+    r.city = txtCity->text();
+    r.state = txtState->text();
+    r.country = txtCountry->text();
+    r.postCode = txtPostcode->text();
+    r.phone = txtPhone->text();
+    r.email = txtEmail->text();
+    r.yachtClubMember = chkYachtClubMember->isChecked();
+
+    QString error;
+    const bool stored = m_ctx.EditCustomerId == -1
+                            ? CustomerStore::add(m_ctx.db(), r, m_ctx.CurrentBookingId, nullptr, &error)
+                            : CustomerStore::update(m_ctx.db(), m_ctx.EditCustomerId, r, &error);
+    if (!stored) {
+        // The dialog stays open so that nothing typed is lost.
+        MessageBox::critical(this, QStringLiteral("The customer could not be saved.\n\n") + error);
+        return;
+    }
+    accept();
+}
+
+void frmCustomer::lblEmail_Click() {
+    Desktop::openUrl(QUrl(QStringLiteral("mailto:") + txtEmail->text()));
+}
+
+bool frmCustomer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblEmail && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblEmail_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

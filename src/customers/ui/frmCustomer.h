@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Customer Details: one customer for viewing and editing, or an empty form for a new one
+// (the context's EditCustomerId is -1). OK stores the form; Cancel and the close box discard it.
+class frmCustomer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCustomer(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void loadCustomer();
+    void cmdOk_Click();
+    void lblEmail_Click();
+
+    AppContext& m_ctx;
+    QLineEdit* txtFirstname;
+    QLineEdit* txtLastname;
+    QLineEdit* txtBusinessName;
+    QLineEdit* txtBoatName;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QLineEdit* txtState;
+    QLineEdit* txtCountry;
+    QLineEdit* txtPostcode;
+    QLineEdit* txtPhone;
+    QLineEdit* txtEmail;
+    QLabel* lblEmail;
+    QCheckBox* chkYachtClubMember;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class CustomerGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Find Customer: searches the customer file by parts of the name, business name, address, post
+// code, phone or e-mail (any filled field may match) and adds, views, edits and deletes customers
+// from the result the way the customer list does. It opens short, showing only the search fields;
+// the first search lengthens it to show the result grid.
+class frmFindCustomer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmFindCustomer(AppContext& context, QWidget* parent = nullptr);
+
+    // Runs the search with the criteria as they stand in the fields and fills the grid, selecting
+    // as the customer list does.
+    void RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID);
+
+private:
+    void buildControls();
+    void showResults();
+    void cmdOk_Click();
+    void cmdCreateCustomer_Click();
+    void cmdEditCustomer_Click();
+    void cmdDeleteCustomer_Click();
+
+    AppContext& m_ctx;
+    QLineEdit* txtFirstname;
+    QLineEdit* txtLastname;
+    QLineEdit* txtBusinessName;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QLineEdit* txtState;
+    QLineEdit* txtCountry;
+    QLineEdit* txtPostcode;
+    QLineEdit* txtPhone;
+    QLineEdit* txtEmail;
+    QWidget* m_results;
+    CustomerGrid* gcust;
+    QLabel* lblTotalCustomers;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdCreateCustomer;
+    QPushButton* cmdEditCustomer;
+    QPushButton* cmdDeleteCustomer;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class CustomerGrid;
+class QLineEdit;
+class QPushButton;
+
+// Customer Search: the booking wizard's picker. Searches by first and last name and hands the
+// chosen customer's id back in the context's PickedCustomerId (-1 when closed without a choice).
+class frmResCustSearch : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmResCustSearch(AppContext& context, QWidget* parent = nullptr);
+
+    void setNames(const QString& firstName, const QString& lastName);
+    // Runs the search on the names in the fields; with both empty every customer is listed.
+    void RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID);
+
+private:
+    void buildControls();
+    void updateSelect();
+    void takeCurrentLine();
+
+    AppContext& m_ctx;
+    QLineEdit* txtFirstname;
+    QLineEdit* txtLastname;
+    QPushButton* cmdOk;
+    CustomerGrid* gcust;
+    QPushButton* cmdSelect;
+    QPushButton* cmdCancel;
+};
