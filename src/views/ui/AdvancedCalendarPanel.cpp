@@ -2,12 +2,32 @@
 
 #include "shell/AppContext.h"
 #include "shell/ui/frmMain.h"
+#include "views/ui/Calendar.h"
+
+#include <QVBoxLayout>
 
 AdvancedCalendarPanel::AdvancedCalendarPanel(AppContext& context, frmMain& main, QWidget* parent)
     : ViewPanel(QStringLiteral("picCalendar"), QStringLiteral("Advanced Calendar"), QStringLiteral("Label1_16"),
                 parent),
-      m_ctx(context), m_main(main) {}
+      m_ctx(context), m_main(main) {
+    m_calendar = new Calendar(this);
+    m_calendar->setObjectName(QStringLiteral("MainCalendar"));
+    contentLayout()->addWidget(m_calendar, 1);
+    connect(m_calendar, &Calendar::CalendarClick, this, &AdvancedCalendarPanel::MainCalendar_CalendarClick);
+}
 
-void AdvancedCalendarPanel::Setup() {}
+void AdvancedCalendarPanel::Setup() {
+    m_calendar->objConn = m_ctx.hasDatabase() ? &m_ctx.db() : nullptr;
+    m_calendar->Setup();
+}
 
-void AdvancedCalendarPanel::Refresh() {}
+void AdvancedCalendarPanel::Refresh() {
+    m_calendar->Refresh();
+}
+
+void AdvancedCalendarPanel::MainCalendar_CalendarClick(qint64 bookingId) {
+    // A free cell holds no booking: there is no summary to show and nothing to edit or cancel.
+    if (bookingId == 0)
+        return;
+    m_main.ShowBookingSummary(bookingId);
+}

@@ -3,6 +3,7 @@
 #include "shell/ui/ViewPanel.h"
 
 class AppContext;
+class Calendar;
 class frmMain;
 
 // The advanced calendar view (picCalendar): slips by day.
@@ -15,7 +16,13 @@ public:
     void Setup();
     void Refresh();
 
+    Calendar* MainCalendar() const { return m_calendar; }
+
 private:
+    // A double click on a booked cell opens that booking's summary, which acts on the choice made there.
+    void MainCalendar_CalendarClick(qint64 bookingId);
+
     AppContext& m_ctx;
     frmMain& m_main;
+    Calendar* m_calendar = nullptr;
 };

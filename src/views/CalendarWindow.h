@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class Database;
+
+// What the advanced calendar shows in one window of days and slips, read from the database:
+// the slips of the columns and, for every cell, the booking that holds it. Only the slips and
+// days on screen are read, so a refresh costs the same on a marina of 500 or 5,000 slips.
+class CalendarWindow {
+public:
+    struct Slip {
+        qint64 id = 0;
+        QString name;
+    };
+
+    // The number of slips of the marina.
+    static int SlipCount(const Database& db);
+    // `count` slips from position `first` (0-based) in the order the slips were added.
+    static QList<Slip> ReadSlips(const Database& db, int first, int count);
+
+    // The booking of each cell of the window that starts on `firstDay`, `days` rows long, with one
+    // column per slip id. A slip is booked from the arrival day up to, not including, the day of
+    // departure; where two stays claim the same cell the later arrival wins. The result holds
+    // days x slipIds.size() ids, row by row; 0 marks a free cell.
+    static QVector<qint64> BookedCells(const Database& db, const QDate& firstDay, int days,
+                                       const QList<qint64>& slipIds, QString* error = nullptr);
+
+    // Who holds a booking and for how long, for the tip over a booked cell.
+    static QString BookingTip(const Database& db, qint64 bookingId);
+
+    // The longest stay of any booking, in days (0 with no bookings): no stay that started
+    // earlier than a day minus this can still touch that day.
+    static double LongestStay(const Database& db);
+};

@@ -1,0 +1,94 @@
+#include "views/CalendarWindowModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLocale>
+
+CalendarWindowModel::CalendarWindowModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, int days,
+                                    const QList<CalendarWindow::Slip>& slips, const QVector<qint64>& cells) {
+    beginResetModel();
+    m_db = db;
+    m_firstDay = firstDay;
+    m_days = qMax(0, days);
+    m_slips = slips;
+    m_cells = cells;
+    if (m_cells.size() != qsizetype(m_days) * m_slips.size())
+        m_cells = QVector<qint64>(qsizetype(m_days) * m_slips.size(), 0);
+    m_shownDays = m_days;
+    m_shownSlips = int(m_slips.size());
+    m_tips.clear();
+    endResetModel();
+}
+
+void CalendarWindowModel::showPart(int days, int slips) {
+    days = qBound(0, days, m_days);
+    slips = qBound(0, slips, int(m_slips.size()));
+    if (days == m_shownDays && slips == m_shownSlips)
+        return;
+    beginResetModel();
+    m_shownDays = days;
+    m_shownSlips = slips;
+    endResetModel();
+}
+
+qint64 CalendarWindowModel::bookingAt(int dayRow, int slipColumn) const {
+    if (dayRow < 0 || dayRow >= m_shownDays || slipColumn < 0 || slipColumn >= m_shownSlips)
+        return 0;
+    return m_cells.at(qsizetype(dayRow) * m_slips.size() + slipColumn);
+}
+
+qint64 CalendarWindowModel::slipIdAt(int slipColumn) const {
+    return slipColumn >= 0 && slipColumn < m_shownSlips ? m_slips.at(slipColumn).id : 0;
+}
+
+int CalendarWindowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_shownDays;
+}
+
+int CalendarWindowModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_shownSlips;
+}
+
+QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const qint64 booking = bookingAt(index.row(), index.column());
+    switch (role) {
+    case Qt::BackgroundRole:
+        return QBrush(QColor::fromRgba(booking ? BookedColour : FreeColour));
+    case Qt::ToolTipRole:
+        if (!booking || !m_db)
+            return {};
+        // Read when the pointer rests on the cell, not for every cell of every refresh.
+        if (!m_tips.contains(booking))
+            m_tips.insert(booking, CalendarWindow::BookingTip(*m_db, booking));
+        return m_tips.value(booking);
+    default:
+        return {};
+    }
+}
+
+QVariant CalendarWindowModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= m_shownSlips)
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_slips.at(section).name;
+        if (role == Qt::UserRole)
+            return m_slips.at(section).id;
+    } else {
+        if (section < 0 || section >= m_shownDays)
+            return {};
+        if (role == Qt::DisplayRole)
+            return QLocale().toString(m_firstDay.addDays(section), QLocale::ShortFormat);
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags CalendarWindowModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}

@@ -1,0 +1,61 @@
+#include "views/FindBooking.h"
+
+#include "data/Database.h"
+#include "data/SqlDateTime.h"
+
+#include <QLocale>
+
+namespace {
+// The last moment a criterion counts: 11:59 PM, so a booking at 23:59:30 is not that day's.
+const QTime kLastMinute(23, 59, 0);
+} // namespace
+
+QList<FindBooking::Match> FindBooking::Search(const Database& db, const QDate& arriving, const QDate& departing,
+                                              QString* error) {
+    QList<Match> matches;
+    if (!arriving.isValid() && !departing.isValid())
+        return matches;
+    QString sql = QStringLiteral("SELECT booking.id, fromdate, todate, firstname, lastname "
+                                 "FROM booking, customer "
+                                 "WHERE booking.customerid = customer.id AND ");
+    QVariantList values;
+    if (arriving.isValid()) {
+        sql += QStringLiteral("fromdate >= ? AND fromdate <= ?");
+        values << SqlDateTime::dayStart(arriving) << SqlDateTime::toSql(arriving, kLastMinute);
+    }
+    if (arriving.isValid() && departing.isValid())
+        sql += QStringLiteral(" AND ");
+    if (departing.isValid()) {
+        sql += QStringLiteral("todate >= ? AND todate <= ?");
+        values << SqlDateTime::dayStart(departing) << SqlDateTime::toSql(departing, kLastMinute);
+    }
+    sql += QStringLiteral(" ORDER BY fromdate");
+    Query q = db.query(sql, values);
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return matches;
+    }
+    while (q.next()) {
+        Match m;
+        m.id = q.value(0).toLongLong();
+        m.arriving = SqlDateTime::fromSql(q.value(1));
+        m.departing = SqlDateTime::fromSql(q.value(2));
+        m.name = q.value(3).toString() + QLatin1Char(' ') + q.value(4).toString();
+        matches.append(m);
+    }
+    return matches;
+}
+
+QString FindBooking::GeneralDate(const QDateTime& moment) {
+    if (!moment.isValid())
+        return {};
+    const QLocale locale;
+    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    if (moment.time() == QTime(0, 0))
+        return date;
+    // The locale's long time form without the time zone.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return date + QLatin1Char(' ') + locale.toString(moment.time(), format.trimmed());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Database;
+
+// Finding bookings by the day they arrive, the day they leave, or both.
+class FindBooking {
+public:
+    struct Match {
+        qint64 id = 0;
+        QDateTime arriving;
+        QDateTime departing;
+        QString name; // first name, a blank, last name
+    };
+
+    // The bookings arriving on `arriving` and leaving on `departing`, each between 12:00 AM and
+    // 11:59 PM of that day; an invalid date sets no condition. Only bookings whose customer
+    // exists are found, in order of arrival. No criterion at all finds nothing.
+    static QList<Match> Search(const Database& db, const QDate& arriving, const QDate& departing,
+                               QString* error = nullptr);
+
+    // A date and time as the results list shows it: the short date and the time with seconds, the
+    // date alone at midnight.
+    static QString GeneralDate(const QDateTime& moment);
+};

@@ -1,0 +1,327 @@
+#include "views/ui/Calendar.h"
+
+#include "data/Database.h"
+#include "platform/Clock.h"
+#include "views/CalendarWindow.h"
+#include "views/CalendarWindowModel.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+QLabel* legendSquare(QWidget* parent, const QString& name, QRgb colour) {
+    auto* square = new QLabel(parent);
+    square->setObjectName(name);
+    square->setFixedSize(16, 16);
+    square->setFrameShape(QFrame::Box);
+    square->setAutoFillBackground(true);
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(colour));
+    square->setPalette(palette);
+    return square;
+}
+} // namespace
+
+Calendar::Calendar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Calendar"));
+    m_model = new CalendarWindowModel(this);
+    buildControls();
+}
+
+Calendar::~Calendar() = default;
+
+void Calendar::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(4);
+
+    m_picBack = new QWidget(this);
+    m_picBack->setObjectName(QStringLiteral("picBack"));
+    auto* back = new QGridLayout(m_picBack);
+    back->setContentsMargins(0, 0, 0, 0);
+    back->setSpacing(0);
+
+    m_up = new QToolButton(m_picBack);
+    m_up->setObjectName(QStringLiteral("ScrollDateUp"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_up->setAutoRepeat(true);
+    m_up->setToolTip(QStringLiteral("Earlier"));
+    m_up->setFixedWidth(DateColumnWidth);
+    connect(m_up, &QToolButton::clicked, this, [this] { moveFirstDay(-1); });
+
+    m_heading = new QLabel(QStringLiteral("Slips"), m_picBack);
+    m_heading->setObjectName(QStringLiteral("lblHeading"));
+    m_heading->setAlignment(Qt::AlignCenter);
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+
+    m_grid = new QTableView(m_picBack);
+    m_grid->setObjectName(QStringLiteral("g"));
+    m_grid->setModel(m_model);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_grid->setMinimumSize(DateColumnWidth, 0);
+    QHeaderView* slips = m_grid->horizontalHeader();
+    slips->setSectionResizeMode(QHeaderView::Fixed);
+    slips->setDefaultSectionSize(SlipColumnWidth);
+    slips->setMinimumSectionSize(SlipColumnWidth);
+    slips->setSectionsClickable(false);
+    slips->setFixedHeight(RowHeight);
+    slips->viewport()->setMouseTracking(true);
+    slips->viewport()->installEventFilter(this);
+    QHeaderView* dates = m_grid->verticalHeader();
+    dates->setSectionResizeMode(QHeaderView::Fixed);
+    dates->setDefaultSectionSize(RowHeight);
+    dates->setMinimumSectionSize(RowHeight);
+    dates->setSectionsClickable(false);
+    dates->setFixedWidth(DateColumnWidth);
+    dates->setDefaultAlignment(Qt::AlignCenter);
+    dates->viewport()->installEventFilter(this);
+    m_grid->viewport()->setMouseTracking(true);
+    m_grid->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit CalendarClick(m_model->bookingAt(index.row(), index.column())); });
+
+    m_down = new QToolButton(m_picBack);
+    m_down->setObjectName(QStringLiteral("ScrollDateDown"));
+    m_down->setArrowType(Qt::DownArrow);
+    m_down->setAutoRepeat(true);
+    m_down->setToolTip(QStringLiteral("Later"));
+    m_down->setFixedWidth(DateColumnWidth);
+    connect(m_down, &QToolButton::clicked, this, [this] { moveFirstDay(1); });
+
+    m_hscroll = new QScrollBar(Qt::Horizontal, m_picBack);
+    m_hscroll->setObjectName(QStringLiteral("HScroll"));
+    m_hscroll->setRange(0, 0);
+    connect(m_hscroll, &QScrollBar::valueChanged, this, [this] { Refresh(); });
+
+    back->addWidget(m_up, 0, 0);
+    back->addWidget(m_heading, 0, 1);
+    back->addWidget(m_grid, 1, 0, 1, 2);
+    back->addWidget(m_down, 2, 0);
+    back->addWidget(m_hscroll, 2, 1);
+    back->setRowStretch(1, 1);
+    back->setColumnStretch(1, 1);
+    outer->addWidget(m_picBack, 1);
+
+    m_picKey = new QWidget(this);
+    m_picKey->setObjectName(QStringLiteral("picKey"));
+    auto* key = new QHBoxLayout(m_picKey);
+    key->setContentsMargins(0, 0, 0, 0);
+    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpBooked"), CalendarWindowModel::BookedColour));
+    auto* booked = new QLabel(QStringLiteral("Booked"), m_picKey);
+    booked->setObjectName(QStringLiteral("lblBooked"));
+    key->addWidget(booked);
+    key->addSpacing(12);
+    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpAvailable"), CalendarWindowModel::FreeColour));
+    auto* available = new QLabel(QStringLiteral("Available"), m_picKey);
+    available->setObjectName(QStringLiteral("lblAvailable"));
+    key->addWidget(available);
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addStretch(1);
+    keyRow->addWidget(m_picKey);
+    outer->addLayout(keyRow);
+
+    // The slip-name tip: a small panel of our own, shown at once as the pointer moves over a
+    // heading (a system tip would wait and then stay put while the pointer moves on).
+    m_picTooltip = new QFrame(this);
+    m_picTooltip->setObjectName(QStringLiteral("picTooltip"));
+    m_picTooltip->setFrameShape(QFrame::Box);
+    m_picTooltip->setAutoFillBackground(true);
+    m_picTooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette tipPalette = m_picTooltip->palette();
+    tipPalette.setColor(QPalette::Window, tipPalette.color(QPalette::ToolTipBase));
+    tipPalette.setColor(QPalette::WindowText, tipPalette.color(QPalette::ToolTipText));
+    m_picTooltip->setPalette(tipPalette);
+    m_lblTooltip = new QLabel(m_picTooltip);
+    m_lblTooltip->setObjectName(QStringLiteral("lblTooltip"));
+    m_lblTooltip->move(4, 3);
+    m_picTooltip->hide();
+
+    setMouseTracking(true);
+    m_picBack->setMouseTracking(true);
+    m_picBack->installEventFilter(this);
+}
+
+void Calendar::Setup() {
+    dtDate = Clock::today();
+    m_visibleSlipCols = 10;
+    const QSignalBlocker block(m_hscroll);
+    m_hscroll->setMinimum(0);
+    m_hscroll->setValue(0);
+}
+
+QSize Calendar::fitNow() const {
+    // Lay the control out first: a hidden view has not been given its size yet.
+    if (layout())
+        layout()->activate();
+    if (m_picBack->layout())
+        m_picBack->layout()->activate();
+    // Counted from the grid's own size, which its layout has just set; the view itself would
+    // only update its viewport later.
+    const int width = m_grid->width() - m_grid->verticalHeader()->width() - 2 * m_grid->frameWidth();
+    const int height = m_grid->height() - m_grid->horizontalHeader()->height() - 2 * m_grid->frameWidth();
+    return QSize(qMax(0, width / SlipColumnWidth), qMax(0, height / RowHeight));
+}
+
+void Calendar::setScrollRange() {
+    const QSignalBlocker block(m_hscroll);
+    m_hscroll->setRange(0, qMax(0, m_slipCount - m_visibleSlipCols));
+    m_hscroll->setPageStep(qMax(1, m_visibleSlipCols));
+}
+
+void Calendar::Refresh() {
+    if (!objConn || !dtDate.isValid())
+        return;
+    m_refreshed = true;
+    const QSize fit = fitNow();
+    m_slipCount = CalendarWindow::SlipCount(*objConn);
+    // With no slips, or not even one column of room, the count of the last refresh stands.
+    if (m_slipCount > 0 && fit.width() > 0)
+        m_visibleSlipCols = qMin(m_slipCount, fit.width());
+    iRows = fit.height() + 1;
+    const int days = iRows - 1;
+    setScrollRange();
+
+    QList<CalendarWindow::Slip> slips;
+    QVector<qint64> cells;
+    if (days > 0 && m_slipCount > 0) {
+        const int first = m_hscroll->value();
+        slips = CalendarWindow::ReadSlips(*objConn, first, qMin(m_visibleSlipCols, m_slipCount - first));
+        QList<qint64> ids;
+        ids.reserve(slips.size());
+        for (const CalendarWindow::Slip& slip : slips)
+            ids << slip.id;
+        cells = CalendarWindow::BookedCells(*objConn, dtDate, days, ids);
+    }
+    m_grid->setUpdatesEnabled(false);
+    m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
+    m_grid->setUpdatesEnabled(true);
+}
+
+void Calendar::fitToSize() {
+    if (!m_refreshed || !objConn)
+        return;
+    const QSize fit = fitNow();
+    const int days = fit.height();
+    const int columns = m_slipCount > 0 && fit.width() > 0 ? qMin(m_slipCount, fit.width()) : m_visibleSlipCols;
+    if (days == iRows - 1 && columns == m_visibleSlipCols)
+        return;
+    const int first = m_hscroll->value();
+    const bool firstSlipMoves = first > qMax(0, m_slipCount - columns);
+    const bool moreDays = days > m_model->loadedDays();
+    const bool moreSlips = qMin(columns, m_slipCount - first) > m_model->loadedSlips();
+    if (firstSlipMoves || moreDays || moreSlips) {
+        Refresh();
+        return;
+    }
+    iRows = days + 1;
+    m_visibleSlipCols = columns;
+    setScrollRange();
+    m_model->showPart(days, columns);
+}
+
+void Calendar::moveFirstDay(int days) {
+    if (days == 0 || !dtDate.isValid())
+        return;
+    dtDate = dtDate.addDays(days);
+    Refresh();
+}
+
+qint64 Calendar::CellBookingIds(int column, int row) const {
+    return m_model->bookingAt(row - 1, column - 1);
+}
+
+qint64 Calendar::ColumnSlipId(int column) const {
+    return m_model->slipIdAt(column - 1);
+}
+
+void Calendar::showSlipTip(const QPoint& headerPos) {
+    QHeaderView* header = m_grid->horizontalHeader();
+    const int section = header->logicalIndexAt(headerPos);
+    const QString name =
+        section < 0 ? QString() : m_model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (name.isEmpty()) {
+        hideSlipTip();
+        return;
+    }
+    m_lblTooltip->setText(QStringLiteral("Slip name ") + name);
+    m_lblTooltip->adjustSize();
+    m_picTooltip->resize(m_lblTooltip->width() + 8, m_lblTooltip->height() + 6);
+    // Beside the pointer, a little left of it and just under it, kept inside the control.
+    QPoint at = header->viewport()->mapTo(this, headerPos) + QPoint(-m_picTooltip->width() / 3, 18);
+    at.setX(qBound(0, at.x(), qMax(0, width() - m_picTooltip->width())));
+    at.setY(qBound(0, at.y(), qMax(0, height() - m_picTooltip->height())));
+    m_picTooltip->move(at);
+    m_picTooltip->show();
+    m_picTooltip->raise();
+}
+
+void Calendar::hideSlipTip() {
+    m_picTooltip->hide();
+}
+
+void Calendar::mouseMoveEvent(QMouseEvent* event) {
+    hideSlipTip();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Calendar::eventFilter(QObject* watched, QEvent* event) {
+    QHeaderView* slips = m_grid->horizontalHeader();
+    QHeaderView* dates = m_grid->verticalHeader();
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (watched == slips->viewport())
+            showSlipTip(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else
+            hideSlipTip();
+        break;
+    case QEvent::Leave:
+        if (watched == slips->viewport())
+            hideSlipTip();
+        break;
+    case QEvent::Resize:
+        if (watched == m_grid->viewport())
+            fitToSize();
+        break;
+    case QEvent::Wheel:
+        if (watched == m_grid->viewport() || watched == dates->viewport()) {
+            // One day per notch of the wheel; fine-grained wheels add up to a notch first.
+            m_wheelRest += static_cast<QWheelEvent*>(event)->angleDelta().y();
+            const int notches = m_wheelRest / 120;
+            m_wheelRest -= notches * 120;
+            moveFirstDay(-notches);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (watched == m_grid) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+                const int page = qMax(1, iRows - 1);
+                moveFirstDay(key == Qt::Key_PageUp ? -page : page);
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

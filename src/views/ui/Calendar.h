@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class CalendarWindowModel;
+class Database;
+class QFrame;
+class QLabel;
+class QScrollBar;
+class QTableView;
+class QToolButton;
+
+// The advanced calendar control: which slip is booked on which day. One row per day from dtDate
+// down, one column per slip, as many of each as fit; a booked cell is yellow. Two arrow buttons by
+// the dates move the first day, the bar under the grid the first slip. A double click on a cell
+// raises CalendarClick with that cell's booking (0 for a free cell).
+class Calendar : public QWidget {
+    Q_OBJECT
+public:
+    // Pixel measures of the grid: one day per row of fixed height, slip columns of fixed width.
+    static constexpr int RowHeight = 26;
+    static constexpr int SlipColumnWidth = 72;
+    static constexpr int DateColumnWidth = 84;
+
+    explicit Calendar(QWidget* parent = nullptr);
+    ~Calendar() override;
+
+    // The connection the control reads; set by the owner before Setup.
+    Database* objConn = nullptr;
+    // The day of the first row.
+    QDate dtDate;
+    // Rows of the grid that fit: the heading row and iRows - 1 days.
+    int iRows = 0;
+
+    // Starts on today with the first slips.
+    void Setup();
+    // Reads the slips and days on screen again and redraws the grid.
+    void Refresh();
+
+    // The slip columns shown.
+    int VisibleSlipCols() const { return m_visibleSlipCols; }
+    // The booking of a grid cell counted as on screen: column 0 holds the dates and row 0 the slip
+    // names, so body cells start at (1, 1). 0 for a free cell or anything outside the body.
+    qint64 CellBookingIds(int column, int row) const;
+    // The slip id a column keeps (column from 1), 0 outside.
+    qint64 ColumnSlipId(int column) const;
+
+signals:
+    void CalendarClick(qint64 bookingId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildControls();
+    // Days and slip columns the grid's present size can show whole.
+    QSize fitNow() const;
+    // After a resize: trim or extend what is shown, reading again only when more fits than was read.
+    void fitToSize();
+    void moveFirstDay(int days);
+    void setScrollRange();
+    void showSlipTip(const QPoint& headerPos);
+    void hideSlipTip();
+
+    CalendarWindowModel* m_model = nullptr;
+    QWidget* m_picBack = nullptr;
+    QTableView* m_grid = nullptr;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    QScrollBar* m_hscroll = nullptr;
+    QLabel* m_heading = nullptr;
+    QWidget* m_picKey = nullptr;
+    QFrame* m_picTooltip = nullptr;
+    QLabel* m_lblTooltip = nullptr;
+    int m_visibleSlipCols = 10;
+    int m_slipCount = 0;
+    bool m_refreshed = false;
+    int m_wheelRest = 0;
+};

@@ -1,0 +1,195 @@
+#include "views/ui/frmFindBooking.h"
+
+#include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/AppContext.h"
+#include "views/FindBooking.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Column widths of the results, 2400 and 1600 twips at 15 twips a pixel.
+constexpr int kNameWidth = 160;
+constexpr int kDateWidth = 107;
+constexpr int kExpandedHeight = 320;
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(Clock::today(), parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = {}) {
+    auto* item = new QTableWidgetItem(text);
+    if (alignment)
+        item->setTextAlignment(alignment);
+    return item;
+}
+} // namespace
+
+frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("frmFindBooking"));
+    setWindowTitle(QStringLiteral("Find Booking"));
+    setSizeGripEnabled(true);
+
+    auto* criteria = new QGridLayout;
+    auto* arriveLabel = new QLabel(QStringLiteral("Arriving on:"), this);
+    arriveLabel->setObjectName(QStringLiteral("lblArrive"));
+    m_chkArrive = new QCheckBox(this);
+    m_chkArrive->setObjectName(QStringLiteral("chkArrive"));
+    m_dtArrive = datePicker(this, QStringLiteral("dtArrive"));
+    auto* departLabel = new QLabel(QStringLiteral("Departing on:"), this);
+    departLabel->setObjectName(QStringLiteral("lblDepart"));
+    m_chkDepart = new QCheckBox(this);
+    m_chkDepart->setObjectName(QStringLiteral("chkDepart"));
+    m_dtDepart = datePicker(this, QStringLiteral("dtDepart"));
+    criteria->addWidget(arriveLabel, 0, 0);
+    criteria->addWidget(m_chkArrive, 0, 1);
+    criteria->addWidget(m_dtArrive, 0, 2);
+    criteria->addWidget(departLabel, 1, 0);
+    criteria->addWidget(m_chkDepart, 1, 1);
+    criteria->addWidget(m_dtDepart, 1, 2);
+    criteria->setColumnStretch(3, 1);
+    // Picking a date ticks its box, as the operator plainly means to search by it.
+    connect(m_dtArrive, &QDateEdit::dateChanged, m_chkArrive, [this] { m_chkArrive->setChecked(true); });
+    connect(m_dtDepart, &QDateEdit::dateChanged, m_chkDepart, [this] { m_chkDepart->setChecked(true); });
+
+    m_gres = new QTableWidget(0, 4, this);
+    m_gres->setObjectName(QStringLiteral("gres"));
+    m_gres->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Arriving"), QStringLiteral("Departing"), QString()});
+    m_gres->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_gres->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_gres->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_gres->verticalHeader()->hide();
+    m_gres->verticalHeader()->setDefaultSectionSize(m_gres->fontMetrics().height() + 8);
+    m_gres->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(m_gres, &QTableWidget::cellDoubleClicked, this, [this] { cmdEditCustomer_Click(); });
+
+    m_label1 = new QLabel(QStringLiteral("Total matches:"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_lblTotalCustomers = new QLabel(this);
+    m_lblTotalCustomers->setObjectName(QStringLiteral("lblTotalCustomers"));
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(m_label1);
+    totals->addWidget(m_lblTotalCustomers);
+    totals->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(criteria);
+    left->addWidget(m_gres, 1);
+    left->addLayout(totals);
+
+    auto* picBut = new QWidget(this);
+    picBut->setObjectName(QStringLiteral("picBut"));
+    auto* buttons = new QVBoxLayout(picBut);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_cmdOk = new QPushButton(QStringLiteral("&Start Search"), picBut);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    m_cmdOk->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Close"), picBut);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdEditCustomer = new QPushButton(QStringLiteral("View/Edit Booking"), picBut);
+    m_cmdEditCustomer->setObjectName(QStringLiteral("cmdEditCustomer"));
+    buttons->addWidget(m_cmdOk);
+    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_cmdEditCustomer);
+    buttons->addStretch(1);
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmFindBooking::cmdOk_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdEditCustomer, &QPushButton::clicked, this, &frmFindBooking::cmdEditCustomer_Click);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(picBut);
+
+    // Only the criteria and the buttons until the first search.
+    m_gres->hide();
+    m_label1->hide();
+    m_lblTotalCustomers->hide();
+    DoResize();
+    resize(kNameWidth + 2 * kDateWidth + 260, sizeHint().height());
+    if (parent)
+        move(parent->window()->geometry().center() - rect().center());
+}
+
+void frmFindBooking::DoResize() {
+    QHeaderView* header = m_gres->horizontalHeader();
+    // The name takes whatever width the dates leave.
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Interactive);
+    header->setSectionResizeMode(3, QHeaderView::Interactive);
+    header->setMinimumSectionSize(20);
+    m_gres->setColumnWidth(1, kDateWidth);
+    m_gres->setColumnWidth(2, kDateWidth);
+    m_gres->setColumnWidth(3, header->defaultSectionSize() / 2);
+    m_gres->setMinimumWidth(kNameWidth + 2 * kDateWidth + header->defaultSectionSize() / 2 + 4);
+}
+
+void frmFindBooking::cmdOk_Click() {
+    const bool byArrival = m_chkArrive->isChecked();
+    const bool byDeparture = m_chkDepart->isChecked();
+    if (!byArrival && !byDeparture) {
+        MessageBox::critical(this, QStringLiteral("No criteria to search by has been entered. Please enter some "
+                                                  "details and try again."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<FindBooking::Match> matches = FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
+                                                                  byDeparture ? m_dtDepart->date() : QDate());
+    m_gres->setUpdatesEnabled(false);
+    m_gres->clearContents();
+    m_gres->setRowCount(int(matches.size()));
+    const Qt::Alignment dateAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int row = 0; row < matches.size(); ++row) {
+        const FindBooking::Match& m = matches.at(row);
+        QTableWidgetItem* name = cell(m.name);
+        name->setData(Qt::UserRole, m.id);
+        m_gres->setItem(row, 0, name);
+        m_gres->setItem(row, 1, cell(FindBooking::GeneralDate(m.arriving), dateAlignment));
+        m_gres->setItem(row, 2, cell(FindBooking::GeneralDate(m.departing), dateAlignment));
+        m_gres->setItem(row, 3, cell(QString()));
+    }
+    m_lblTotalCustomers->setText(QString::number(matches.size()));
+    m_gres->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+    expand();
+    if (!matches.isEmpty())
+        m_gres->selectRow(0);
+}
+
+void frmFindBooking::expand() {
+    if (m_expanded)
+        return;
+    m_expanded = true;
+    m_gres->show();
+    m_label1->show();
+    m_lblTotalCustomers->show();
+    if (height() < kExpandedHeight)
+        resize(width(), kExpandedHeight);
+}
+
+void frmFindBooking::cmdEditCustomer_Click() {
+    const int row = m_gres->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? m_gres->item(row, 0) : nullptr;
+    const qint64 id = item ? item->data(Qt::UserRole).toLongLong() : 0;
+    if (id == 0) {
+        MessageBox::critical(this, QStringLiteral("No reservation has been selected. Select a reservation to to view "
+                                                  "or edit and try again."));
+        return;
+    }
+    m_ctx.FoundBookingId = id;
+    m_ctx.FoundBookingChosen = true;
+    accept();
+}

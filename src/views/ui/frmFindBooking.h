@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// Find Booking: search by arrival and departure day, list the matches, pick one. The choice goes
+// back through the context's FoundBookingId and FoundBookingChosen. The window starts with only
+// the criteria and buttons and grows to show the results after the first search.
+class frmFindBooking : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmFindBooking(AppContext& context, QWidget* parent = nullptr);
+
+    // Lays out the result columns for the window's present width.
+    void DoResize();
+
+private:
+    void cmdOk_Click();
+    void cmdEditCustomer_Click();
+    void expand();
+
+    AppContext& m_ctx;
+    QCheckBox* m_chkArrive = nullptr;
+    QDateEdit* m_dtArrive = nullptr;
+    QCheckBox* m_chkDepart = nullptr;
+    QDateEdit* m_dtDepart = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdEditCustomer = nullptr;
+    QTableWidget* m_gres = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_lblTotalCustomers = nullptr;
+    bool m_expanded = false;
+};
