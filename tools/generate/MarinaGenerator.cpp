@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <map>
@@ -183,6 +184,7 @@ struct Stay {
     QDateTime from;
     QDateTime to;
     std::vector<int> slips; // positions in the slip list
+    qint64 bookedAt = 0;    // when the office took it, in minutes from the first day
 };
 
 bool fail(QString* error, const QString& what, const QSqlQuery& q) {
@@ -307,6 +309,8 @@ bool planStays(Dice& dice, const MarinaSpec& spec, std::vector<Stay>& stays, QSt
                 diary.book(s, from, to);
                 stay.slips.push_back(s);
             }
+            // Boats book from the same day up to four months ahead.
+            stay.bookedAt = from - qint64(dice.chance(30) ? dice.below(8) : dice.below(120)) * 24 * 60;
             stays.push_back(std::move(stay));
             placed = true;
         }
@@ -319,6 +323,8 @@ bool planStays(Dice& dice, const MarinaSpec& spec, std::vector<Stay>& stays, QSt
             return false;
         }
     }
+    // Booking numbers follow the order in which the office took the bookings.
+    std::stable_sort(stays.begin(), stays.end(), [](const Stay& a, const Stay& b) { return a.bookedAt < b.bookedAt; });
     return true;
 }
 
