@@ -1,18 +1,358 @@
 #include "booking/ui/BookingWizard.h"
 
+#include "booking/BookingStepStore.h"
+#include "booking/CheckTimes.h"
+#include "booking/SlipAvailability.h"
+#include "booking/ui/BookingDatesPage.h"
+#include "booking/ui/ConfirmPage.h"
+#include "booking/ui/CustomerStepPage.h"
+#include "booking/ui/SlipGrid.h"
+#include "booking/ui/SlipGridModel.h"
+#include "customers/ui/CustomerCommands.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/AppContext.h"
 #include "shell/ui/frmMain.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const int kSteps = 4;
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+void saveFailed(QWidget* parent, const QString& error) {
+    MessageBox::critical(parent, QStringLiteral("The booking could not be saved.\n\n") + error);
+}
+} // namespace
+
 BookingWizard::BookingWizard(AppContext& context, frmMain& main, QWidget* parent)
     : ViewPanel(QStringLiteral("picBooking"), QStringLiteral("Booking"), QStringLiteral("Label1_14"), parent),
-      m_ctx(context), m_main(main) {}
+      m_ctx(context), m_main(main) {
+    auto* body = new QHBoxLayout;
+    contentLayout()->addLayout(body, 1);
 
-void BookingWizard::AddBooking() {}
+    // Left: progress and the notes, which belong to every step.
+    auto* side = new QVBoxLayout;
+    auto* progress = new QFrame(this);
+    progress->setObjectName(QStringLiteral("fraProgress"));
+    progress->setFrameShape(QFrame::StyledPanel);
+    auto* progressLayout = new QVBoxLayout(progress);
+    auto* progressTitle = boldLabel(QStringLiteral("Booking Progress"), progress);
+    progressTitle->setAlignment(Qt::AlignCenter);
+    progressLayout->addWidget(progressTitle);
+    const char* const captions[kSteps] = {"Step 1 - Dates", "Step 2 - Select Slips", "Step 3 - Customer Details",
+                                          "Step 4 - Confirmation"};
+    for (int i = 0; i < kSteps; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), progress);
+        label->setObjectName(QStringLiteral("lblStep_%1").arg(i));
+        progressLayout->addWidget(label);
+        m_stepLabels << label;
+    }
+    side->addWidget(progress);
+    side->addWidget(boldLabel(QStringLiteral("Booking Notes"), this));
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("txtBookingNotes"));
+    m_notes->setToolTip(QStringLiteral("Notes for this booking."));
+    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_notes->installEventFilter(this);
+    side->addWidget(m_notes, 1);
+    body->addLayout(side, 1);
 
-void BookingWizard::ShowBookingStep(int) {}
+    // Right: the four step panels in one place, and the buttons under them.
+    auto* main_ = new QVBoxLayout;
+    m_steps = new QStackedWidget(this);
+    m_datesPage = new BookingDatesPage(m_steps);
+    m_slipsPage = new QWidget(m_steps);
+    m_slipsPage->setObjectName(QStringLiteral("picSelectSlips"));
+    auto* slipsLayout = new QVBoxLayout(m_slipsPage);
+    slipsLayout->addWidget(
+        new QLabel(QStringLiteral("Select the slips for this booking. (slips highlighted in blue have been selected)"),
+                   m_slipsPage));
+    slipsLayout->addWidget(new QLabel(QStringLiteral("Available Slips:"), m_slipsPage));
+    m_slips = new SlipGrid(m_slipsPage);
+    slipsLayout->addWidget(m_slips, 1);
+    m_customerPage = new CustomerStepPage(m_steps);
+    m_confirmPage = new ConfirmPage(m_steps);
+    for (QWidget* page : {static_cast<QWidget*>(m_datesPage), m_slipsPage, static_cast<QWidget*>(m_customerPage),
+                          static_cast<QWidget*>(m_confirmPage)})
+        m_steps->addWidget(page);
+    main_->addWidget(m_steps, 1);
+    buildButtons();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {m_back, m_next, m_cancel})
+        buttons->addWidget(button);
+    main_->addLayout(buttons);
+    body->addLayout(main_, 3);
 
-bool BookingWizard::PerformBookingStep(int) { return true; }
+    connect(m_slips, &SlipGrid::slipAlreadySelected, this, [this] {
+        MessageBox::critical(
+            this,
+            QStringLiteral("This slip has already been selected in this reservation and can not be selected again."));
+    });
+    connect(m_customerPage, &CustomerStepPage::searchRequested, this, &BookingWizard::searchCustomer);
+    connect(m_confirmPage, &ConfirmPage::emailClicked, this, &BookingWizard::openEmail);
+    m_customerPage->setPostCodeWording(m_ctx.postCodeWording());
+    connect(&m_ctx, &AppContext::wordingChanged, this,
+            [this] { m_customerPage->setPostCodeWording(m_ctx.postCodeWording()); });
+    SetBookingStepLabel(0);
+}
 
-void BookingWizard::ResetCustomerForm() {}
+void BookingWizard::buildButtons() {
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    m_back = button("cmdBack", "&Back");
+    m_next = button("cmdNext", "&Next");
+    m_cancel = button("cmdCancel", "&Cancel Booking");
+    m_back->setEnabled(false);
+    connect(m_back, &QPushButton::clicked, this, &BookingWizard::back);
+    connect(m_next, &QPushButton::clicked, this, &BookingWizard::next);
+    connect(m_cancel, &QPushButton::clicked, this, &BookingWizard::cancelBooking);
+}
 
-void BookingWizard::ResetForLoad() { m_ctx.CurrentBookingStep = 0; }
+Database& BookingWizard::db() {
+    return m_ctx.db();
+}
+
+void BookingWizard::AddBooking() {
+    m_steps->setCurrentWidget(m_datesPage);
+    if (m_ctx.CurrentBookingId == 0) {
+        m_ctx.CurrentBookingStep = 0;
+        qint64 id = 0;
+        QString error;
+        if (!BookingStepStore::createBooking(db(), Clock::today(), CheckTimes::checkinTime(m_ctx.settings()),
+                                             CheckTimes::checkoutTime(m_ctx.settings()), &id, &error)) {
+            MessageBox::critical(this, QStringLiteral("The booking could not be started.\n\n") + error);
+            m_main.RefreshSimpleCalendar();
+            return;
+        }
+        m_ctx.CurrentBookingId = id;
+    }
+    SetBookingStepLabel(m_ctx.CurrentBookingStep);
+    ShowBookingStep(m_ctx.CurrentBookingStep);
+}
+
+void BookingWizard::ShowBookingStep(int step) {
+    // Notes typed for the booking shown before must not be lost by loading this one's.
+    saveNotes();
+    m_next->setEnabled(true);
+    const qint64 id = m_ctx.CurrentBookingId;
+    switch (step) {
+    case 0:
+        if (const auto dates = BookingStepStore::loadDates(db(), id)) {
+            m_datesPage->setDates(*dates);
+            setNotes(id, dates->notes);
+        }
+        showPanel(m_datesPage);
+        m_datesPage->focusArrival();
+        m_back->setEnabled(false);
+        m_next->setText(QStringLiteral("&Next"));
+        break;
+    case 1:
+        showSlipsStep();
+        showPanel(m_slipsPage);
+        m_back->setEnabled(true);
+        m_next->setText(QStringLiteral("&Next"));
+        m_slips->setFocus();
+        break;
+    case 2:
+        if (const auto values = BookingStepStore::loadCustomerStep(db(), id))
+            m_customerPage->showStep(*values);
+        else
+            m_customerPage->ResetCustomerForm();
+        showPanel(m_customerPage);
+        m_back->setEnabled(true);
+        m_next->setText(QStringLiteral("&Next"));
+        m_customerPage->focusFirstName();
+        break;
+    case 3:
+        if (const auto confirmation = BookingStepStore::loadConfirmation(db(), id)) {
+            setNotes(id, confirmation->notes);
+            m_confirmPage->showConfirmation(*confirmation);
+        }
+        showPanel(m_confirmPage);
+        m_back->setEnabled(true);
+        m_next->setText(QStringLiteral("&Confirm"));
+        break;
+    default:
+        return;
+    }
+    SetBookingStepLabel(step);
+}
+
+void BookingWizard::showSlipsStep() {
+    QList<FreeSlip> slips;
+    QString error;
+    m_slips->DoSetupSlipGrid();
+    if (!SlipAvailability::listFreeSlips(db(), m_ctx.CurrentBookingId, &slips, &error)) {
+        m_slips->slipModel()->clear();
+        m_next->setEnabled(false);
+        MessageBox::critical(this, QStringLiteral("The free slips could not be listed.\n\n") + error);
+        return;
+    }
+    m_slips->slipModel()->setSlips(std::move(slips));
+    if (m_slips->slipModel()->rowCount() == 0) {
+        MessageBox::information(this, QStringLiteral("No slips are available for the booking dates entered. Go back to "
+                                                     "the previous step and change the Arrival/Departure dates. To see "
+                                                     "what dates are available click View Calendar."));
+        m_next->setEnabled(false);
+    } else {
+        m_next->setEnabled(true);
+    }
+}
+
+void BookingWizard::showPanel(QWidget* panel) {
+    m_steps->setCurrentWidget(panel);
+    panel->raise();
+}
+
+bool BookingWizard::PerformBookingStep(int step) {
+    const qint64 id = m_ctx.CurrentBookingId;
+    QString error;
+    bool saved = true;
+    switch (step) {
+    case 0:
+        saved = BookingStepStore::saveDates(db(), id, m_datesPage->dates(), &error);
+        break;
+    case 1:
+        saved = BookingStepStore::saveSlips(db(), id, m_slips->slipModel()->selectedSlipIds(), &error);
+        break;
+    case 2:
+        m_customerPage->makeNumbersSafe();
+        saved = BookingStepStore::saveCustomerStep(db(), id, m_customerPage->values(), &error);
+        break;
+    case 3:
+        // Everything was saved on the way here; confirming only ends the wizard.
+        m_back->setEnabled(false);
+        m_next->setEnabled(false);
+        m_main.RefreshSimpleCalendar();
+        return true;
+    default:
+        return false;
+    }
+    if (!saved)
+        saveFailed(this, error);
+    return saved;
+}
+
+void BookingWizard::next() {
+    saveNotes();
+    const int step = m_ctx.CurrentBookingStep;
+    if (step == 0 && !m_datesPage->inOrder()) {
+        MessageBox::exclamation(this, QStringLiteral("Departure date must be after the Arrival date. Please change the "
+                                                     "Departure date and try again."));
+        return;
+    }
+    if (!PerformBookingStep(step))
+        return;
+    if (step < kSteps - 1) {
+        m_ctx.CurrentBookingStep = step + 1;
+        ShowBookingStep(m_ctx.CurrentBookingStep);
+    } else {
+        m_ctx.CurrentBookingStep = 0;
+        m_ctx.CurrentBookingId = 0;
+    }
+}
+
+void BookingWizard::back() {
+    saveNotes();
+    const int step = m_ctx.CurrentBookingStep;
+    if (step <= 0)
+        return;
+    if ((step == 1 || step == 2) && !PerformBookingStep(step))
+        return;
+    m_ctx.CurrentBookingStep = step - 1;
+    ShowBookingStep(m_ctx.CurrentBookingStep);
+}
+
+void BookingWizard::cancelBooking() {
+    if (m_ctx.CurrentBookingId != 0) {
+        // The row and its slip links go together; when that fails the booking stays in the wizard.
+        if (!m_main.DoCancel(m_ctx.CurrentBookingId))
+            return;
+        if (m_notesBookingId == m_ctx.CurrentBookingId)
+            m_notesBookingId = 0;
+        m_ctx.CurrentBookingId = 0;
+    }
+    m_ctx.CurrentBookingStep = 0;
+    m_main.RefreshSimpleCalendar();
+}
+
+void BookingWizard::searchCustomer() {
+    const qint64 picked =
+        CustomerCommands::PickCustomer(m_main, m_customerPage->firstName(), m_customerPage->lastName());
+    if (picked <= 0)
+        return;
+    QString error;
+    if (!BookingStepStore::linkCustomer(db(), m_ctx.CurrentBookingId, picked, &error)) {
+        saveFailed(this, error);
+        return;
+    }
+    ShowBookingStep(2);
+    m_customerPage->focusAdults();
+}
+
+void BookingWizard::openEmail() {
+    const QString email = findChild<QLineEdit*>(QStringLiteral("txtEmail"))->text();
+    Desktop::openUrl(QUrl(QStringLiteral("mailto:") + email));
+}
+
+void BookingWizard::ResetCustomerForm() {
+    m_customerPage->ResetCustomerForm();
+}
+
+void BookingWizard::ResetForLoad() {
+    m_ctx.CurrentBookingStep = 0;
+    m_back->setEnabled(false);
+}
+
+void BookingWizard::SetBookingStepLabel(int step) {
+    for (int i = 0; i < m_stepLabels.size(); ++i) {
+        QFont font = m_stepLabels[i]->font();
+        font.setBold(i == step);
+        m_stepLabels[i]->setFont(font);
+    }
+}
+
+void BookingWizard::setNotes(qint64 bookingId, const QString& notes) {
+    m_notes->setPlainText(notes);
+    m_notes->document()->setModified(false);
+    m_notesBookingId = bookingId;
+}
+
+void BookingWizard::saveNotes() {
+    if (m_notesBookingId == 0 || !m_notes->document()->isModified())
+        return;
+    QString error;
+    if (!BookingStepStore::saveNotes(db(), m_notesBookingId, m_notes->toPlainText(), &error)) {
+        MessageBox::critical(this, QStringLiteral("The booking notes could not be saved.\n\n") + error);
+        return;
+    }
+    m_notes->document()->setModified(false);
+}
+
+bool BookingWizard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_notes && event->type() == QEvent::FocusOut)
+        saveNotes();
+    return ViewPanel::eventFilter(watched, event);
+}

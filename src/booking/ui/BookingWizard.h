@@ -2,10 +2,22 @@
 
 #include "shell/ui/ViewPanel.h"
 
+#include <QList>
+
 class AppContext;
+class Database;
+class BookingDatesPage;
+class ConfirmPage;
+class CustomerStepPage;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class SlipGrid;
 class frmMain;
 
-// The booking wizard view (picBooking): four steps on one panel.
+// The booking wizard view (picBooking): four steps on one panel, working directly on the
+// booking row CurrentBookingId. Every step is saved as the operator leaves it.
 class BookingWizard : public ViewPanel {
     Q_OBJECT
 public:
@@ -13,13 +25,46 @@ public:
 
     // Starts a new booking when none is in the wizard, then shows the current step.
     void AddBooking();
+    // Loads the step's values from the database and shows its panel.
     void ShowBookingStep(int step);
+    // Saves the step; false (after telling the operator) when nothing of it was saved.
     bool PerformBookingStep(int step);
     void ResetCustomerForm();
     // Main window load: back on step 0 with Back disabled.
     void ResetForLoad();
+    // The current step's label bold, the others plain.
+    void SetBookingStepLabel(int step);
+    SlipGrid* lstSlips() const { return m_slips; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildButtons();
+    void next();
+    void back();
+    void cancelBooking();
+    void searchCustomer();
+    void openEmail();
+    void showSlipsStep();
+    void showPanel(QWidget* panel);
+    void setNotes(qint64 bookingId, const QString& notes);
+    // Stores notes typed but not yet saved (the box loses the focus, or the wizard moves on).
+    void saveNotes();
+    Database& db();
+
     AppContext& m_ctx;
     frmMain& m_main;
+    QList<QLabel*> m_stepLabels;
+    QPlainTextEdit* m_notes = nullptr;
+    qint64 m_notesBookingId = 0; // the booking whose notes the box shows
+    QStackedWidget* m_steps = nullptr;
+    BookingDatesPage* m_datesPage = nullptr;
+    QWidget* m_slipsPage = nullptr;
+    SlipGrid* m_slips = nullptr;
+    CustomerStepPage* m_customerPage = nullptr;
+    ConfirmPage* m_confirmPage = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_cancel = nullptr;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// What the dates step shows and saves.
+struct BookingDates {
+    QString bookedBy;
+    QDateTime from;
+    QDateTime to;
+    QString notes; // shown with the dates, saved on its own
+};
+
+// The customer's own row, as the customer step shows it.
+struct CustomerDetails {
+    QString firstName, lastName, businessName, boatName;
+    QString address1, address2, city, state, postCode, country;
+    QString phone, email;
+    bool yachtClubMember = false;
+};
+
+// The customer step: the booking's party, numbers and power, and its customer.
+struct CustomerStep {
+    QString adults;   // as typed; made safe on saving
+    QString children; // as typed; made safe on saving
+    QString slipConfirmationNumber;
+    QString guestConfirmationNumber;
+    QString powerRequirements;
+    qint64 customerId = 0;      // 0 while no customer is linked
+    bool customerFound = false; // the linked customer's row exists
+    CustomerDetails customer;
+};
+
+// The confirmation step.
+struct BookingConfirmation {
+    QString notes;
+    QDateTime from;
+    QDateTime to;
+    QString adults;
+    QString children;
+    bool hasCustomer = false; // a linked customer whose row exists
+    CustomerDetails customer;
+};
+
+// Reading and saving the booking wizard's steps. Each save runs in one transaction: it happens
+// whole or not at all, and on failure the engine's message comes back in error.
+class BookingStepStore {
+public:
+    // A new booking row: today at the check-in time to tomorrow at the check-out time, its slip
+    // confirmation number the count of the bookings before it.
+    static bool createBooking(Database& db, const QDate& today, const QTime& checkin, const QTime& checkout,
+                              qint64* newId, QString* error = nullptr);
+
+    static std::optional<BookingDates> loadDates(Database& db, qint64 bookingId);
+    // Writes operator and stay; in the same transaction drops the booking's slips that another
+    // booking holds during the new stay, so a changed stay never leaves a slip booked twice.
+    static bool saveDates(Database& db, qint64 bookingId, const BookingDates& dates, QString* error = nullptr);
+    // Replaces the booking's slips by these (each at most once).
+    static bool saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error = nullptr);
+
+    static std::optional<CustomerStep> loadCustomerStep(Database& db, qint64 bookingId);
+    // Party, numbers and power to the booking; the customer's row updated in place, or created
+    // and linked when the booking has none (or its row has gone).
+    static bool saveCustomerStep(Database& db, qint64 bookingId, const CustomerStep& step, QString* error = nullptr);
+    static bool linkCustomer(Database& db, qint64 bookingId, qint64 customerId, QString* error = nullptr);
+
+    static std::optional<BookingConfirmation> loadConfirmation(Database& db, qint64 bookingId);
+    static bool saveNotes(Database& db, qint64 bookingId, const QString& notes, QString* error = nullptr);
+};

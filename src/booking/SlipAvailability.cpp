@@ -1,0 +1,161 @@
+#include "booking/SlipAvailability.h"
+
+#include "booking/StayTime.h"
+#include "data/Database.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+
+// The blocking rule on booking's columns, with six places for F, F, T, T, F, T.
+const QString kBlocks = QStringLiteral("((? >= booking.FromDate AND ? <= booking.ToDate) OR "
+                                       "(? >= booking.FromDate AND ? <= booking.ToDate) OR "
+                                       "(booking.FromDate >= ? AND booking.ToDate <= ?))");
+
+QVariantList blockValues(const QString& from, const QString& to) {
+    return {from, from, to, to, from, to};
+}
+
+// The zero date of the old date type: what a missing stay reads as.
+QString zeroDate() {
+    return StayTime::write(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+// Stored dates are canonical text, so a stay that touches from..to starts no earlier than
+// from - (longest stay) and no later than to + (the most negative stay, if some row runs
+// backwards). Both extremes come from the stay-length index, so bounding the arrival with them
+// turns a scan of half the table into a short index range without changing the result. When a
+// row holds a date that is not a readable date-time the bounds cannot be trusted and are skipped.
+struct ArrivalWindow {
+    bool bounded = false;
+    QString earliest;
+    QString latest;
+};
+
+ArrivalWindow arrivalWindow(Database& db, const QString& from, const QString& to) {
+    ArrivalWindow window;
+    Query q =
+        db.query(QStringLiteral("SELECT (SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking),"
+                                " (SELECT min(julianday(ToDate) - julianday(FromDate)) FROM booking),"
+                                " EXISTS (SELECT 1 FROM booking WHERE (julianday(ToDate) - julianday(FromDate)) IS NULL"
+                                " AND (FromDate IS NOT NULL OR ToDate IS NOT NULL))"));
+    if (!q.next() || q.value(2).toBool())
+        return window;
+    const QDateTime f = StayTime::read(from);
+    const QDateTime t = StayTime::read(to);
+    if (!f.isValid() || !t.isValid())
+        return window;
+    if (q.value(0).isNull()) { // no bookings at all: any window will do
+        window.bounded = true;
+        window.earliest = window.latest = from;
+        return window;
+    }
+    // A second of margin each way against rounding in the day fractions.
+    const qint64 longest = qint64(std::ceil(std::max(0.0, q.value(0).toDouble()) * 86400.0)) + 1;
+    const qint64 backwards = qint64(std::ceil(std::max(0.0, -q.value(1).toDouble()) * 86400.0)) + 1;
+    window.bounded = true;
+    window.earliest = StayTime::write(std::min(f, t).addSecs(-longest));
+    window.latest = StayTime::write(std::max(f, t).addSecs(backwards));
+    return window;
+}
+
+} // namespace
+
+bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 slipId, const QDateTime& from,
+                                       const QDateTime& to, QString* error) {
+    QVariantList values{bookingId, slipId};
+    values += blockValues(StayTime::write(from), StayTime::write(to));
+    Query q = db.query(QStringLiteral("SELECT booking.id FROM booking, bookingslip"
+                                      " WHERE booking.id <> ? AND bookingslip.SlipID = ?"
+                                      " AND bookingslip.BookingID = booking.id AND ") +
+                           kBlocks + QStringLiteral(" LIMIT 1"),
+                       values);
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return false;
+    }
+    return !q.next();
+}
+
+SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, qint64 bookingId, const QString& from,
+                                                                 const QString& to) {
+    Statement s;
+    s.sql = QStringLiteral("SELECT DISTINCT bookingslip.SlipID FROM booking, bookingslip"
+                           " WHERE booking.id <> ? AND bookingslip.BookingID = booking.id AND ");
+    s.values << bookingId;
+    const ArrivalWindow window = arrivalWindow(db, from, to);
+    if (window.bounded) {
+        s.sql += QStringLiteral("booking.FromDate >= ? AND booking.FromDate <= ? AND ");
+        s.values << window.earliest << window.latest;
+    }
+    s.sql += kBlocks;
+    s.values += blockValues(from, to);
+    return s;
+}
+
+bool SlipAvailability::busySlips(Database& db, qint64 bookingId, const QString& from, const QString& to,
+                                 QSet<qint64>* busy, QString* error) {
+    const Statement s = busySlipsStatement(db, bookingId, from, to);
+    Query q = db.query(s.sql, s.values);
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return false;
+    }
+    while (q.next())
+        busy->insert(q.value(0).toLongLong());
+    return true;
+}
+
+void SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to) {
+    *from = *to = zeroDate();
+    Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
+    if (!q.next())
+        return;
+    const QDateTime f = StayTime::read(q.value(0));
+    const QDateTime t = StayTime::read(q.value(1));
+    if (f.isValid())
+        *from = StayTime::write(f);
+    if (t.isValid())
+        *to = StayTime::write(t);
+}
+
+bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error) {
+    slips->clear();
+    QString from, to;
+    bookingStay(db, bookingId, &from, &to);
+    QSet<qint64> busy;
+    if (!busySlips(db, bookingId, from, to, &busy, error))
+        return false;
+
+    QSet<qint64> own;
+    Query mine = db.query(QStringLiteral("SELECT slipid FROM bookingslip WHERE bookingid = ?"), {bookingId});
+    while (mine.next())
+        own.insert(mine.value(0).toLongLong());
+
+    Query q = db.query(QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes FROM slip"));
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return false;
+    }
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (busy.contains(id))
+            continue;
+        FreeSlip slip;
+        slip.id = id;
+        slip.name = q.value(1).isNull() ? QString() : q.value(1).toString();
+        slip.railSlip = q.value(2).toBool();
+        slip.length = q.value(3).isNull() ? QString() : q.value(3).toString();
+        slip.width = q.value(4).isNull() ? QString() : q.value(4).toString();
+        slip.power = q.value(5).toBool();
+        slip.notes = q.value(6).isNull() ? QString() : q.value(6).toString();
+        slip.selected = own.contains(id);
+        slips->append(std::move(slip));
+    }
+    return true;
+}

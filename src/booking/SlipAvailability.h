@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+class Database;
+
+// One free slip as the slips step lists it.
+struct FreeSlip {
+    qint64 id = 0;
+    QString name;
+    bool railSlip = false;
+    QString length;
+    QString width;
+    bool power = false;
+    QString notes;
+    bool selected = false; // the booking already holds it
+};
+
+// Which slips a stay may use. Another booking that holds a slip blocks it when the new arrival
+// lies within that booking's stay, or the new departure does, or that stay lies wholly within the
+// new one; every comparison includes its end points and counts the seconds, so a stay that ends
+// at the very moment another begins blocks it.
+class SlipAvailability {
+public:
+    // True when no booking but bookingId holds the slip at a moment of from..to.
+    static bool IsSlipAvailable(Database& db, qint64 bookingId, qint64 slipId, const QDateTime& from,
+                                const QDateTime& to, QString* error = nullptr);
+
+    // A statement giving the ids of the slips that other bookings hold during from..to (stored
+    // date-time texts), with its bound values; for use on its own or inside another statement.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    static Statement busySlipsStatement(Database& db, qint64 bookingId, const QString& from, const QString& to);
+    static bool busySlips(Database& db, qint64 bookingId, const QString& from, const QString& to, QSet<qint64>* busy,
+                          QString* error = nullptr);
+
+    // The stay of a booking as stored texts; the zero date at midnight at both ends when the
+    // booking (or one of its dates) is missing.
+    static void bookingStay(Database& db, qint64 bookingId, QString* from, QString* to);
+
+    // Every slip free for the booking's stored stay, in the slip table's own order, with the
+    // booking's own slips marked selected. One statement for the busy set, one for the slips.
+    static bool listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error = nullptr);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "booking/BookingStepStore.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// Step 4 of the booking wizard (picConfirm): the booking as stored, with a link that writes to
+// the customer.
+class ConfirmPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConfirmPage(QWidget* parent = nullptr);
+
+    void showConfirmation(const BookingConfirmation& confirmation);
+
+signals:
+    void emailClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_dates;
+    QLabel* m_contact;
+    QLabel* m_email;
+    QLabel* m_adultsChildren;
+};

@@ -1,0 +1,83 @@
+#include "booking/ui/SlipGrid.h"
+
+#include "booking/ui/SlipGridModel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+namespace {
+// Widths in twips of columns 0 to 5; column 0 is then widened to fill the grid.
+constexpr int kColumnTwips[SlipGridModel::ColumnCount] = {400, 800, 800, 800, 800, 2400};
+constexpr int kRowTwips = 600;
+} // namespace
+
+SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridModel(this)) {
+    setObjectName(QStringLiteral("lstSlips"));
+    setModel(m_model);
+    // The rows' own colours are the selection; the view's selection would only hide them.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(twips(kRowTwips));
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setStretchLastSection(false);
+    applyPaletteColours();
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        setCurrentIndex(index);
+        toggleRow(index.row());
+    });
+    DoSetupSlipGrid();
+}
+
+int SlipGrid::twips(int value) const {
+    return qMax(1, qRound(value * logicalDpiY() / 1440.0));
+}
+
+void SlipGrid::DoSetupSlipGrid() {
+    setUpdatesEnabled(false);
+    int total = 0;
+    for (int column = 0; column < SlipGridModel::ColumnCount; ++column) {
+        const int width = qRound(kColumnTwips[column] * logicalDpiX() / 1440.0);
+        setColumnWidth(column, width);
+        total += width;
+    }
+    const int available = viewport()->width();
+    if (available > total)
+        setColumnWidth(SlipGridModel::Name, columnWidth(SlipGridModel::Name) + available - total);
+    setUpdatesEnabled(true);
+}
+
+bool SlipGrid::toggleRow(int row) {
+    if (row < 0 || row >= m_model->rowCount())
+        return false;
+    const qint64 id = m_model->slipId(row);
+    for (int other = 0; other < m_model->rowCount(); ++other) {
+        if (other != row && m_model->isSelected(other) && m_model->slipId(other) == id) {
+            emit slipAlreadySelected();
+            return false;
+        }
+    }
+    m_model->setSelected(row, !m_model->isSelected(row));
+    return true;
+}
+
+void SlipGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    DoSetupSlipGrid();
+}
+
+void SlipGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPaletteColours();
+}
+
+void SlipGrid::applyPaletteColours() {
+    m_model->setSelectionColours(palette().color(QPalette::Active, QPalette::Highlight), QColor(Qt::white));
+}

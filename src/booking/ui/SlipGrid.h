@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+class SlipGridModel;
+
+// The slip grid lstSlips of the slips step: the free slips in six columns, rows 600 twips high
+// with centred cells; a click selects or deselects a row.
+class SlipGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit SlipGrid(QWidget* parent = nullptr);
+
+    SlipGridModel* slipModel() const { return m_model; }
+
+    // Header captions and column widths; column 0 takes whatever width the others leave.
+    void DoSetupSlipGrid();
+    // Toggles a data row, refusing a second selected row of the same slip. False when refused.
+    bool toggleRow(int row);
+
+signals:
+    // The operator tried to select a slip that another selected row already holds.
+    void slipAlreadySelected();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int twips(int value) const;
+    void applyPaletteColours();
+
+    SlipGridModel* m_model;
+};

@@ -1,0 +1,103 @@
+#include "booking/ui/SlipGridModel.h"
+
+SlipGridModel::SlipGridModel(QObject* parent)
+    : QAbstractTableModel(parent), m_selectedBackground(Qt::darkBlue), m_selectedText(Qt::white) {}
+
+void SlipGridModel::setSlips(QList<FreeSlip> slips) {
+    beginResetModel();
+    m_slips = std::move(slips);
+    endResetModel();
+}
+
+void SlipGridModel::clear() {
+    setSlips({});
+}
+
+bool SlipGridModel::isSelected(int row) const {
+    return row >= 0 && row < m_slips.size() && m_slips[row].selected;
+}
+
+void SlipGridModel::setSelected(int row, bool selected) {
+    if (row < 0 || row >= m_slips.size() || m_slips[row].selected == selected)
+        return;
+    m_slips[row].selected = selected;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+qint64 SlipGridModel::slipId(int row) const {
+    return row >= 0 && row < m_slips.size() ? m_slips[row].id : 0;
+}
+
+QList<qint64> SlipGridModel::selectedSlipIds() const {
+    QList<qint64> ids;
+    for (const FreeSlip& slip : m_slips)
+        if (slip.selected && slip.id != 0)
+            ids << slip.id;
+    return ids;
+}
+
+void SlipGridModel::setSelectionColours(const QColor& background, const QColor& text) {
+    m_selectedBackground = background;
+    m_selectedText = text;
+    if (!m_slips.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_slips.size()) - 1, ColumnCount - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+int SlipGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_slips.size());
+}
+
+int SlipGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_slips.size())
+        return {};
+    const FreeSlip& slip = m_slips[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case Name:
+            return slip.name;
+        case RailSlip:
+            return slip.railSlip ? QStringLiteral("Yes") : QStringLiteral("No");
+        case Length:
+            return slip.length;
+        case Width:
+            return slip.width;
+        case Power:
+            return slip.power ? QStringLiteral("Yes") : QStringLiteral("No");
+        case Notes:
+            return slip.notes;
+        default:
+            return {};
+        }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    case Qt::BackgroundRole:
+        return slip.selected ? m_selectedBackground : QColor(Qt::white);
+    case Qt::ForegroundRole:
+        return slip.selected ? m_selectedText : QColor(Qt::black);
+    case Qt::UserRole:
+        return slip.id;
+    default:
+        return {};
+    }
+}
+
+QVariant SlipGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    static const char* const captions[ColumnCount] = {"Name", "Rail Slip", "Length", "Width", "Power", "Notes"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
+}
+
+Qt::ItemFlags SlipGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "booking/SlipAvailability.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+// The rows of the slip grid: one free slip per row, each selected or not. Selection is the
+// model's own state, painted as the row's colours, so the grid's look and what the slips step
+// saves can never disagree.
+class SlipGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name, RailSlip, Length, Width, Power, Notes, ColumnCount };
+
+    explicit SlipGridModel(QObject* parent = nullptr);
+
+    void setSlips(QList<FreeSlip> slips);
+    void clear();
+    const QList<FreeSlip>& slips() const { return m_slips; }
+
+    bool isSelected(int row) const;
+    void setSelected(int row, bool selected);
+    qint64 slipId(int row) const;
+    QList<qint64> selectedSlipIds() const;
+
+    // The colours of a selected row (the highlight colour with white text).
+    void setSelectionColours(const QColor& background, const QColor& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QList<FreeSlip> m_slips;
+    QColor m_selectedBackground;
+    QColor m_selectedText;
+};
