@@ -223,7 +223,11 @@ private slots:
         for (int i = 0; i < 60; ++i) {
             const QDateTime from = start.addSecs(qint64(i % 17) * 5 * 3600);
             const QDateTime to = from.addSecs(qint64(1 + i % 5) * 11 * 3600 + (i % 3));
-            env.addBooking(0, from, to, {slips[i % 12], slips[(i * 7) % 12]});
+            // Some old rows run backwards; the rule still applies to them as written.
+            if (i % 10 == 3)
+                env.addBooking(0, to, from, {slips[i % 12]});
+            else
+                env.addBooking(0, from, to, {slips[i % 12], slips[(i * 7) % 12]});
         }
         const qint64 id = env.addBooking(0, start, start, {slips[0]});
         for (int i = 0; i < 40; ++i) {

@@ -336,19 +336,20 @@ void BookingWizard::SetBookingStepLabel(int step) {
 
 void BookingWizard::setNotes(qint64 bookingId, const QString& notes) {
     m_notes->setPlainText(notes);
-    m_notes->document()->setModified(false);
+    m_notesStored = notes;
     m_notesBookingId = bookingId;
 }
 
 void BookingWizard::saveNotes() {
-    if (m_notesBookingId == 0 || !m_notes->document()->isModified())
+    const QString notes = m_notes->toPlainText();
+    if (m_notesBookingId == 0 || notes == m_notesStored)
         return;
     QString error;
-    if (!BookingStepStore::saveNotes(db(), m_notesBookingId, m_notes->toPlainText(), &error)) {
+    if (!BookingStepStore::saveNotes(db(), m_notesBookingId, notes, &error)) {
         MessageBox::critical(this, QStringLiteral("The booking notes could not be saved.\n\n") + error);
         return;
     }
-    m_notes->document()->setModified(false);
+    m_notesStored = notes;
 }
 
 bool BookingWizard::eventFilter(QObject* watched, QEvent* event) {

@@ -58,6 +58,7 @@ private:
     QList<QLabel*> m_stepLabels;
     QPlainTextEdit* m_notes = nullptr;
     qint64 m_notesBookingId = 0; // the booking whose notes the box shows
+    QString m_notesStored;       // what that booking holds, so only a change is written
     QStackedWidget* m_steps = nullptr;
     BookingDatesPage* m_datesPage = nullptr;
     QWidget* m_slipsPage = nullptr;

@@ -19,7 +19,6 @@ ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
     };
     m_dates = label("lblConfirmDates");
     m_contact = label("lblConfirmContact");
-    m_contact->setWordWrap(true);
     m_email = label("lblEmail");
     m_email->setText(QStringLiteral("Email"));
     QFont underlined = m_email->font();
