@@ -1,14 +1,184 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
+#include "platform/ui/MessageBox.h"
 #include "shell/AppContext.h"
 #include "shell/ui/frmMain.h"
+#include "views/SimpleCalendarDay.h"
+#include "views/SimpleCalendarModel.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+// Column widths of 1600 and 1440 twips at 15 twips a pixel; the name column takes the rest.
+constexpr int kSlipsWidth = 107;
+constexpr int kTimeWidth = 96;
+// Rows of 300 twips.
+constexpr int kRowHeight = 22;
+} // namespace
 
 SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, frmMain& main, QWidget* parent)
     : ViewPanel(QStringLiteral("picArrivals"), QStringLiteral("Simple Calendar"), QStringLiteral("Label1_8"), parent),
-      m_ctx(context), m_main(main) {}
+      m_ctx(context), m_main(main), m_model(new SimpleCalendarModel(this)) {
+    auto* body = new QHBoxLayout;
+    contentLayout()->addLayout(body, 1);
 
-void SimpleCalendarPanel::RefreshSimpleCalendar() {}
+    dtCalendar = new QCalendarWidget(this);
+    dtCalendar->setObjectName(QStringLiteral("dtCalendar"));
+    dtCalendar->setToolTip(QStringLiteral("View the arrivals and departures on the selected date."));
+    dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* left = new QVBoxLayout;
+    left->addWidget(dtCalendar);
+    left->addStretch(1);
+    body->addLayout(left);
 
-void SimpleCalendarPanel::setDate(const QDate& date) { m_date = date; }
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    auto* top = new QHBoxLayout;
+    auto* listLabel = new QLabel(QStringLiteral("Reservation list:"), this);
+    listLabel->setObjectName(QStringLiteral("lblReservationList"));
+    top->addWidget(listLabel);
+    top->addStretch(1);
+    auto* sortLabel = new QLabel(QStringLiteral("Sort by:"), this);
+    sortLabel->setObjectName(QStringLiteral("lblSortBy"));
+    top->addWidget(sortLabel);
+    cboSimpleCalSort = new QComboBox(this);
+    cboSimpleCalSort->setObjectName(QStringLiteral("cboSimpleCalSort"));
+    cboSimpleCalSort->addItems({QStringLiteral("Time"), QStringLiteral("Name"), QStringLiteral("Slip")});
+    cboSimpleCalSort->setCurrentIndex(0);
+    top->addWidget(cboSimpleCalSort);
+    right->addLayout(top);
 
-void SimpleCalendarPanel::focusCalendar() { setFocus(); }
+    gArrivals = new QTableView(this);
+    gArrivals->setObjectName(QStringLiteral("gArrivals"));
+    gArrivals->setModel(m_model);
+    gArrivals->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gArrivals->setSelectionMode(QAbstractItemView::SingleSelection);
+    gArrivals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gArrivals->setWordWrap(false);
+    gArrivals->verticalHeader()->hide();
+    gArrivals->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gArrivals->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    QHeaderView* header = gArrivals->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(SimpleCalendarModel::NameColumn, QHeaderView::Stretch);
+    for (int column : {int(SimpleCalendarModel::SlipsColumn), int(SimpleCalendarModel::ArrivalColumn),
+                       int(SimpleCalendarModel::DepartureColumn)})
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+    header->resizeSection(SimpleCalendarModel::SlipsColumn, kSlipsWidth);
+    header->resizeSection(SimpleCalendarModel::ArrivalColumn, kTimeWidth);
+    header->resizeSection(SimpleCalendarModel::DepartureColumn, kTimeWidth);
+    right->addWidget(gArrivals, 1);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("picSimpleCalButBar"));
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto addButton = [this, bar, buttons](const char* name, const char* caption) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), bar);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    cmdAddReservation = addButton("cmdAddReservation", "Add Reservation");
+    cmdViewDetails = addButton("cmdViewDetails", "Edit Reservation");
+    cmdSimpleCalShowSummary = addButton("cmdSimpleCalShowSummary", "Show Summary");
+    cmdSimpleCalShowSummary->setToolTip(QStringLiteral("Display details of the selected booking."));
+    cmdSimpleCalCancel = addButton("cmdSimpleCalCancel", "Cancel Reservation");
+    right->addWidget(bar);
+
+    // The calendar announces every change of its date, by mouse or by key; setDate() keeps
+    // quiet, as its callers rebuild the list themselves.
+    connect(dtCalendar, &QCalendarWidget::selectionChanged, this, [this] { m_main.RefreshSimpleCalendar(); });
+    // A click on a day also hands the keyboard to the list (the click that changed the day has
+    // already rebuilt it through selectionChanged; clicking the shown day reads it afresh).
+    connect(dtCalendar, &QCalendarWidget::clicked, this, [this](const QDate&) {
+        m_main.RefreshSimpleCalendar();
+        gArrivals->setFocus();
+    });
+    connect(cboSimpleCalSort, &QComboBox::activated, this, [this] { m_main.RefreshSimpleCalendar(); });
+    connect(gArrivals, &QAbstractItemView::doubleClicked, this, [this] { showSummary(); });
+    connect(cmdAddReservation, &QPushButton::clicked, this, [this] { m_main.AddBooking(); });
+    connect(cmdViewDetails, &QPushButton::clicked, this, [this] { editReservation(); });
+    connect(cmdSimpleCalShowSummary, &QPushButton::clicked, this, [this] { showSummary(); });
+    connect(cmdSimpleCalCancel, &QPushButton::clicked, this, [this] { cancelReservation(); });
+}
+
+void SimpleCalendarPanel::RefreshSimpleCalendar() {
+    QList<SimpleCalendarLine> lines;
+    QString error;
+    if (m_ctx.hasDatabase() &&
+        !SimpleCalendarDay::load(m_ctx.db(), dtCalendar->selectedDate(),
+                                 SimpleCalendarDay::sortFromText(cboSimpleCalSort->currentText()), &lines, &error)) {
+        // An empty list rather than the "no reservations" line: the day may well have some.
+        m_model->setLines({});
+        MessageBox::critical(this, QStringLiteral("The reservations of this date could not be read.\n\n") + error);
+        return;
+    }
+    m_model->setLines(std::move(lines));
+    if (m_model->rowCount() > 0) {
+        const QModelIndex first = m_model->index(0, 0);
+        gArrivals->selectionModel()->setCurrentIndex(first,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        gArrivals->scrollToTop();
+    }
+}
+
+void SimpleCalendarPanel::setDate(const QDate& date) {
+    const QSignalBlocker quiet(dtCalendar);
+    dtCalendar->setSelectedDate(date);
+}
+
+QDate SimpleCalendarPanel::date() const {
+    return dtCalendar->selectedDate();
+}
+
+void SimpleCalendarPanel::focusCalendar() {
+    dtCalendar->setFocus();
+}
+
+qint64 SimpleCalendarPanel::selectedBookingId() const {
+    const QModelIndex current = gArrivals->currentIndex();
+    return current.isValid() ? m_model->rowValue(current.row()) : -1;
+}
+
+bool SimpleCalendarPanel::checkSelection() {
+    if (selectedBookingId() != -1)
+        return true;
+    MessageBox::information(
+        this, QStringLiteral(
+                  "No reservation has been selected. Select a reservation from the Reservation List and try again."));
+    return false;
+}
+
+void SimpleCalendarPanel::editReservation() {
+    if (!checkSelection())
+        return;
+    m_main.EditBooking(selectedBookingId());
+}
+
+void SimpleCalendarPanel::showSummary() {
+    if (!checkSelection())
+        return;
+    m_main.ShowBookingSummary(selectedBookingId());
+}
+
+void SimpleCalendarPanel::cancelReservation() {
+    if (!checkSelection())
+        return;
+    const qint64 id = selectedBookingId();
+    if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
+                             MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
+        return;
+    m_main.DoCancel(id);
+    m_main.RefreshSimpleCalendar();
+}

@@ -5,22 +5,47 @@
 #include <QDate>
 
 class AppContext;
+class QCalendarWidget;
+class QComboBox;
+class QPushButton;
+class QTableView;
+class SimpleCalendarModel;
 class frmMain;
 
-// The simple calendar view (picArrivals): a month calendar and the reservations of its day.
+// The simple calendar view (picArrivals): a month calendar and the reservations of its day, with
+// buttons to add, edit, show or cancel the selected one.
 class SimpleCalendarPanel : public ViewPanel {
     Q_OBJECT
 public:
     SimpleCalendarPanel(AppContext& context, frmMain& main, QWidget* parent);
 
-    // Lists the reservations of the calendar's date in the chosen order.
+    // Lists the reservations of the calendar's date in the chosen order and selects the first.
     void RefreshSimpleCalendar();
+    // Sets the calendar's date without rebuilding the list (callers refresh afterwards).
     void setDate(const QDate& date);
-    QDate date() const { return m_date; }
+    QDate date() const;
     void focusCalendar();
 
+    // The booking of the grid's current row; -1 when that is the placeholder line or no row.
+    qint64 selectedBookingId() const;
+    SimpleCalendarModel* model() const { return m_model; }
+
 private:
+    // The check before Edit, Show Summary and Cancel: false (after saying so) when no
+    // reservation is selected.
+    bool checkSelection();
+    void editReservation();
+    void showSummary();
+    void cancelReservation();
+
     AppContext& m_ctx;
     frmMain& m_main;
-    QDate m_date;
+    SimpleCalendarModel* m_model;
+    QCalendarWidget* dtCalendar;
+    QComboBox* cboSimpleCalSort;
+    QTableView* gArrivals;
+    QPushButton* cmdAddReservation;
+    QPushButton* cmdViewDetails;
+    QPushButton* cmdSimpleCalShowSummary;
+    QPushButton* cmdSimpleCalCancel;
 };

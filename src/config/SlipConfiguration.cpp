@@ -1,0 +1,136 @@
+#include "config/SlipConfiguration.h"
+
+#include "data/Database.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <cmath>
+
+namespace SlipConfiguration {
+
+bool load(Database& db, QList<SlipEntry>* entries, QString* error) {
+    entries->clear();
+    // One statement for the booked flags instead of one per slip: a large marina has thousands.
+    Query q = db.query(QStringLiteral("SELECT id, name, EXISTS (SELECT 1 FROM bookingslip WHERE SlipID = slip.id) "
+                                      "FROM slip ORDER BY id"));
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return false;
+    }
+    while (q.next()) {
+        SlipEntry entry;
+        entry.id = q.value(0).toLongLong();
+        entry.name = q.value(1).isNull() ? QString() : q.value(1).toString();
+        entry.isBooked = q.value(2).toInt() != 0;
+        entries->append(entry);
+    }
+    return true;
+}
+
+namespace {
+bool fail(QString* error, const QString& what, const QString& detail) {
+    if (error)
+        *error = what + QStringLiteral("\n\n") + detail;
+    return false;
+}
+
+bool removeSlip(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
+    QList<qint64> bookings;
+    {
+        Query q = db.query(QStringLiteral("SELECT DISTINCT booking.id, customerid FROM booking, bookingslip "
+                                          "WHERE booking.id = bookingslip.bookingid AND bookingslip.slipid = ?"),
+                           {slipId});
+        if (!q.ok())
+            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
+        while (q.next()) {
+            bookings << q.value(0).toLongLong();
+            const qint64 customer = q.value(1).toLongLong();
+            if (customer != 0)
+                customers->insert(customer);
+        }
+    }
+    QString detail;
+    for (qint64 booking : bookings) {
+        // All the booking's slip links, not only this slip's: a link left behind would point at
+        // a booking that no longer exists and keep another slip marked as booked.
+        if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {booking}, &detail) ||
+            !db.exec(QStringLiteral("DELETE FROM booking WHERE id = ?"), {booking}, &detail))
+            return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
+    }
+    if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE slipid = ?"), {slipId}, &detail) ||
+        !db.exec(QStringLiteral("DELETE FROM slip WHERE id = ?"), {slipId}, &detail))
+        return fail(error, QStringLiteral("A removed slip could not be deleted."), detail);
+    return true;
+}
+} // namespace
+
+bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(error, QStringLiteral("The slips could not be saved."), tx.error());
+
+    QSet<qint64> kept;
+    for (const SlipEntry& entry : entries)
+        if (entry.id != -1)
+            kept.insert(entry.id);
+    QList<qint64> removed;
+    {
+        Query q = db.query(QStringLiteral("SELECT id FROM slip"));
+        if (!q.ok())
+            return fail(error, QStringLiteral("The slips could not be read."), q.error());
+        while (q.next())
+            if (!kept.contains(q.value(0).toLongLong()))
+                removed << q.value(0).toLongLong();
+    }
+
+    QSet<qint64> customers;
+    for (qint64 slip : removed)
+        if (!removeSlip(db, slip, &customers, error))
+            return false;
+    // Only now, with every removed booking gone, is it known which customers have none left;
+    // a customer who still has another booking stays.
+    QString detail;
+    for (qint64 customer : std::as_const(customers)) {
+        if (!db.exec(QStringLiteral("DELETE FROM customer WHERE ID = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM booking WHERE customerid = ?)"),
+                     {customer, customer}, &detail))
+            return fail(error, QStringLiteral("A customer of a removed booking could not be deleted."), detail);
+    }
+
+    for (const SlipEntry& entry : entries) {
+        if (entry.id != -1)
+            continue;
+        if (!db.insert(QStringLiteral("slip"),
+                       {{QStringLiteral("name"), entry.name},
+                        {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
+                        {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
+                        {QStringLiteral("length"), entry.length},
+                        {QStringLiteral("width"), entry.width},
+                        {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
+                       nullptr, &detail))
+            return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+    }
+    if (!tx.commit(&detail))
+        return fail(error, QStringLiteral("The slips could not be saved."), detail);
+    return true;
+}
+
+bool readMeasure(const QString& text, double* value) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    double number = QLocale().toDouble(trimmed, &ok);
+    if (!ok)
+        number = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    *value = number;
+    return true;
+}
+
+} // namespace SlipConfiguration

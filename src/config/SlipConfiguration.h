@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Database;
+
+// One slip of the slip configuration's working list. Slips read from the table carry only their
+// id, name and whether a booking uses them; slips added in the dialog (id -1) carry everything.
+struct SlipEntry {
+    qint64 id = -1;
+    QString name;
+    bool railSlip = false;
+    bool hasPower = false;
+    double length = 0;
+    double width = 0;
+    QString notes;
+    bool isBooked = false;
+};
+
+// Reading the slips for the configuration dialog and writing its working list back.
+namespace SlipConfiguration {
+// Every slip in id order, each marked when at least one bookingslip row names it.
+bool load(Database& db, QList<SlipEntry>* entries, QString* error = nullptr);
+
+// Makes the slip table match the working list, in one transaction: slips missing from the list
+// are removed with every booking that used them (and all of those bookings' slip links), the
+// customers of those bookings that have no booking left go too, and entries with id -1 are added
+// in list order. Nothing changes when any statement fails.
+bool apply(Database& db, const QList<SlipEntry>& entries, QString* error = nullptr);
+
+// A length or width as typed: empty text is 0; otherwise a number in the user's or the plain
+// form, or false.
+bool readMeasure(const QString& text, double* value);
+} // namespace SlipConfiguration

@@ -1,0 +1,187 @@
+#include "config/ui/frmConfigSlips.h"
+
+#include "platform/ui/MessageBox.h"
+#include "shell/AppContext.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("frmConfigSlips"));
+    setWindowTitle(QStringLiteral("Configure Slips"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* heading = new QLabel(QStringLiteral("Configure the slips that should be available for booking."), this);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    layout->addWidget(heading);
+
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+
+    auto* form = new QFormLayout;
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    chkRailSlip = new QCheckBox(this);
+    chkRailSlip->setObjectName(QStringLiteral("chkRailSlip"));
+    chkHasPower = new QCheckBox(this);
+    chkHasPower->setObjectName(QStringLiteral("chkHasPower"));
+    txtLength = new QLineEdit(this);
+    txtLength->setObjectName(QStringLiteral("txtLength"));
+    txtWidth = new QLineEdit(this);
+    txtWidth->setObjectName(QStringLiteral("txtWidth"));
+    txtNotes = new QPlainTextEdit(this);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotes->setTabChangesFocus(true);
+    txtNotes->setFixedHeight(80);
+    form->addRow(QStringLiteral("Slip name:"), txtName);
+    form->addRow(QStringLiteral("Rail Slip:"), chkRailSlip);
+    form->addRow(QStringLiteral("Power:"), chkHasPower);
+    form->addRow(QStringLiteral("Length:"), txtLength);
+    form->addRow(QStringLiteral("Width:"), txtWidth);
+    form->addRow(QStringLiteral("Notes:"), txtNotes);
+    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setAutoDefault(false);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(cmdAdd, 0, Qt::AlignRight);
+    left->addStretch(1);
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* listLabel = new QLabel(QStringLiteral("Available Slips:"), this);
+    listLabel->setObjectName(QStringLiteral("lblAvailableSlips"));
+    lstSlips = new QListWidget(this);
+    lstSlips->setObjectName(QStringLiteral("lstSlips"));
+    lstSlips->setFixedSize(200, 220);
+    lstSlips->setUniformItemSizes(true);
+    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    cmdRemove->setAutoDefault(false);
+    right->addWidget(listLabel);
+    right->addWidget(lstSlips);
+    right->addWidget(cmdRemove, 0, Qt::AlignRight);
+    columns->addLayout(right);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    // Escape and the close box also reject: nothing has been written.
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmConfigSlips::Setup() {
+    m_entries.clear();
+    lstSlips->clear();
+    QString error;
+    if (!SlipConfiguration::load(m_ctx.db(), &m_entries, &error)) {
+        MessageBox::critical(this, QStringLiteral("The slips could not be read.\n\n") + error);
+        return;
+    }
+    QStringList items;
+    items.reserve(m_entries.size());
+    for (const SlipEntry& entry : std::as_const(m_entries))
+        items << (entry.isBooked ? entry.name + QStringLiteral(" (is booked)") : entry.name);
+    lstSlips->addItems(items);
+}
+
+void frmConfigSlips::DeleteSlip(int position) {
+    if (position >= 1 && position <= m_entries.size())
+        m_entries.removeAt(position - 1);
+}
+
+bool frmConfigSlips::readMeasure(QLineEdit* box, const QString& message, double* value) {
+    if (SlipConfiguration::readMeasure(box->text(), value))
+        return true;
+    MessageBox::critical(this, message);
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
+
+void frmConfigSlips::cmdAdd_Click() {
+    if (txtName->text().isEmpty())
+        return;
+    // Both measures are checked before anything changes, so a refused slip leaves the list and
+    // every typed field as they were.
+    double length = 0;
+    double width = 0;
+    if (!readMeasure(txtLength,
+                     QStringLiteral("Length must be a valid number. Please change the length to a valid number to "
+                                    "continue."),
+                     &length) ||
+        !readMeasure(txtWidth,
+                     QStringLiteral("Width must be a valid number. Please change the width to a valid number to "
+                                    "continue."),
+                     &width))
+        return;
+    SlipEntry entry;
+    entry.id = -1;
+    entry.name = txtName->text();
+    entry.railSlip = chkRailSlip->checkState() == Qt::Checked;
+    entry.hasPower = chkHasPower->checkState() == Qt::Checked;
+    entry.length = length;
+    entry.width = width;
+    entry.notes = txtNotes->toPlainText();
+    entry.isBooked = false;
+    m_entries.append(entry);
+    lstSlips->addItem(entry.name);
+
+    txtName->clear();
+    txtLength->clear();
+    txtWidth->clear();
+    txtNotes->clear();
+    chkRailSlip->setChecked(false);
+    chkHasPower->setChecked(false);
+    txtName->setFocus();
+}
+
+void frmConfigSlips::cmdRemove_Click() {
+    const int row = lstSlips->currentRow();
+    if (row < 0 || !lstSlips->currentItem() || !lstSlips->currentItem()->isSelected())
+        return;
+    if (row < m_entries.size() && m_entries.at(row).isBooked) {
+        const MessageBox::Button answer = MessageBox::question(
+            this,
+            QStringLiteral("This slip is currently in use by one or more bookings, deleting it will also delete those "
+                           "bookings. Delete slip?"),
+            MessageBox::Yes | MessageBox::No | MessageBox::Cancel, QStringLiteral("Confirm Delete?"));
+        if (answer != MessageBox::Yes)
+            return;
+    }
+    DeleteSlip(row + 1);
+    delete lstSlips->takeItem(row);
+}
+
+void frmConfigSlips::cmdOk_Click() {
+    QString error;
+    if (!SlipConfiguration::apply(m_ctx.db(), m_entries, &error)) {
+        // Nothing was written; the working list stays so the operator can try again or cancel.
+        MessageBox::critical(this, error);
+        return;
+    }
+    accept();
+}

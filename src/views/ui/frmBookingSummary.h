@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// One booking read-only: its dates, the customer's contact details with an e-mail link, the
+// guests and the notes. It changes nothing itself: the operator's choice goes back to the opener
+// through SummaryAction (1 edit, 2 cancel, -1 nothing) and the opener acts on it.
+class frmBookingSummary : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the booking SummaryBookingId of the context.
+    explicit frmBookingSummary(AppContext& context, QWidget* parent = nullptr);
+
+    // The address the e-mail link opens ("mailto:" and this).
+    QString email() const { return m_email; }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void loadBooking();
+    void cmdEdit_Click();
+    void cmdCancel_Click();
+    void lblEmail_Click();
+
+    AppContext& m_ctx;
+    QString m_email;
+    QLabel* lblConfirmDates;
+    QLabel* lblConfirmContact;
+    QLabel* lblEmail;
+    QLabel* lblConfirmAdultsChildren;
+    QPlainTextEdit* txtBookingNotes;
+    QPushButton* cmdEdit;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+};
