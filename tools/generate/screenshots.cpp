@@ -1,0 +1,78 @@
+// Pictures of the simple calendar on a generated marina's busy day and of the slip configuration
+// dialog, for the README:
+//   bw_marina_screenshots <output folder>
+// The marina and the settings go to a temporary folder; nothing of the operator's is touched.
+#include "MarinaGenerator.h"
+#include "config/ui/frmConfigSlips.h"
+#include "platform/Clock.h"
+#include "shell/AppContext.h"
+#include "shell/SettingKeys.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/SimpleCalendarPanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+bool save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    return window.grab().save(path);
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTextStream err(stderr);
+    if (app.arguments().size() != 2) {
+        err << "usage: bw_marina_screenshots <output folder>\n";
+        return 2;
+    }
+    const QDir out(app.arguments().at(1));
+    QDir().mkpath(out.path());
+
+    QTemporaryDir dir;
+    MarinaSpec spec;
+    spec.slips = 60;
+    spec.customers = 400;
+    spec.bookings = 2500;
+    spec.seed = 3;
+    spec.firstDay = QDate(2026, 1, 1);
+    spec.years = 1;
+    QString error;
+    if (!GenerateMarina(dir.filePath(QStringLiteral("db.mdb")), spec, &error)) {
+        err << "bw_marina_screenshots: " << error << "\n";
+        return 1;
+    }
+    const QDate day(2026, 7, 11);
+    Clock::setNow(QDateTime(day, QTime(10, 0)));
+    SettingsStore settings(dir.filePath(QStringLiteral("config")), QStringLiteral("berthwise"));
+    settings.setConfig(SettingKeys::DBPath, dir.path() + QStringLiteral("/"));
+    settings.setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
+    AppContext context(settings, dir.path());
+    frmMain main(context);
+    if (!main.Load())
+        return 1;
+    main.resize(1000, 640);
+    main.show();
+    main.RefreshSimpleCalendar();
+    if (!save(main, out.filePath(QStringLiteral("simple-calendar.png"))))
+        return 1;
+
+    frmConfigSlips slips(context, &main);
+    slips.Setup();
+    // A booked slip selected, as when the operator is about to remove one.
+    if (auto* list = slips.findChild<QListWidget*>(QStringLiteral("lstSlips")))
+        list->setCurrentRow(2);
+    slips.show();
+    if (!save(slips, out.filePath(QStringLiteral("slip-configuration.png"))))
+        return 1;
+    return 0;
+}
