@@ -40,7 +40,26 @@ CustomerMarina& marina() {
     return m;
 }
 
-// The rows of a statement read with nothing but sqlite3: every column's text touched once.
+// Steps a prepared statement to its end, touching every column once; the number of rows.
+qint64 stepAll(sqlite3_stmt* stmt, int columns, QList<qint64>* ids = nullptr) {
+    qint64 rows = 0;
+    qint64 bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        ++rows;
+        const qint64 id = sqlite3_column_int64(stmt, 0);
+        if (ids)
+            ids->append(id);
+        for (int c = 1; c < columns; ++c) {
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            bytes += text ? sqlite3_column_bytes(stmt, c) : 0;
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+// The floor: what the grid reads, with nothing but sqlite3 and statements prepared once. The ids
+// in the grid's order, then the texts of the lines a grid first shows (one block of 64).
 void runFloor(benchmark::State& state, const CustomerStatement& statement) {
     CustomerMarina& m = marina();
     sqlite3* db = nullptr;
@@ -49,10 +68,18 @@ void runFloor(benchmark::State& state, const CustomerStatement& statement) {
         sqlite3_close(db);
         return;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = statement.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+    constexpr int kShown = 64;
+    QByteArray linesSql = "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer "
+                          "WHERE id IN (?";
+    for (int i = 1; i < kShown; ++i)
+        linesSql += ", ?";
+    linesSql += ")";
+    sqlite3_stmt* idsStmt = nullptr;
+    sqlite3_stmt* linesStmt = nullptr;
+    if (sqlite3_prepare_v2(db, statement.sql.toUtf8().constData(), -1, &idsStmt, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, linesSql.constData(), -1, &linesStmt, nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_finalize(idsStmt);
         sqlite3_close(db);
         return;
     }
@@ -60,29 +87,51 @@ void runFloor(benchmark::State& state, const CustomerStatement& statement) {
     for (const QVariant& v : statement.values)
         values << v.toString().toUtf8();
     qint64 rows = 0;
+    QList<qint64> ids;
+    for (auto _ : state) {
+        sqlite3_reset(idsStmt);
+        for (int i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(idsStmt, i + 1, values.at(i).constData(), int(values.at(i).size()), SQLITE_STATIC);
+        ids.clear();
+        rows = stepAll(idsStmt, 1, &ids);
+        sqlite3_reset(linesStmt);
+        for (int i = 0; i < kShown; ++i)
+            sqlite3_bind_int64(linesStmt, i + 1, i < ids.size() ? ids.at(i) : 0);
+        stepAll(linesStmt, 7);
+    }
+    state.counters["rows"] = double(rows);
+    sqlite3_finalize(idsStmt);
+    sqlite3_finalize(linesStmt);
+    sqlite3_close(db);
+}
+
+// For comparison: every column of every listed customer in one statement, as a grid holding all
+// its texts would need them.
+void BM_CustomerList_EveryColumnFloor(benchmark::State& state) {
+    CustomerMarina& m = marina();
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
+                           "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer "
+                           "ORDER BY lastname, firstname",
+                           -1, &stmt, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot read the generated marina");
+        sqlite3_close(db);
+        return;
+    }
+    qint64 rows = 0;
     for (auto _ : state) {
         sqlite3_reset(stmt);
-        for (int i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(stmt, i + 1, values.at(i).constData(), int(values.at(i).size()), SQLITE_STATIC);
-        rows = 0;
-        qint64 bytes = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            ++rows;
-            bytes += sqlite3_column_int64(stmt, 0);
-            for (int c = 1; c <= 6; ++c) {
-                const unsigned char* text = sqlite3_column_text(stmt, c);
-                bytes += text ? sqlite3_column_bytes(stmt, c) : 0;
-            }
-        }
-        benchmark::DoNotOptimize(bytes);
+        rows = stepAll(stmt, 7);
     }
     state.counters["rows"] = double(rows);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
 }
 
-// The program's own path: the statement through the data layer into the grid's model, the line
-// selected and the visible lines painted.
+// The program's own path: the grid's refresh through the data layer, the line selected and the
+// visible lines read and painted.
 void runGrid(benchmark::State& state, const CustomerStatement& statement) {
     CustomerMarina& m = marina();
     if (!m.db) {
@@ -122,5 +171,6 @@ void BM_FindCustomer_Floor(benchmark::State& state) {
 
 BENCHMARK(BM_CustomerList_Refresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerList_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerList_EveryColumnFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindCustomer_Fragment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindCustomer_Floor)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,8 @@
 #include "data/Database.h"
 
 namespace {
-const QString kSelect = QStringLiteral("SELECT id, firstname, lastname, address1, address2, postcode, phone "
-                                       "FROM customer ");
-const QString kOrder = QStringLiteral(" ORDER BY lastname, firstname");
+const QString kSelect = QStringLiteral("SELECT id FROM customer ");
+const QString kOrder = QStringLiteral("ORDER BY lastname, firstname");
 
 // "column LIKE '%text%'" with the text bound, so that no typed character is read as SQL.
 QString contains(const QString& column) {
@@ -15,7 +14,7 @@ QString contains(const QString& column) {
 
 namespace CustomerSearch {
 CustomerStatement listStatement() {
-    return {kSelect + kOrder.trimmed(), {}};
+    return {kSelect + kOrder, {}};
 }
 
 CustomerStatement findStatement(const QList<Criterion>& criteria) {
@@ -29,7 +28,8 @@ CustomerStatement findStatement(const QList<Criterion>& criteria) {
     }
     if (conditions.isEmpty())
         return {};
-    return {kSelect + QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" OR ")) + kOrder, values};
+    return {kSelect + QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" OR ")) + QLatin1Char(' ') + kOrder,
+            values};
 }
 
 CustomerStatement pickerStatement(const QString& firstName, const QString& lastName) {
@@ -38,28 +38,49 @@ CustomerStatement pickerStatement(const QString& firstName, const QString& lastN
     return names.isEmpty() ? listStatement() : names;
 }
 
-bool read(Database& db, const CustomerStatement& statement, QList<CustomerRow>* rows, QString* error) {
-    rows->clear();
+bool readIds(Database& db, const CustomerStatement& statement, QList<qint64>* ids, QString* error) {
+    ids->clear();
     Query q = db.query(statement.sql, statement.values);
     if (!q.ok()) {
         if (error)
             *error = q.error();
         return false;
     }
-    const QString space = QStringLiteral(" ");
-    const QString comma = QStringLiteral(", ");
-    // Columns by position: this runs once per customer of the marina on every refresh.
+    while (q.next())
+        ids->append(q.value(0).toLongLong());
+    return true;
+}
+
+bool readLines(Database& db, const QList<qint64>& ids, QHash<qint64, CustomerRow>* lines, QString* error) {
+    if (ids.isEmpty())
+        return true;
+    QStringList marks;
+    QVariantList values;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    Query q = db.query(QStringLiteral("SELECT id, firstname, lastname, address1, address2, postcode, phone "
+                                      "FROM customer WHERE id IN (") +
+                           marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                       values);
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return false;
+    }
     while (q.next()) {
         CustomerRow row;
         row.id = q.value(0).toLongLong();
-        row.name = q.value(1).toString() + space + q.value(2).toString();
+        // A null first or last name leaves just the space.
+        row.name = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString();
         row.address = q.value(3).toString();
         const QString line2 = q.value(4).toString();
         if (!line2.isEmpty())
-            row.address += comma + line2;
+            row.address += QStringLiteral(", ") + line2;
         row.postcode = q.value(5).toString();
         row.phone = q.value(6).toString();
-        rows->append(std::move(row));
+        lines->insert(row.id, row);
     }
     return true;
 }

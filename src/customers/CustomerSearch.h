@@ -2,6 +2,7 @@
 
 #include "customers/CustomerRow.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -19,6 +20,11 @@ struct CustomerStatement {
 // wizard's picker) and the reading of their rows. Typed search text only ever reaches a statement
 // as a bound value, so a name like O'Neil is searched like any other and no text can change the
 // statement.
+//
+// A grid is filled in two steps: the statements below give the ids of the customers in the
+// grid's order (answered from the name index for the whole list), and readLines gives the
+// texts of the lines the operator actually sees. A customer file of 50,000 names lists at once
+// that way, where reading every column of every customer took a fifth of a second.
 namespace CustomerSearch {
 struct Criterion {
     QString column; // a column of customer
@@ -33,7 +39,9 @@ CustomerStatement findStatement(const QList<Criterion>& criteria);
 // The booking wizard's picker: either name contains its text; every customer when both are empty.
 CustomerStatement pickerStatement(const QString& firstName, const QString& lastName);
 
-// Runs one of the statements above and builds the grid lines. False with the engine's message
-// when the statement failed.
-bool read(Database& db, const CustomerStatement& statement, QList<CustomerRow>* rows, QString* error = nullptr);
+// Runs one of the statements above: the customer ids in the grid's order. False with the
+// engine's message when the statement failed.
+bool readIds(Database& db, const CustomerStatement& statement, QList<qint64>* ids, QString* error = nullptr);
+// The grid lines of these customers, by id. A customer that is gone has no line.
+bool readLines(Database& db, const QList<qint64>& ids, QHash<qint64, CustomerRow>* lines, QString* error = nullptr);
 } // namespace CustomerSearch

@@ -18,6 +18,9 @@ const char* kListRefusal = "This customer has future reservations and can not be
 const char* kPastQuestion = "Deleting this customer will also remove all past reservations. This would affect "
                             "historic reports. Are you sure you want to delete this customer?";
 
+// Every test here runs on 15 June 2026 at 10:00 (set after the TestEnv, which releases the clock).
+void setToday() { Clock::setNow(dt("2026-06-15 10:00:00")); }
+
 // The customer view of a loaded main window.
 struct CustomerView {
     explicit CustomerView(TestEnv& env) : main(env.startMain()) {
@@ -40,8 +43,6 @@ struct CustomerView {
 class CustomerListTests : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Clock::setNow(dt("2026-06-15 10:00:00")); }
-
     void columnsJoinTheAddressAndKeepNulls_data() {
         QTest::addColumn<QVariant>("line2");
         QTest::addColumn<QString>("shown");
@@ -53,6 +54,7 @@ private slots:
         QFETCH(QVariant, line2);
         QFETCH(QString, shown);
         TestEnv env;
+        setToday();
         const qint64 id = env.addCustomer("Ann", "Lee", {{"Address1", "1 Quay St"}, {"Address2", line2}});
         CustomerView view(env);
         QCOMPARE(view.grid->rowsInGrid(), 2);
@@ -69,6 +71,7 @@ private slots:
 
     void listedByLastThenFirstName() {
         TestEnv env;
+        setToday();
         env.addCustomer("Zoe", "Smith");
         env.addCustomer("Bob", "Adams");
         env.addCustomer("al", "smith"); // the engine orders names without regard to case
@@ -83,6 +86,7 @@ private slots:
 
     void addressColumnTakesTheSpareWidth() {
         TestEnv env;
+        setToday();
         CustomerView view(env);
         view.main.resize(1000, 700);
         QTest::qWait(0);
@@ -93,6 +97,7 @@ private slots:
 
     void selectionRules() {
         TestEnv env;
+        setToday();
         const qint64 a = env.addCustomer("A", "Able");
         const qint64 b = env.addCustomer("B", "Baker");
         env.addCustomer("C", "Cole");
@@ -111,6 +116,7 @@ private slots:
 
     void emptyListLeavesTheHeadingRowCurrent() {
         TestEnv env;
+        setToday();
         CustomerView view(env);
         QCOMPARE(view.grid->rowsInGrid(), 1);
         QCOMPARE(view.grid->currentGridRow(), 0);
@@ -143,6 +149,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(bool, refused);
         TestEnv env;
+        setToday();
         const qint64 slip = env.addSlip("A1");
         const qint64 id = env.addCustomer("Ann", "Lee");
         env.addBooking(id, dt(qPrintable(from)), dt(qPrintable(to)), {slip});
@@ -179,6 +186,7 @@ private slots:
     void noOrCancelChangesNothing() {
         QFETCH(int, answer);
         TestEnv env;
+        setToday();
         const qint64 slip = env.addSlip("A1");
         const qint64 id = env.addCustomer("Ann", "Lee");
         env.addBooking(id, dt("2025-01-01 09:00:00"), dt("2025-01-03 14:00:00"), {slip});
@@ -195,6 +203,7 @@ private slots:
 
     void deletionLeavesNothingOfTheCustomerBehind() {
         TestEnv env;
+        setToday();
         const qint64 s1 = env.addSlip("A1");
         const qint64 s2 = env.addSlip("A2");
         const qint64 gone = env.addCustomer("Ann", "Lee");
@@ -217,6 +226,7 @@ private slots:
 
     void customerWithoutBookingsGoesAtOnce() {
         TestEnv env;
+        setToday();
         env.addCustomer("Ann", "Lee");
         CustomerView view(env);
         view.click("cmdDeleteCustomer");
@@ -237,6 +247,7 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(QString, selected);
         TestEnv env;
+        setToday();
         env.addCustomer("A", "Able");
         env.addCustomer("B", "Baker");
         env.addCustomer("C", "Cole");
@@ -249,6 +260,7 @@ private slots:
 
     void addAndEditThroughTheDetailsDialog() {
         TestEnv env;
+        setToday();
         env.addCustomer("Zed", "Zulu");
         CustomerView view(env);
         Modal::enqueue([](QDialog& d) {

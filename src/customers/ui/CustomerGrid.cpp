@@ -34,32 +34,25 @@ CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new Cu
 
 bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
                         QString* error) {
-    QList<CustomerRow> rows;
-    if (!CustomerSearch::read(db, statement, &rows, error)) {
+    QList<qint64> ids;
+    if (!CustomerSearch::readIds(db, statement, &ids, error)) {
         clearLines();
         return false;
     }
-    fill(std::move(rows), SelectRow, SelectCustomerID);
-    return true;
-}
-
-void CustomerGrid::fill(QList<CustomerRow> rows, int SelectRow, qint64 SelectCustomerID) {
+    m_model->setIds(&db, std::move(ids));
     // The customer's own line wins over the row number.
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).id == SelectCustomerID) {
-            SelectRow = i + 1;
-            break;
-        }
-    }
-    m_model->setRows(std::move(rows));
+    const int own = m_model->rowOf(SelectCustomerID);
+    if (SelectCustomerID != 0 && own >= 0)
+        SelectRow = own + 1;
     // Past the end: the last line, which is the heading row when the list is empty.
     if (SelectRow >= rowsInGrid())
         SelectRow = rowsInGrid() - 1;
     makeCurrent(SelectRow);
+    return true;
 }
 
 void CustomerGrid::clearLines() {
-    m_model->setRows({});
+    m_model->setIds(nullptr, {});
     makeCurrent(0);
 }
 
@@ -87,7 +80,7 @@ void CustomerGrid::makeCurrent(int gridRow) {
 qint64 CustomerGrid::rowValue(int gridRow) const {
     if (gridRow < 1 || gridRow > m_model->rowCount())
         return 0;
-    return m_model->line(gridRow - 1).id;
+    return m_model->idAt(gridRow - 1);
 }
 
 bool CustomerGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customers/CustomerRow.h"
 #include "customers/CustomerSearch.h"
 
 #include <QTableView>
@@ -24,7 +23,6 @@ public:
     // statement failed (the grid then holds the heading row only).
     bool load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
               QString* error = nullptr);
-    void fill(QList<CustomerRow> rows, int SelectRow, qint64 SelectCustomerID);
     // Only the heading row.
     void clearLines();
 

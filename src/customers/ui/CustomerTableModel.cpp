@@ -1,15 +1,44 @@
 #include "customers/ui/CustomerTableModel.h"
 
+#include "customers/CustomerSearch.h"
+
+namespace {
+// Lines read together when one of them is first shown: about two screens of the grid.
+constexpr int kBlock = 64;
+// Lines kept before the cache starts afresh; scrolling through a large list stays light.
+constexpr int kCacheLimit = 4096;
+} // namespace
+
 CustomerTableModel::CustomerTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void CustomerTableModel::setRows(QList<CustomerRow> rows) {
+void CustomerTableModel::setIds(Database* db, QList<qint64> ids) {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_db = db;
+    m_ids = std::move(ids);
+    // Every refresh reads the texts afresh.
+    m_lines.clear();
     endResetModel();
 }
 
+const CustomerRow* CustomerTableModel::lineAt(int row) const {
+    const qint64 id = m_ids.at(row);
+    auto found = m_lines.constFind(id);
+    if (found != m_lines.constEnd())
+        return &found.value();
+    if (!m_db)
+        return nullptr;
+    if (m_lines.size() > kCacheLimit)
+        m_lines.clear();
+    const int first = row - row % kBlock;
+    const int last = qMin(int(m_ids.size()), first + kBlock);
+    // A failed read leaves the lines empty; the next refresh of the grid tries again.
+    CustomerSearch::readLines(*m_db, m_ids.mid(first, last - first), &m_lines);
+    found = m_lines.constFind(id);
+    return found != m_lines.constEnd() ? &found.value() : nullptr;
+}
+
 int CustomerTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_ids.size());
 }
 
 int CustomerTableModel::columnCount(const QModelIndex& parent) const {
@@ -17,22 +46,24 @@ int CustomerTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CustomerTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_ids.size())
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const CustomerRow& r = m_rows.at(index.row());
+    const CustomerRow* line = lineAt(index.row());
+    if (!line)
+        return QString();
     switch (index.column()) {
     case 0:
-        return r.name;
+        return line->name;
     case 1:
-        return r.address;
+        return line->address;
     case 2:
-        return r.postcode;
+        return line->postcode;
     case 3:
-        return r.phone;
+        return line->phone;
     default:
         return {};
     }

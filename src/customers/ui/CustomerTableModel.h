@@ -3,17 +3,24 @@
 #include "customers/CustomerRow.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 
-// The lines of a customer grid, each with its customer's id. A model rather than item widgets,
-// so that a marina with tens of thousands of customers lists at once.
+class Database;
+
+// The lines of a customer grid. The model keeps every line's customer id, in the grid's order,
+// and reads the texts of a line only when the line is shown, a block of lines at a time: a
+// marina with tens of thousands of customers lists at once.
 class CustomerTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit CustomerTableModel(QObject* parent = nullptr);
 
-    void setRows(QList<CustomerRow> rows);
-    const CustomerRow& line(int row) const { return m_rows.at(row); }
+    // A new list: the ids in order; the texts are read from this database when shown.
+    void setIds(Database* db, QList<qint64> ids);
+    qint64 idAt(int row) const { return m_ids.at(row); }
+    // The row of a customer, or -1 when not listed.
+    int rowOf(qint64 id) const { return int(m_ids.indexOf(id)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,5 +28,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<CustomerRow> m_rows;
+    const CustomerRow* lineAt(int row) const;
+
+    Database* m_db = nullptr;
+    QList<qint64> m_ids;
+    mutable QHash<qint64, CustomerRow> m_lines;
 };
