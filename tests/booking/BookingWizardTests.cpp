@@ -10,6 +10,7 @@
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -199,6 +200,41 @@ private slots:
         main.AddBooking();
         QVERIFY(env.context().CurrentBookingId > id);
         QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // A booking made in the wizard is listed by the simple calendar on its arrival, stay and
+    // departure days, and not after.
+    void confirmedBookingInSimpleCalendar() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-11 10:30:00"));
+        env.addSlip("A");
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.AddBooking();
+        wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-13 14:00:00"));
+        wizard.next();
+        wizard.clickSlip("A");
+        wizard.next();
+        wizard.box("txtFirstname")->setText("Ann");
+        wizard.box("txtLastname")->setText("Lee");
+        wizard.next();
+        wizard.next();
+        auto* list = main.picArrivals()->findChild<QAbstractItemView*>("gArrivals");
+        QVERIFY(list);
+        const auto listed = [&](const QDate& day) {
+            main.picArrivals()->setDate(day);
+            main.RefreshSimpleCalendar();
+            QAbstractItemModel* model = list->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (model->index(r, 0).data().toString() == "Ann Lee")
+                    return true;
+            return false;
+        };
+        QVERIFY(listed(QDate(2003, 4, 11)));
+        QVERIFY(listed(QDate(2003, 4, 12)));
+        QVERIFY(listed(QDate(2003, 4, 13)));
+        QVERIFY(!listed(QDate(2003, 4, 14)));
+        QVERIFY(!listed(QDate(2003, 4, 10)));
     }
 
     // What the customer step stores: numbers made safe, texts as typed, the yacht club flag, and
@@ -395,6 +431,46 @@ private slots:
         QCOMPARE(env.context().CurrentBookingStep, 2);
         QVERIFY(wizard.find<QWidget>("picCustomer")->isVisible());
         QCOMPARE(env.count("booking"), 1);
+    }
+
+    // The booking in the wizard was cancelled from another view: Add Booking starts a new one.
+    void bookingGoneWhileAway() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-11 10:30:00"));
+        env.addSlip("A");
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.AddBooking();
+        const qint64 gone = env.context().CurrentBookingId;
+        wizard.next();
+        main.ShowSimpleCalendar();
+        QVERIFY(main.DoCancel(gone));
+        main.AddBooking();
+        QVERIFY(env.context().CurrentBookingId > gone);
+        QCOMPARE(env.context().CurrentBookingStep, 0);
+        wizard.next();
+        QCOMPARE(env.context().CurrentBookingStep, 1);
+        QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // A booking whose customer row has gone shows an empty customer; saving creates it again.
+    void missingCustomerIsCreatedAgain() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-11 10:30:00"));
+        const qint64 a = env.addSlip("A");
+        const qint64 id =
+            env.addBooking(99, dt("2003-04-20 09:00:00"), dt("2003-04-22 14:00:00"), {a}, {{"NoAdults", 3}});
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.EditBooking(id);
+        wizard.next();
+        wizard.next();
+        QVERIFY(wizard.box("txtFirstname")->text().isEmpty());
+        wizard.box("txtFirstname")->setText("Ann");
+        wizard.next();
+        const qint64 customer = env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {id}).toLongLong();
+        QVERIFY(customer != 99 && customer > 0);
+        QCOMPARE(text(env.db(), "SELECT FirstName FROM customer WHERE ID = ?", {customer}), QString("Ann"));
     }
 
     // Notes are stored as soon as the box loses the focus, at any step.

@@ -136,6 +136,10 @@ Database& BookingWizard::db() {
 
 void BookingWizard::AddBooking() {
     m_steps->setCurrentWidget(m_datesPage);
+    // A booking cancelled from another view while it sat in the wizard: start afresh rather than
+    // lead the operator through steps that can no longer be saved.
+    if (m_ctx.CurrentBookingId != 0 && !BookingStepStore::loadDates(db(), m_ctx.CurrentBookingId))
+        m_ctx.CurrentBookingId = 0;
     if (m_ctx.CurrentBookingId == 0) {
         m_ctx.CurrentBookingStep = 0;
         qint64 id = 0;
