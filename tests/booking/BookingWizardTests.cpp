@@ -474,7 +474,7 @@ private slots:
     }
 
     // Notes are stored as soon as the box loses the focus, at any step.
-    void notesSavedOnLeavingTheBox() {
+    void savedOnLeavingTheBox() {
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         frmMain& main = env.startMain();
@@ -493,6 +493,16 @@ private slots:
         QTest::keyClick(notes, Qt::Key_Delete);
         wizard.box("txtBookedBy")->setFocus();
         QCOMPARE(env.db().scalar("SELECT notes = '' FROM booking WHERE id = ?", {id}).toInt(), 1);
+
+        // Adults and children are made safe as soon as their box is left.
+        wizard.next();
+        wizard.next();
+        QLineEdit* adults = wizard.box("txtNoAdults");
+        adults->setFocus();
+        adults->selectAll();
+        QTest::keyClicks(adults, "2 adults");
+        wizard.box("txtNoChildren")->setFocus();
+        QCOMPARE(adults->text(), QString("2"));
     }
 
     void postCodeLabelFollowsWording() {

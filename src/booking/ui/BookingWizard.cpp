@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -71,6 +70,7 @@ BookingWizard::BookingWizard(AppContext& context, frmMain& main, QWidget* parent
     m_notes->setObjectName(QStringLiteral("txtBookingNotes"));
     m_notes->setToolTip(QStringLiteral("Notes for this booking."));
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_notes->setTabChangesFocus(true);
     m_notes->installEventFilter(this);
     side->addWidget(m_notes, 1);
     body->addLayout(side, 1);
@@ -317,8 +317,7 @@ void BookingWizard::searchCustomer() {
 }
 
 void BookingWizard::openEmail() {
-    const QString email = findChild<QLineEdit*>(QStringLiteral("txtEmail"))->text();
-    Desktop::openUrl(QUrl(QStringLiteral("mailto:") + email));
+    Desktop::openUrl(QUrl(QStringLiteral("mailto:") + m_customerPage->email()));
 }
 
 void BookingWizard::ResetCustomerForm() {

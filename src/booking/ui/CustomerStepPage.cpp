@@ -159,3 +159,6 @@ void CustomerStepPage::focusFirstName() {
 void CustomerStepPage::focusAdults() {
     m_adults->setFocus();
 }
+QString CustomerStepPage::email() const {
+    return m_email->text();
+}

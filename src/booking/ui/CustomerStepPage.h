@@ -27,6 +27,7 @@ public:
     void setPostCodeWording(const QString& wording);
     QString firstName() const;
     QString lastName() const;
+    QString email() const;
     void focusFirstName();
     void focusAdults();
 
