@@ -36,7 +36,7 @@ frmFindCustomer::frmFindCustomer(AppContext& context, QWidget* parent) : QDialog
     buildControls();
     // Short at first: the search fields and the buttons only.
     m_results->hide();
-    resize(620, sizeHint().height());
+    resize(760, sizeHint().height());
 }
 
 void frmFindCustomer::buildControls() {

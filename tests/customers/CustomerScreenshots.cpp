@@ -1,0 +1,52 @@
+// Pictures of the customer view and of Find Customer after a search, for the documentation.
+// Runs only when asked:
+//   BERTHWISE_SHOTS=<folder holding a generated db.mdb>:<output folder> test_customers -class CustomerScreenshots
+#include "customers/ui/CustomerPanel.h"
+#include "customers/ui/frmFindCustomer.h"
+#include "platform/ui/Modal.h"
+#include "shell/AppContext.h"
+#include "shell/SettingKeys.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/frmMain.h"
+#include "support/TestRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CustomerScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void customerViewAndFindCustomer() {
+        const QStringList folders = qEnvironmentVariable("BERTHWISE_SHOTS").split(QLatin1Char(':'));
+        if (folders.size() != 2)
+            QSKIP("set BERTHWISE_SHOTS=<db folder>:<output folder> to take the pictures");
+        QTemporaryDir config;
+        SettingsStore settings(config.path(), QStringLiteral("berthwise"));
+        settings.setOption(SettingKeys::ShowTipsAtStartup, QStringLiteral("0"));
+        settings.setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
+        settings.setConfig(SettingKeys::DBPath, QDir(folders.at(0)).absolutePath() + QStringLiteral("/"));
+        AppContext context(settings, QCoreApplication::applicationDirPath());
+        frmMain main(context);
+        QVERIFY(main.Load());
+        main.resize(1000, 640);
+        main.show();
+        main.ViewCustomers();
+        QApplication::processEvents();
+        const QDir out(folders.at(1));
+        QVERIFY(main.grab().save(out.filePath(QStringLiteral("customers.png"))));
+
+        frmFindCustomer find(context, &main);
+        find.show();
+        find.findChild<QLineEdit*>("txtFirstname")->setText(QStringLiteral("Jo"));
+        find.findChild<QLineEdit*>("txtPostcode")->setText(QStringLiteral("30"));
+        QTest::mouseClick(find.findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(find.grab().save(out.filePath(QStringLiteral("find-customer.png"))));
+    }
+};
+BW_TEST(CustomerScreenshots)
+#include "CustomerScreenshots.moc"
