@@ -2,6 +2,8 @@
 
 #include "shell/AppContext.h"
 
+#include <QVBoxLayout>
+
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
       m_ctx(context) {
