@@ -8,8 +8,9 @@ QString SqlDateTime::toSql(const QDateTime& value) {
     return value.toString(kFormat);
 }
 
+// Built from the parts, not through a local QDateTime: a time inside a daylight-saving gap would be moved.
 QString SqlDateTime::toSql(const QDate& date, const QTime& time) {
-    return toSql(QDateTime(date, time));
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString SqlDateTime::dayStart(const QDate& date) {
