@@ -19,7 +19,9 @@ const char* kPastQuestion = "Deleting this customer will also remove all past re
                             "historic reports. Are you sure you want to delete this customer?";
 
 // Every test here runs on 15 June 2026 at 10:00 (set after the TestEnv, which releases the clock).
-void setToday() { Clock::setNow(dt("2026-06-15 10:00:00")); }
+void setToday() {
+    Clock::setNow(dt("2026-06-15 10:00:00"));
+}
 
 // The customer view of a loaded main window.
 struct CustomerView {
@@ -93,6 +95,37 @@ private slots:
         const int before = view.grid->columnWidth(1);
         view.main.resize(1200, 700);
         QTRY_VERIFY(view.grid->columnWidth(1) > before);
+    }
+
+    // The grid reads the texts of the lines it shows, a block at a time, and forgets them again
+    // on a long scroll: every line must still show its own customer.
+    void everyLineOfALargeListShowsItsOwnCustomer() {
+        TestEnv env;
+        setToday();
+        constexpr int kCustomers = 5000;
+        {
+            Transaction tx(env.db());
+            for (int i = kCustomers; i >= 1; --i) {
+                const QString n = QString::number(i).rightJustified(5, '0');
+                env.addCustomer("F" + n, "L" + n, {{"Phone", "P" + n}});
+            }
+            QVERIFY(tx.commit());
+        }
+        CustomerView view(env);
+        QCOMPARE(view.grid->rowsInGrid(), kCustomers + 1);
+        for (int row : {1, 4000, kCustomers, 2, 64, 65, 4097, 1}) {
+            const QString n = QString::number(row).rightJustified(5, '0');
+            QCOMPARE(view.cell(row, 0), "F" + n + " L" + n);
+            QCOMPARE(view.cell(row, 3), "P" + n);
+        }
+        for (int row = 1; row <= kCustomers; ++row)
+            QCOMPARE(view.grid->rowValue(row), qint64(kCustomers + 1 - row));
+        for (int row = 1; row <= kCustomers; ++row)
+            QCOMPARE(view.cell(row, 0).mid(1, 5), QString::number(row).rightJustified(5, '0'));
+        // A refresh after a change shows the change, not what was read before.
+        env.db().exec("UPDATE customer SET Phone = 'new' WHERE id = ?", {view.grid->rowValue(1)});
+        view.panel->RefreshCustomerScreen(1, 0);
+        QCOMPARE(view.cell(1, 3), QString("new"));
     }
 
     void selectionRules() {

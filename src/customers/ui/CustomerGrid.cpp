@@ -41,9 +41,11 @@ bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int Se
     }
     m_model->setIds(&db, std::move(ids));
     // The customer's own line wins over the row number.
-    const int own = m_model->rowOf(SelectCustomerID);
-    if (SelectCustomerID != 0 && own >= 0)
-        SelectRow = own + 1;
+    if (SelectCustomerID != 0) {
+        const int own = m_model->rowOf(SelectCustomerID);
+        if (own >= 0)
+            SelectRow = own + 1;
+    }
     // Past the end: the last line, which is the heading row when the list is empty.
     if (SelectRow >= rowsInGrid())
         SelectRow = rowsInGrid() - 1;
