@@ -203,3 +203,16 @@ BENCHMARK_CAPTURE(BM_RefreshSimpleCalendar, 20k_1year, Kind::Small)->Unit(benchm
 BENCHMARK_CAPTURE(BM_SimpleCalendarFloor, 20k_1year, Kind::Small)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RefreshSimpleCalendar, 200k_10years, Kind::LongTable)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SimpleCalendarFloor, 200k_10years, Kind::LongTable)->Unit(benchmark::kMillisecond);
+
+namespace {
+void BM_SimpleCalendarDayLines(benchmark::State& state, Kind kind) {
+    const DayMarina& m = marina(kind);
+    auto db = Database::open(m.folder + QStringLiteral("/db.mdb"));
+    QList<SimpleCalendarLine> lines;
+    SimpleCalendarDay::load(*db, m.day, SimpleCalendarDay::Sort::Time, &lines);
+    for (auto _ : state)
+        SimpleCalendarDay::load(*db, m.day, SimpleCalendarDay::Sort::Time, &lines);
+    state.counters["lines"] = double(lines.size());
+}
+} // namespace
+BENCHMARK_CAPTURE(BM_SimpleCalendarDayLines, 200k, Kind::Main)->Unit(benchmark::kMillisecond);

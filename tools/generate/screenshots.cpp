@@ -12,9 +12,14 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -62,16 +67,38 @@ int main(int argc, char* argv[]) {
         return 1;
     main.resize(1000, 640);
     main.show();
+    // Sorted by name, the day's arrivals, departures and stays come mixed, as the office reads it.
+    if (auto* sort = main.picArrivals()->findChild<QComboBox*>(QStringLiteral("cboSimpleCalSort")))
+        sort->setCurrentIndex(sort->findText(QStringLiteral("Name")));
     main.RefreshSimpleCalendar();
     if (!save(main, out.filePath(QStringLiteral("simple-calendar.png"))))
         return 1;
 
     frmConfigSlips slips(context, &main);
     slips.Setup();
-    // A booked slip selected, as when the operator is about to remove one.
-    if (auto* list = slips.findChild<QListWidget*>(QStringLiteral("lstSlips")))
-        list->setCurrentRow(2);
+    // Two new slips added and a third being typed, as the operator extends a dock.
+    auto type = [&slips](const char* box, const QString& text) {
+        if (auto* edit = slips.findChild<QLineEdit*>(QString::fromLatin1(box)))
+            edit->setText(text);
+    };
+    for (const QString& name : {QStringLiteral("D1"), QStringLiteral("D2")}) {
+        type("txtName", name);
+        type("txtLength", QStringLiteral("12"));
+        if (auto* add = slips.findChild<QPushButton*>(QStringLiteral("cmdAdd")))
+            add->click();
+    }
+    type("txtName", QStringLiteral("D3"));
+    type("txtLength", QStringLiteral("14.5"));
+    type("txtWidth", QStringLiteral("4.8"));
+    if (auto* power = slips.findChild<QCheckBox*>(QStringLiteral("chkHasPower")))
+        power->setChecked(true);
+    if (auto* notes = slips.findChild<QPlainTextEdit*>(QStringLiteral("txtNotes")))
+        notes->setPlainText(QStringLiteral("Owner's berth, next to the fuel dock"));
     slips.show();
+    if (auto* list = slips.findChild<QListWidget*>(QStringLiteral("lstSlips"))) {
+        list->setCurrentRow(list->count() - 3);
+        list->scrollToBottom();
+    }
     if (!save(slips, out.filePath(QStringLiteral("slip-configuration.png"))))
         return 1;
     return 0;

@@ -17,9 +17,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// Column widths of 1600 and 1440 twips at 15 twips a pixel; the name column takes the rest.
+// Column widths of 1600 and 1440 twips at 15 twips a pixel, the times a little wider so that
+// "Departure Time" fits its heading in today's fonts; the name column takes the rest.
 constexpr int kSlipsWidth = 107;
-constexpr int kTimeWidth = 96;
+constexpr int kTimeWidth = 112;
 // Rows of 300 twips.
 constexpr int kRowHeight = 22;
 } // namespace
