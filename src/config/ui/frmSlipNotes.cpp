@@ -60,6 +60,12 @@ frmSlipNotes::frmSlipNotes(AppContext& context, QWidget* parent) : QDialog(paren
     }
 }
 
+// The box loses the focus once more while the window is torn down; by then there is nobody to
+// store it for.
+frmSlipNotes::~frmSlipNotes() {
+    txtNotes->removeEventFilter(this);
+}
+
 void frmSlipNotes::Setup() {
     QList<SlipNotes::Slip> slips;
     QString error;

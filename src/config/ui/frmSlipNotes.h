@@ -13,6 +13,7 @@ class frmSlipNotes : public QDialog {
     Q_OBJECT
 public:
     explicit frmSlipNotes(AppContext& context, QWidget* parent = nullptr);
+    ~frmSlipNotes() override;
 
     // Fills the slip list; the constructor calls it and shows the first slip.
     void Setup();
