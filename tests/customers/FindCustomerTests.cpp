@@ -104,9 +104,11 @@ private slots:
         auto* grid = find.findChild<CustomerGrid*>("gcust");
         QVERIFY(!grid->isVisible());
         const int shortHeight = find.height();
-        find.findChild<QLineEdit*>("txtPhone")->setText("555");
-        click(find, "cmdOk");
+        auto* phone = find.findChild<QLineEdit*>("txtPhone");
+        phone->setText("555");
+        QTest::keyClick(phone, Qt::Key_Return); // Enter starts the search
         QVERIFY(grid->isVisible());
+        QCOMPARE(grid->rowsInGrid(), 3);
         QVERIFY(find.height() > shortHeight + 100);
         // The operator's own larger size stays on later searches.
         find.resize(find.width(), find.height() + 150);
