@@ -9,13 +9,27 @@
 #include <cmath>
 
 namespace {
-// Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell.
+// Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
+// general date parser costs more than the rest of a refresh's work on a row.
 QDate dayOf(const QVariant& stored) {
     const QString text = stored.toString();
-    QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid())
-        day = SqlDateTime::fromSql(stored).date();
-    return day;
+    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        int parts[3] = {0, 0, 0};
+        const int starts[3] = {0, 5, 8};
+        const int lengths[3] = {4, 2, 2};
+        bool digits = true;
+        for (int p = 0; p < 3 && digits; ++p) {
+            for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+                const char16_t c = text.at(i).unicode();
+                digits = digits && c >= u'0' && c <= u'9';
+                parts[p] = parts[p] * 10 + (c - u'0');
+            }
+        }
+        const QDate day(parts[0], parts[1], parts[2]);
+        if (digits && day.isValid())
+            return day;
+    }
+    return SqlDateTime::fromSql(stored).date();
 }
 
 QString dateAndTime(const QDateTime& moment) {
@@ -25,8 +39,23 @@ QString dateAndTime(const QDateTime& moment) {
 }
 } // namespace
 
-int CalendarWindow::SlipCount(const Database& db) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM slip")).toInt();
+CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
+    // The longest stay uses the booking_staylength index's own expression; the highest ids stand
+    // in for the row counts (ids are never reused, so they only ever overstate them a little).
+    Query q = db.query(QStringLiteral("SELECT (SELECT count(*) FROM slip), "
+                                      "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking), "
+                                      "(SELECT max(id) FROM booking), (SELECT max(id) FROM bookingslip), "
+                                      "(SELECT min(FromDate) FROM booking), (SELECT max(FromDate) FROM booking)"));
+    Facts facts;
+    if (!q.next())
+        return facts;
+    facts.slips = q.value(0).toInt();
+    facts.longestStay = q.value(1).isNull() ? 0.0 : qMax(0.0, q.value(1).toDouble());
+    facts.lastBookingId = q.value(2).toLongLong();
+    facts.lastLinkId = q.value(3).toLongLong();
+    facts.firstArrival = dayOf(q.value(4));
+    facts.lastArrival = dayOf(q.value(5));
+    return facts;
 }
 
 QList<CalendarWindow::Slip> CalendarWindow::ReadSlips(const Database& db, int first, int count) {
@@ -40,14 +69,7 @@ QList<CalendarWindow::Slip> CalendarWindow::ReadSlips(const Database& db, int fi
     return slips;
 }
 
-double CalendarWindow::LongestStay(const Database& db) {
-    // The same expression as the booking_staylength index, so this is one step down the index.
-    const QVariant longest =
-        db.scalar(QStringLiteral("SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking"));
-    return longest.isNull() ? 0.0 : qMax(0.0, longest.toDouble());
-}
-
-QVector<qint64> CalendarWindow::BookedCells(const Database& db, const QDate& firstDay, int days,
+QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
                                             const QList<qint64>& slipIds, QString* error) {
     const int columns = int(slipIds.size());
     QVector<qint64> cells(qMax(0, days) * columns, 0);
@@ -62,9 +84,9 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const QDate& fir
     // Every stay that touches the days from S to E (S and E as the calendar always asked for
     // them: the first day and the day after the grid's last row), on the slips on screen.
     // The lower bound on FromDate changes no result: no stay arriving earlier is long enough to
-    // reach S. It keeps a scan driven by the (FromDate, ToDate) index short, whichever way round
-    // the engine chooses to join.
-    const QDate lowerDay = firstDay.addDays(-(qint64(std::ceil(LongestStay(db))) + 1));
+    // reach S.
+    const int reach = int(std::ceil(facts.longestStay)) + 1;
+    const QDate lowerDay = firstDay.addDays(-reach);
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
@@ -75,12 +97,24 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const QDate& fir
         values << slipIds.at(c);
     }
     values << SqlDateTime::dayStart(lowerDay) << end << start;
-    const QString sql = QStringLiteral("SELECT b.id, b.FromDate, b.ToDate, ba.SlipID "
-                                       "FROM booking AS b JOIN bookingslip AS ba ON ba.BookingID = b.id "
-                                       "WHERE ba.SlipID IN (%1) AND b.FromDate >= ? AND b.FromDate <= ? "
-                                       "AND b.ToDate >= ? "
-                                       "ORDER BY b.FromDate, b.ToDate, b.id")
-                            .arg(marks);
+
+    // Two ways to the same rows; the cheaper one is chosen from the sizes. From the slips: every
+    // link of the slips on screen, each looked up in booking (about as many lookups as those
+    // slips have ever been booked). From the days: the arrivals between the lower bound and E
+    // along the (FromDate, ToDate) index, each link of them looked up (as many as arrived in
+    // those days, whatever the slips). A lookup by booking id costs about twice a step along the
+    // link index, hence the factor.
+    const double linksPerSlip = facts.slips > 0 ? double(facts.lastLinkId) / facts.slips : 0.0;
+    const double fromSlips = 2.0 * columns * linksPerSlip;
+    const qint64 spanDays = qMax<qint64>(1, facts.firstArrival.daysTo(facts.lastArrival) + 1);
+    const double fromDays = double(facts.lastBookingId) * double(days + 1 + reach) / double(spanDays);
+    const QString from = fromDays < fromSlips ? QStringLiteral("FROM booking AS b CROSS JOIN bookingslip AS ba "
+                                                               "WHERE ba.BookingID = b.id AND +ba.SlipID IN (%1) ")
+                                              : QStringLiteral("FROM bookingslip AS ba CROSS JOIN booking AS b "
+                                                               "WHERE ba.BookingID = b.id AND ba.SlipID IN (%1) ");
+    const QString sql = QStringLiteral("SELECT b.id, b.FromDate, b.ToDate, ba.SlipID ") + from.arg(marks) +
+                        QStringLiteral("AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ? "
+                                       "ORDER BY b.FromDate, b.ToDate, b.id");
     Query q = db.query(sql, values);
     if (!q.ok()) {
         if (error)

@@ -17,8 +17,17 @@ public:
         QString name;
     };
 
-    // The number of slips of the marina.
-    static int SlipCount(const Database& db);
+    // What a refresh needs to know about the whole marina, each read by one step down an index:
+    // the number of slips, the longest stay, and the sizes that choose how the stays are read.
+    struct Facts {
+        int slips = 0;
+        double longestStay = 0; // days
+        qint64 lastBookingId = 0;
+        qint64 lastLinkId = 0;
+        QDate firstArrival;
+        QDate lastArrival;
+    };
+    static Facts ReadFacts(const Database& db);
     // `count` slips from position `first` (0-based) in the order the slips were added.
     static QList<Slip> ReadSlips(const Database& db, int first, int count);
 
@@ -26,13 +35,9 @@ public:
     // column per slip id. A slip is booked from the arrival day up to, not including, the day of
     // departure; where two stays claim the same cell the later arrival wins. The result holds
     // days x slipIds.size() ids, row by row; 0 marks a free cell.
-    static QVector<qint64> BookedCells(const Database& db, const QDate& firstDay, int days,
+    static QVector<qint64> BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
                                        const QList<qint64>& slipIds, QString* error = nullptr);
 
     // Who holds a booking and for how long, for the tip over a booked cell.
     static QString BookingTip(const Database& db, qint64 bookingId);
-
-    // The longest stay of any booking, in days (0 with no bookings): no stay that started
-    // earlier than a day minus this can still touch that day.
-    static double LongestStay(const Database& db);
 };

@@ -204,9 +204,18 @@ private slots:
     }
 
     // The cells must be exactly what the calendar's documented reading gives: every stay
-    // touching the window, the later arrival winning a cell, whatever the stays' lengths.
+    // touching the window, the later arrival winning a cell, whatever the stays' lengths. With
+    // few slips the stays are read by day, with many by slip; both must give the same cells.
+    void cellsMatchEveryStayOnTheSlips_data() {
+        QTest::addColumn<int>("idleSlips");
+        QTest::newRow("read by day") << 0;
+        QTest::newRow("read by slip") << 200;
+    }
     void cellsMatchEveryStayOnTheSlips() {
+        QFETCH(int, idleSlips);
         Fixture f("2024-06-10 08:00:00");
+        // One transaction: a few hundred rows, not a few hundred flushes to disk.
+        Transaction tx(f.env.db());
         QList<qint64> slips;
         for (int i = 0; i < 6; ++i)
             slips << f.env.addSlip(QStringLiteral("P%1").arg(i));
@@ -231,6 +240,9 @@ private slots:
                 stays.append({id, from, to, s});
         }
         // The order the cells are painted in: by arrival, then departure.
+        for (int i = 0; i < idleSlips; ++i)
+            f.env.addSlip(QStringLiteral("Q%1").arg(i));
+        QVERIFY(tx.commit());
         std::stable_sort(stays.begin(), stays.end(), [](const Stay& x, const Stay& y) {
             return std::tie(x.from, x.to, x.id) < std::tie(y.from, y.to, y.id);
         });

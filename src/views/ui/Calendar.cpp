@@ -191,7 +191,8 @@ void Calendar::Refresh() {
         return;
     m_refreshed = true;
     const QSize fit = fitNow();
-    m_slipCount = CalendarWindow::SlipCount(*objConn);
+    const CalendarWindow::Facts facts = CalendarWindow::ReadFacts(*objConn);
+    m_slipCount = facts.slips;
     // With no slips, or not even one column of room, the count of the last refresh stands.
     if (m_slipCount > 0 && fit.width() > 0)
         m_visibleSlipCols = qMin(m_slipCount, fit.width());
@@ -208,7 +209,7 @@ void Calendar::Refresh() {
         ids.reserve(slips.size());
         for (const CalendarWindow::Slip& slip : slips)
             ids << slip.id;
-        cells = CalendarWindow::BookedCells(*objConn, dtDate, days, ids);
+        cells = CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids);
     }
     m_grid->setUpdatesEnabled(false);
     m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
