@@ -213,6 +213,7 @@ void Calendar::Refresh() {
     }
     m_grid->setUpdatesEnabled(false);
     m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
+    fillWidth(fit.width());
     m_grid->setUpdatesEnabled(true);
 }
 
@@ -236,6 +237,14 @@ void Calendar::fitToSize() {
     m_visibleSlipCols = columns;
     setScrollRange();
     m_model->showPart(days, columns);
+    fillWidth(fit.width());
+}
+
+void Calendar::fillWidth(int fittingColumns) {
+    // When the slips outnumber the columns, the columns share out the room left over, so that
+    // no strip narrower than a column stays empty; a few slips keep their own width.
+    const bool fill = fittingColumns > 0 && m_slipCount >= fittingColumns;
+    m_grid->horizontalHeader()->setSectionResizeMode(fill ? QHeaderView::Stretch : QHeaderView::Fixed);
 }
 
 void Calendar::moveFirstDay(int days) {

@@ -59,6 +59,7 @@ private:
     QSize fitNow() const;
     // After a resize: trim or extend what is shown, reading again only when more fits than was read.
     void fitToSize();
+    void fillWidth(int fittingColumns);
     void moveFirstDay(int days);
     void setScrollRange();
     void showSlipTip(const QPoint& headerPos);
