@@ -17,10 +17,16 @@
 #include <QVBoxLayout>
 
 namespace {
-// Column widths of the results, 2400 and 1600 twips at 15 twips a pixel.
+// Column widths of the results, 2400 and 1600 twips at 15 twips a pixel; a date column is
+// widened when the locale's date and time need more.
 constexpr int kNameWidth = 160;
 constexpr int kDateWidth = 107;
 constexpr int kExpandedHeight = 320;
+
+int dateColumnWidth(const QWidget* grid) {
+    const QString widest = FindBooking::GeneralDate(QDateTime(QDate(2024, 12, 28), QTime(12, 58, 58)));
+    return qMax(kDateWidth, grid->fontMetrics().horizontalAdvance(widest) + 16);
+}
 
 QDateEdit* datePicker(QWidget* parent, const QString& name) {
     auto* picker = new QDateEdit(Clock::today(), parent);
@@ -118,7 +124,7 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     m_label1->hide();
     m_lblTotalCustomers->hide();
     DoResize();
-    resize(kNameWidth + 2 * kDateWidth + 260, sizeHint().height());
+    resize(sizeHint().width(), sizeHint().height());
     if (parent)
         move(parent->window()->geometry().center() - rect().center());
 }
@@ -131,10 +137,11 @@ void frmFindBooking::DoResize() {
     header->setSectionResizeMode(2, QHeaderView::Interactive);
     header->setSectionResizeMode(3, QHeaderView::Interactive);
     header->setMinimumSectionSize(20);
-    m_gres->setColumnWidth(1, kDateWidth);
-    m_gres->setColumnWidth(2, kDateWidth);
+    const int dateWidth = dateColumnWidth(m_gres);
+    m_gres->setColumnWidth(1, dateWidth);
+    m_gres->setColumnWidth(2, dateWidth);
     m_gres->setColumnWidth(3, header->defaultSectionSize() / 2);
-    m_gres->setMinimumWidth(kNameWidth + 2 * kDateWidth + header->defaultSectionSize() / 2 + 4);
+    m_gres->setMinimumWidth(kNameWidth + 2 * dateWidth + header->defaultSectionSize() / 2 + 4);
 }
 
 void frmFindBooking::cmdOk_Click() {
