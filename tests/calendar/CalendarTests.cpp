@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 const QColor kYellow(255, 255, 0);
@@ -154,6 +155,13 @@ private slots:
         // Page Down over the grid shows the next page of days.
         QTest::keyClick(grid(f.cal), Qt::Key_PageDown);
         QCOMPARE(f.cal.dtDate, QDate(2025, 3, 18));
+        // The wheel turned towards the operator shows later days, a day per notch.
+        QWidget* body = grid(f.cal)->viewport();
+        const QPoint at = body->rect().center();
+        QWheelEvent wheel(QPointF(at), QPointF(body->mapToGlobal(at)), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(body, &wheel);
+        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 20));
     }
 
     void slipBarChoosesFirstSlip() {
@@ -265,7 +273,8 @@ private slots:
         Fixture f;
         const qint64 a = f.env.addSlip(QStringLiteral("A"));
         f.env.addSlip(QStringLiteral("B"));
-        const qint64 booking = f.env.addBooking(0, dt("2024-09-02 09:00:00"), dt("2024-09-04 09:00:00"), {a});
+        const qint64 ann = f.env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        const qint64 booking = f.env.addBooking(ann, dt("2024-09-02 09:00:00"), dt("2024-09-04 09:00:00"), {a});
         f.start(5, 2);
         QSignalSpy clicks(&f.cal, &Calendar::CalendarClick);
         QTableView* g = grid(f.cal);
@@ -281,7 +290,9 @@ private slots:
         doubleClick(dates->viewport(), QPoint(10, dates->sectionViewportPosition(2) + 5));
         QCOMPARE(clicks.size(), 2);
         // The booked cell names its customer and stay.
-        QVERIFY(g->model()->index(2, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("(2 nights)")));
+        QCOMPARE(g->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Ann Lee\n9/2/24 9:00 AM to 9/4/24 9:00 AM (2 nights)"));
+        QVERIFY(g->model()->index(2, 1).data(Qt::ToolTipRole).isNull());
     }
 
     void headingShowsSlipNameTip() {
