@@ -105,9 +105,15 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
             return nullptr;
         }
     }
-    // A committed booking must survive a power cut, not only a crash of the program.
-    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    db->tune();
     return db;
+}
+
+void Database::tune() {
+    // A committed booking must survive a power cut, not only a crash of the program.
+    exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // A large marina's day and range reads touch many pages; keep them in memory (32 MB).
+    exec(QStringLiteral("PRAGMA cache_size = -32768"));
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
@@ -126,7 +132,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
     }
     if (!tx.commit(error))
         return nullptr;
-    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    db->tune();
     return db;
 }
 

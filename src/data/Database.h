@@ -70,6 +70,7 @@ public:
 private:
     Database(QString connectionName, QString path);
     static std::unique_ptr<Database> connect(const QString& path, bool create, QString* error);
+    void tune();
 
     QString m_name;
     QString m_path;

@@ -128,15 +128,15 @@ private slots:
                                      << "ConfigureWebBookings";
         QTest::newRow("export customers") << "mnuFileExportCustomers"
                                           << "ExportCustomers";
-        QTest::newRow("export reservations") << "mnuFileExportReservations"
+        QTest::newRow("export reservations") << "mnuFileExportResCSV"
                                              << "ExportReservations";
-        QTest::newRow("export today") << "mnuFileExportToday"
+        QTest::newRow("export today") << "mnuFileExportTodayRes"
                                       << "ExportTodaysReservations";
         QTest::newRow("page setup") << "mnuFilePageSetup"
                                     << "DoPageSetup";
         QTest::newRow("print") << "mnuFilePrint"
                                << "DoPrint";
-        QTest::newRow("web configure") << "mnuWebConfigure"
+        QTest::newRow("web configure") << "mnuWebConfig"
                                        << "ConfigureWebBookings";
         QTest::newRow("web page") << "mnuWebCreatePage"
                                   << "CreateWebBookingsPage";
@@ -144,31 +144,31 @@ private slots:
                                      << "AddBooking";
         QTest::newRow("find booking") << "mnuReservationFind"
                                       << "FindBooking";
-        QTest::newRow("reports") << "mnuReservationReports"
+        QTest::newRow("reports") << "mnuReports"
                                  << "ViewReports";
-        QTest::newRow("advanced") << "mnuCalendarAdvanced"
+        QTest::newRow("advanced") << "mnuCalendar"
                                   << "ViewAdvancedCalendar";
         QTest::newRow("simple") << "mnuCalendarSimple"
                                 << "ShowSimpleCalendar";
-        QTest::newRow("slip notes") << "mnuSlipNotes"
+        QTest::newRow("slip notes") << "mnuBookingsSlipNotes"
                                     << "SlipNotes";
         QTest::newRow("today") << "mnuReservationToday"
                                << "JumpToToday";
         QTest::newRow("view customers") << "mnuCustomersView"
                                         << "ViewCustomers";
-        QTest::newRow("find customer") << "mnuCustomersFind"
+        QTest::newRow("find customer") << "mnuCustomerFind"
                                        << "FindCustomer";
-        QTest::newRow("mailing list") << "mnuCustomersMailList"
+        QTest::newRow("mailing list") << "mnuCustMailingList"
                                       << "MailListWizard";
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"
                                               << "ConfigurationWizard";
-        QTest::newRow("regional") << "mnuConfigureRegional"
+        QTest::newRow("regional") << "mnuConfigureTerminology"
                                   << "RegionalSettings";
         QTest::newRow("slips") << "mnuConfigureSlips"
                                << "ConfigureSlips";
         QTest::newRow("help contents") << "mnuHelpContents"
                                        << "HelpContents";
-        QTest::newRow("tip") << "mnuHelpTip"
+        QTest::newRow("tip") << "mnuHelpTipOfTheDay"
                              << "TipOfTheDay";
         QTest::newRow("help index") << "mnuHelpIndex"
                                     << "HelpIndex";
@@ -178,7 +178,7 @@ private slots:
                                  << "OnlineSupport";
         QTest::newRow("feedback") << "mnuHelpFeedback"
                                   << "SendFeedback";
-        QTest::newRow("about") << "mnuHelpAbout"
+        QTest::newRow("about") << "mnuAbout"
                                << "About";
     }
     void commandsAreRouted() {
@@ -201,9 +201,9 @@ private slots:
     void viewCommandsShowTheirPanel_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("advanced calendar") << "mnuCalendarAdvanced"
+        QTest::newRow("advanced calendar") << "mnuCalendar"
                                            << "picCalendar";
-        QTest::newRow("reports") << "mnuReservationReports"
+        QTest::newRow("reports") << "mnuReports"
                                  << "picReports";
         QTest::newRow("customers") << "mnuCustomersView"
                                    << "picCustomers";

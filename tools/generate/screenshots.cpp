@@ -1,5 +1,5 @@
-// Pictures of the simple calendar on a generated marina's busy day and of the slip configuration
-// dialog, for the README:
+// Pictures of the main window and its simple calendar on a generated marina's busy day and of the
+// slip configuration dialog, for the README (run it under xvfb-run for real window decorations):
 //   bw_marina_screenshots <output folder>
 // The marina and the settings go to a temporary folder; nothing of the operator's is touched.
 #include "MarinaGenerator.h"
@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
         return 1;
     main.resize(1000, 640);
     main.show();
+    // The window as the operator first sees it: today's reservations in the simple calendar.
+    if (!save(main, out.filePath(QStringLiteral("main-window.png"))))
+        return 1;
     // Sorted by name, the day's arrivals, departures and stays come mixed, as the office reads it.
     if (auto* sort = main.picArrivals()->findChild<QComboBox*>(QStringLiteral("cboSimpleCalSort")))
         sort->setCurrentIndex(sort->findText(QStringLiteral("Name")));

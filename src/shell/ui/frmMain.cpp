@@ -165,8 +165,8 @@ void frmMain::buildMenus() {
 
     addMenu("mnuFile", "&File",
             {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
-             {"mnuFileExportReservations", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
-             {"mnuFileExportToday", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+             {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
+             {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
              separator,
              {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
              {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
@@ -184,44 +184,44 @@ void frmMain::buildMenus() {
              {"mnuEditSelectAll", "Select &All", nullptr, [this] { sendKeystroke(Qt::Key_A, Qt::ControlModifier); }}});
 
     addMenu("mnuWeb", "&Web Bookings",
-            {{"mnuWebConfigure", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
+            {{"mnuWebConfig", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
              separator,
              {"mnuWebCreatePage", "&Create Web Bookings Page...", nullptr, [this] { CreateWebBookingsPage(); }}});
 
     addMenu("mnuReservation", "&Bookings",
             {{"mnuReservationAdd", "&Add Booking", "Ctrl+B", [this] { AddBooking(); }},
              {"mnuReservationFind", "&Find Booking...", "Ctrl+F", [this] { FindBooking(); }},
-             {"mnuReservationReports", "View &Reports", nullptr, [this] { ViewReports(); }},
+             {"mnuReports", "View &Reports", nullptr, [this] { ViewReports(); }},
              separator,
-             {"mnuCalendarAdvanced", "View &Advanced Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
+             {"mnuCalendar", "View &Advanced Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
              {"mnuCalendarSimple", "View &Simple Calendar", "Ctrl+S", [this] { ShowSimpleCalendar(); }},
              separator,
-             {"mnuSlipNotes", "Slip &Notes...", nullptr, [this] { SlipNotes(); }},
+             {"mnuBookingsSlipNotes", "Slip &Notes...", nullptr, [this] { SlipNotes(); }},
              separator,
              {"mnuReservationToday", "Jump to &Today...", "Ctrl+T", [this] { JumpToToday(); }}});
 
     addMenu("mnuCustomers", "&Customers",
             {{"mnuCustomersView", "&View Customers", "Ctrl+O", [this] { ViewCustomers(); }},
-             {"mnuCustomersFind", "&Find Customer...", "Ctrl+M", [this] { FindCustomer(); }},
+             {"mnuCustomerFind", "&Find Customer...", "Ctrl+M", [this] { FindCustomer(); }},
              separator,
-             {"mnuCustomersMailList", "Email Mailing List Wizard...", nullptr, [this] { MailListWizard(); }}});
+             {"mnuCustMailingList", "Email Mailing List Wizard...", nullptr, [this] { MailListWizard(); }}});
 
     addMenu("mnuConfigure", "Con&figure",
             {{"mnuConfigureWizard", "&Configuration Wizard...", nullptr, [this] { ConfigurationWizard(); }},
              separator,
-             {"mnuConfigureRegional", "&Regional Settings...", nullptr, [this] { RegionalSettings(); }},
+             {"mnuConfigureTerminology", "&Regional Settings...", nullptr, [this] { RegionalSettings(); }},
              {"mnuConfigureSlips", "&Slips...", nullptr, [this] { ConfigureSlips(); }}});
 
     addMenu("mnuHelp", "&Help",
             {{"mnuHelpContents", "&Contents...", nullptr, [this] { HelpContents(); }},
-             {"mnuHelpTip", "Tip of the &Day...", nullptr, [this] { TipOfTheDay(); }},
+             {"mnuHelpTipOfTheDay", "Tip of the &Day...", nullptr, [this] { TipOfTheDay(); }},
              {"mnuHelpIndex", "&Index...", nullptr, [this] { HelpIndex(); }},
              {"mnuHelpSearch", "&Search...", nullptr, [this] { HelpSearch(); }},
              separator,
              {"mnuHelpSupport", "&Online Support", nullptr, [this] { OnlineSupport(); }},
              {"mnuHelpFeedback", "Send &Feedback", nullptr, [this] { SendFeedback(); }},
              separator,
-             {"mnuHelpAbout", "&About...", nullptr, [this] { About(); }}});
+             {"mnuAbout", "&About...", nullptr, [this] { About(); }}});
 }
 
 bool frmMain::Load() {
