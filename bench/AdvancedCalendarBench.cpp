@@ -1,17 +1,15 @@
 // The advanced calendar's Refresh: a 40-day by 30-slip view scrolled to the middle of the slips and
 // of the bookings' years, beside its floor (the same window's booked cells read with the raw
-// sqlite3 C API, by the best query form), on a 5,000-slip and a 500-slip marina with the same
-// bookings per slip.
-#include "BenchConfig.h"
-#include "MarinaGenerator.h"
-#include "data/Database.h"
+// sqlite3 C API, by the best query form), on a 5,000-slip and two 500-slip marinas with the same
+// bookings per slip and day: one with a tenth of the bookings, one with all 200,000 of them.
+// Refresh_5000 beside Refresh_500_200k is the flatness in slips alone.
+#include "BenchMarina.h"
 #include "views/ui/Calendar.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -24,35 +22,37 @@ namespace {
 constexpr int kDays = 40;
 constexpr int kSlips = 30;
 
+// The three marinas: the standard one, a tenth of it (500 slips, 20,000 bookings over the same
+// three years: the same stays per slip and day), and 500 slips holding all 200,000 bookings over
+// thirty years (again the same stays per slip and day, so only the number of slips differs from
+// the standard one).
+enum class Size { Full, Tenth, TenthSlipsAllBookings };
+
 struct CalendarMarina {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Database> db;
-    QString error;
-    MarinaSpec spec;
+    BenchMarina* marina = nullptr;
     int firstSlip = 0; // 0-based position of the first slip shown
     QDate firstDay;
-
-    explicit CalendarMarina(int divisor) {
-        const BenchConfig& config = BenchConfig::instance();
-        path = dir.filePath(QStringLiteral("db.mdb"));
-        spec.slips = qMax(1, config.slips() / divisor);
-        spec.customers = qMax(1, config.customers() / divisor);
-        spec.bookings = qMax(1, config.bookings() / divisor);
-        if (GenerateMarina(path, spec, &error))
-            db = Database::open(path, &error);
-        firstSlip = qMax(0, (spec.slips - kSlips) / 2);
-        firstDay = spec.firstDay.addDays(spec.years * 365 / 2);
-    }
 };
 
-CalendarMarina& marina(int slipsDivisor) {
-    if (slipsDivisor == 1) {
-        static CalendarMarina full(1);
-        return full;
-    }
-    static CalendarMarina tenth(10);
-    return tenth;
+MarinaSpec specFor(Size size) {
+    MarinaSpec spec = BenchMarina::standardSpec();
+    if (size == Size::Full)
+        return spec;
+    spec.slips = qMax(1, spec.slips / 10);
+    spec.customers = qMax(1, spec.customers / 10);
+    if (size == Size::Tenth)
+        spec.bookings = qMax(1, spec.bookings / 10);
+    else
+        spec.years *= 10;
+    return spec;
+}
+
+CalendarMarina marina(Size size) {
+    CalendarMarina m;
+    m.marina = &BenchMarina::get(specFor(size));
+    m.firstSlip = qMax(0, (m.marina->spec.slips - kSlips) / 2);
+    m.firstDay = m.marina->middleDay();
+    return m;
 }
 
 // The control sized for exactly kDays rows and kSlips columns.
@@ -78,14 +78,14 @@ int bookedCells(const Calendar& cal) {
     return booked;
 }
 
-void runRefresh(benchmark::State& state, int divisor, bool paint) {
-    CalendarMarina& m = marina(divisor);
-    if (!m.db) {
-        state.SkipWithError(qPrintable(QStringLiteral("no marina: ") + m.error));
+void runRefresh(benchmark::State& state, Size size, bool paint) {
+    const CalendarMarina m = marina(size);
+    if (!m.marina->db) {
+        state.SkipWithError(qPrintable(QStringLiteral("no marina: ") + m.marina->error));
         return;
     }
     Calendar cal;
-    cal.objConn = m.db.get();
+    cal.objConn = m.marina->db.get();
     cal.Setup();
     cal.dtDate = m.firstDay;
     fitWindow(cal);
@@ -100,6 +100,7 @@ void runRefresh(benchmark::State& state, int divisor, bool paint) {
     state.counters["days"] = cal.iRows - 1;
     state.counters["slips"] = cal.VisibleSlipCols();
     state.counters["booked"] = bookedCells(cal);
+    state.counters["bookings"] = m.marina->spec.bookings;
 }
 
 // Day number of a stored "yyyy-MM-dd ..." text.
@@ -120,10 +121,11 @@ struct Statement {
 
 // The floor: the slip ids of the window, then every stay on them touching the days, marked into
 // an array of cells. Two forms of the stay query; the faster of the two is the floor.
-void runFloor(benchmark::State& state, int divisor, bool fromSlipLinks) {
-    CalendarMarina& m = marina(divisor);
+void runFloor(benchmark::State& state, Size size, bool fromSlipLinks) {
+    const CalendarMarina m = marina(size);
     sqlite3* db = nullptr;
-    if (!m.db || sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (!m.marina->db ||
+        sqlite3_open_v2(m.marina->path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
         sqlite3_close(db);
         return;
@@ -190,29 +192,39 @@ void runFloor(benchmark::State& state, int divisor, bool fromSlipLinks) {
         benchmark::DoNotOptimize(cells.data());
     }
     state.counters["booked"] = booked;
+    state.counters["bookings"] = m.marina->spec.bookings;
     sqlite3_close(db);
 }
 
 void BM_AdvancedCalendar_Refresh_5000(benchmark::State& state) {
-    runRefresh(state, 1, false);
+    runRefresh(state, Size::Full, false);
 }
 void BM_AdvancedCalendar_RefreshPainted_5000(benchmark::State& state) {
-    runRefresh(state, 1, true);
+    runRefresh(state, Size::Full, true);
 }
 void BM_AdvancedCalendar_FloorSlipLinks_5000(benchmark::State& state) {
-    runFloor(state, 1, true);
+    runFloor(state, Size::Full, true);
 }
 void BM_AdvancedCalendar_FloorDateRange_5000(benchmark::State& state) {
-    runFloor(state, 1, false);
+    runFloor(state, Size::Full, false);
 }
 void BM_AdvancedCalendar_Refresh_500(benchmark::State& state) {
-    runRefresh(state, 10, false);
+    runRefresh(state, Size::Tenth, false);
 }
 void BM_AdvancedCalendar_FloorSlipLinks_500(benchmark::State& state) {
-    runFloor(state, 10, true);
+    runFloor(state, Size::Tenth, true);
 }
 void BM_AdvancedCalendar_FloorDateRange_500(benchmark::State& state) {
-    runFloor(state, 10, false);
+    runFloor(state, Size::Tenth, false);
+}
+void BM_AdvancedCalendar_Refresh_500_200k(benchmark::State& state) {
+    runRefresh(state, Size::TenthSlipsAllBookings, false);
+}
+void BM_AdvancedCalendar_FloorSlipLinks_500_200k(benchmark::State& state) {
+    runFloor(state, Size::TenthSlipsAllBookings, true);
+}
+void BM_AdvancedCalendar_FloorDateRange_500_200k(benchmark::State& state) {
+    runFloor(state, Size::TenthSlipsAllBookings, false);
 }
 } // namespace
 
@@ -223,3 +235,6 @@ BENCHMARK(BM_AdvancedCalendar_FloorDateRange_5000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_AdvancedCalendar_Refresh_500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorSlipLinks_500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorDateRange_500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_Refresh_500_200k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_FloorSlipLinks_500_200k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_FloorDateRange_500_200k)->Unit(benchmark::kMillisecond);

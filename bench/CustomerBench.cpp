@@ -1,12 +1,8 @@
 // The customer list and Find Customer on a marina with a large customer file, each beside its
 // floor: the same rows read with the raw sqlite3 C API.
-#include "BenchConfig.h"
-#include "MarinaGenerator.h"
+#include "BenchMarina.h"
 #include "customers/CustomerSearch.h"
 #include "customers/ui/CustomerGrid.h"
-#include "data/Database.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -17,27 +13,8 @@ namespace {
 // Two letters an operator might type into the first name field of Find Customer.
 const QString kFragment = QStringLiteral("an");
 
-struct CustomerMarina {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Database> db;
-    QString error;
-
-    CustomerMarina() {
-        const BenchConfig& config = BenchConfig::instance();
-        path = dir.filePath(QStringLiteral("db.mdb"));
-        MarinaSpec spec;
-        spec.slips = config.slips();
-        spec.customers = config.customers();
-        spec.bookings = config.bookings();
-        if (GenerateMarina(path, spec, &error))
-            db = Database::open(path, &error);
-    }
-};
-
-CustomerMarina& marina() {
-    static CustomerMarina m;
-    return m;
+BenchMarina& marina() {
+    return BenchMarina::standard();
 }
 
 // Steps a prepared statement to its end, touching every column once; the number of rows.
@@ -61,7 +38,7 @@ qint64 stepAll(sqlite3_stmt* stmt, int columns, QList<qint64>* ids = nullptr) {
 // The floor: what the grid reads, with nothing but sqlite3 and statements prepared once. The ids
 // in the grid's order, then the texts of the lines a grid first shows (one block of 64).
 void runFloor(benchmark::State& state, const CustomerStatement& statement) {
-    CustomerMarina& m = marina();
+    BenchMarina& m = marina();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
@@ -108,7 +85,7 @@ void runFloor(benchmark::State& state, const CustomerStatement& statement) {
 // For comparison: every column of every listed customer in one statement, as a grid holding all
 // its texts would need them.
 void BM_CustomerList_EveryColumnFloor(benchmark::State& state) {
-    CustomerMarina& m = marina();
+    BenchMarina& m = marina();
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
@@ -133,7 +110,7 @@ void BM_CustomerList_EveryColumnFloor(benchmark::State& state) {
 // The program's own path: the grid's refresh through the data layer, the line selected and the
 // visible lines read and painted.
 void runGrid(benchmark::State& state, const CustomerStatement& statement) {
-    CustomerMarina& m = marina();
+    BenchMarina& m = marina();
     if (!m.db) {
         state.SkipWithError(qPrintable(QStringLiteral("no marina: ") + m.error));
         return;

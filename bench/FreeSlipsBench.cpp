@@ -2,14 +2,10 @@
 // the grid with them, beside its floor: the same free set read with the raw sqlite3 C API by the
 // best statement form (one statement, the busy set excluded inside it, arrivals bounded by the
 // longest stay).
-#include "BenchConfig.h"
-#include "MarinaGenerator.h"
+#include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
-#include "data/Database.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -23,10 +19,8 @@
 namespace {
 
 struct FreeSlipsMarina {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Database> db;
-    QString error;
+    // The wizard adds a booking row: a scratch copy keeps the shared marina as generated.
+    ScratchMarina scratch{BenchMarina::standard()};
     qint64 bookingId = 0;
     // A week in the middle of the generated years, when the marina is busiest with old and
     // new stays around it.
@@ -34,19 +28,11 @@ struct FreeSlipsMarina {
     const QString to = QStringLiteral("2025-07-08 14:00:00");
 
     FreeSlipsMarina() {
-        const BenchConfig& config = BenchConfig::instance();
-        path = dir.filePath(QStringLiteral("db.mdb"));
-        MarinaSpec spec;
-        spec.slips = config.slips();
-        spec.customers = config.customers();
-        spec.bookings = config.bookings();
-        if (!GenerateMarina(path, spec, &error))
-            return;
-        db = Database::open(path, &error);
         // The booking in the wizard: a new row for that week, as Add Booking and the dates step
         // leave it.
-        if (db && !db->insert(QStringLiteral("booking"), {{"FromDate", from}, {"ToDate", to}}, &bookingId, &error))
-            db.reset();
+        if (scratch.db && !scratch.db->insert(QStringLiteral("booking"), {{"FromDate", from}, {"ToDate", to}},
+                                              &bookingId, &scratch.error))
+            scratch.db.reset();
     }
 };
 
@@ -64,8 +50,8 @@ std::set<qint64> ids(const QList<FreeSlip>& slips) {
 
 void BM_FreeSlips_Wizard(benchmark::State& state) {
     FreeSlipsMarina& m = marina();
-    if (!m.db) {
-        state.SkipWithError(qPrintable(m.error));
+    if (!m.scratch.db) {
+        state.SkipWithError(qPrintable(m.scratch.error));
         return;
     }
     SlipGrid grid;
@@ -73,7 +59,7 @@ void BM_FreeSlips_Wizard(benchmark::State& state) {
     grid.show();
     for (auto _ : state) {
         QList<FreeSlip> slips;
-        if (!SlipAvailability::listFreeSlips(*m.db, m.bookingId, &slips)) {
+        if (!SlipAvailability::listFreeSlips(*m.scratch.db, m.bookingId, &slips)) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -92,12 +78,12 @@ struct FloorSlip {
 
 void BM_FreeSlips_Floor(benchmark::State& state) {
     FreeSlipsMarina& m = marina();
-    if (!m.db) {
-        state.SkipWithError(qPrintable(m.error));
+    if (!m.scratch.db) {
+        state.SkipWithError(qPrintable(m.scratch.error));
         return;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(m.scratch.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
         sqlite3_close(db);
         return;
@@ -160,7 +146,7 @@ void BM_FreeSlips_Floor(benchmark::State& state) {
 
     // The floor must be the same free set as the program's, or the comparison means nothing.
     QList<FreeSlip> program;
-    SlipAvailability::listFreeSlips(*m.db, m.bookingId, &program);
+    SlipAvailability::listFreeSlips(*m.scratch.db, m.bookingId, &program);
     std::set<qint64> floorIds;
     for (const FloorSlip& s : slips)
         floorIds.insert(s.id);

@@ -7,10 +7,8 @@
 //   refresh/floor 20k    20,000 bookings over 1 year       } the same bookings per day, ten
 //   refresh/floor 200k10 200,000 bookings over 10 years    } times the table: the time stays flat
 //
-// The marinas are generated once and kept in $TMPDIR/berthwise-bench (delete it to regenerate).
-#include "BenchConfig.h"
-#include "MarinaGenerator.h"
-#include "data/Database.h"
+// The marinas are generated once and kept in $TMPDIR/berthwise-bench (see BenchMarina).
+#include "BenchMarina.h"
 #include "data/SqlDateTime.h"
 #include "shell/AppContext.h"
 #include "shell/SettingKeys.h"
@@ -20,9 +18,6 @@
 #include "views/SimpleCalendarModel.h"
 #include "views/ui/SimpleCalendarPanel.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,30 +26,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 
 namespace {
 
 enum class Kind { Main, Small, LongTable };
 
-struct DayMarina {
-    MarinaSpec spec;
-    QString folder; // holds db.mdb
-    QDate day;      // the day listed: the middle of the bookings' years
-};
-
 MarinaSpec specFor(Kind kind) {
-    const BenchConfig& config = BenchConfig::instance();
-    MarinaSpec spec;
-    spec.slips = config.slips();
-    spec.customers = config.customers();
-    spec.bookings = config.bookings();
-    spec.seed = 1;
-    spec.firstDay = QDate(2024, 1, 1);
-    spec.years = 3;
+    MarinaSpec spec = BenchMarina::standardSpec();
     if (kind == Kind::Small) {
-        spec.bookings = config.bookings() / 10;
+        spec.bookings /= 10;
         spec.years = 1;
     } else if (kind == Kind::LongTable) {
         spec.years = 10;
@@ -62,51 +43,12 @@ MarinaSpec specFor(Kind kind) {
     return spec;
 }
 
-// No slip may be held by two bookings at one moment, ends included.
-bool hasNoOverlaps(const QString& path, QString* error) {
-    auto db = Database::open(path, error);
-    if (!db)
-        return false;
-    const QVariant clashes =
-        db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
-                                  "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
-                                  "bs.BookingID) WHERE previous >= FromDate"),
-                   {}, error);
-    if (clashes.toInt() != 0 && error)
-        *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());
-    return clashes.isValid() && clashes.toInt() == 0;
-}
-
-const DayMarina& marina(Kind kind) {
-    static std::map<Kind, DayMarina> made;
-    auto found = made.find(kind);
-    if (found != made.end())
-        return found->second;
-    DayMarina m;
-    m.spec = specFor(kind);
-    m.day = m.spec.firstDay.addDays(m.spec.years * 365 / 2);
-    const QString base =
-        qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
-    // The generator's version is part of the name: a changed generator makes new files.
-    m.folder = QStringLiteral("%1/berthwise-bench/simplecal-g2-%2-%3-%4-%5y-s%6")
-                   .arg(base)
-                   .arg(m.spec.slips)
-                   .arg(m.spec.customers)
-                   .arg(m.spec.bookings)
-                   .arg(m.spec.years)
-                   .arg(m.spec.seed);
-    const QString path = m.folder + QStringLiteral("/db.mdb");
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(m.folder);
-        const QString part = m.folder + QStringLiteral("/generating.mdb");
-        QFile::remove(part);
-        QString error;
-        if (!GenerateMarina(part, m.spec, &error) || !hasNoOverlaps(part, &error) || !QFile::rename(part, path)) {
-            std::fprintf(stderr, "cannot make the marina %s: %s\n", qPrintable(path), qPrintable(error));
-            std::exit(1);
-        }
-    }
-    return made.emplace(kind, m).first->second;
+// The marina of a kind; the day listed is the middle of its bookings' years.
+const BenchMarina& marina(Kind kind) {
+    const BenchMarina& m = BenchMarina::get(specFor(kind));
+    if (!m.db)
+        std::exit(1);
+    return m;
 }
 
 // A main window loaded on the marina, as the operator sees it.
@@ -116,7 +58,7 @@ struct LoadedMain {
     std::unique_ptr<AppContext> context;
     std::unique_ptr<frmMain> main;
 
-    explicit LoadedMain(const DayMarina& m) {
+    explicit LoadedMain(const BenchMarina& m) {
         settings = std::make_unique<SettingsStore>(config.path(), QStringLiteral("berthwise"));
         settings->setConfig(SettingKeys::DBPath, m.folder + QStringLiteral("/"));
         settings->setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
@@ -127,12 +69,12 @@ struct LoadedMain {
             std::exit(1);
         }
         main->show();
-        main->picArrivals()->setDate(m.day);
+        main->picArrivals()->setDate(m.middleDay());
     }
 };
 
 void BM_RefreshSimpleCalendar(benchmark::State& state, Kind kind) {
-    const DayMarina& m = marina(kind);
+    const BenchMarina& m = marina(kind);
     LoadedMain loaded(m);
     frmMain& main = *loaded.main;
     main.RefreshSimpleCalendar(); // warm the page cache as the operator's first look would
@@ -144,8 +86,8 @@ void BM_RefreshSimpleCalendar(benchmark::State& state, Kind kind) {
 }
 
 void BM_SimpleCalendarFloor(benchmark::State& state, Kind kind) {
-    const DayMarina& m = marina(kind);
-    const QByteArray path = (m.folder + QStringLiteral("/db.mdb")).toUtf8();
+    const BenchMarina& m = marina(kind);
+    const QByteArray path = m.path.toUtf8();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the marina");
@@ -161,11 +103,12 @@ void BM_SimpleCalendarFloor(benchmark::State& state, Kind kind) {
             longest = sqlite3_column_double(s, 0);
         sqlite3_finalize(s);
     }
+    const QDate day = m.middleDay();
     const QByteArray lowest =
-        SqlDateTime::toSql(QDateTime(m.day, QTime(0, 0), Qt::UTC).addSecs(-qint64(std::ceil(longest * 86400)) - 1))
+        SqlDateTime::toSql(QDateTime(day, QTime(0, 0), Qt::UTC).addSecs(-qint64(std::ceil(longest * 86400)) - 1))
             .toUtf8();
-    const QByteArray dayEnd = SqlDateTime::dayEnd(m.day).toUtf8();
-    const QByteArray dayStart = SqlDateTime::dayStart(m.day).toUtf8();
+    const QByteArray dayEnd = SqlDateTime::dayEnd(day).toUtf8();
+    const QByteArray dayStart = SqlDateTime::dayStart(day).toUtf8();
     const QByteArray sql = SimpleCalendarDay::statement(SimpleCalendarDay::Sort::Time).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -206,12 +149,12 @@ BENCHMARK_CAPTURE(BM_SimpleCalendarFloor, 200k_10years, Kind::LongTable)->Unit(b
 
 namespace {
 void BM_SimpleCalendarDayLines(benchmark::State& state, Kind kind) {
-    const DayMarina& m = marina(kind);
-    auto db = Database::open(m.folder + QStringLiteral("/db.mdb"));
+    const BenchMarina& m = marina(kind);
+    const QDate day = m.middleDay();
     QList<SimpleCalendarLine> lines;
-    SimpleCalendarDay::load(*db, m.day, SimpleCalendarDay::Sort::Time, &lines);
+    SimpleCalendarDay::load(*m.db, day, SimpleCalendarDay::Sort::Time, &lines);
     for (auto _ : state)
-        SimpleCalendarDay::load(*db, m.day, SimpleCalendarDay::Sort::Time, &lines);
+        SimpleCalendarDay::load(*m.db, day, SimpleCalendarDay::Sort::Time, &lines);
     state.counters["lines"] = double(lines.size());
 }
 } // namespace

@@ -1,0 +1,128 @@
+#include "BenchMarina.h"
+
+#include "BenchConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+// Part of every kept file's name: raise it when the generator's output changes, so that no run
+// measures a file made by an older generator.
+const char* const kGeneratorVersion = "g2";
+
+QString keyOf(const MarinaSpec& spec) {
+    return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
+        .arg(QLatin1String(kGeneratorVersion))
+        .arg(spec.slips)
+        .arg(spec.customers)
+        .arg(spec.bookings)
+        .arg(spec.firstDay.toString(Qt::ISODate))
+        .arg(spec.years)
+        .arg(spec.seed);
+}
+
+// A finished file holds exactly the rows asked for and no slip held by two bookings at one
+// moment, ends included; anything else would make the figures describe some other marina.
+bool checkMarina(const QString& path, const MarinaSpec& spec, QString* error) {
+    auto db = Database::open(path, error);
+    if (!db)
+        return false;
+    const struct {
+        const char* table;
+        int expected;
+    } counts[] = {{"slip", spec.slips}, {"customer", spec.customers}, {"booking", spec.bookings}};
+    for (const auto& c : counts) {
+        const qint64 have =
+            db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))).toLongLong();
+        if (have != c.expected) {
+            *error =
+                QStringLiteral("%1 rows in %2, %3 asked for").arg(have).arg(QLatin1String(c.table)).arg(c.expected);
+            return false;
+        }
+    }
+    const QVariant clashes =
+        db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
+                                  "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
+                                  "bs.BookingID) WHERE previous >= FromDate"),
+                   {}, error);
+    if (!clashes.isValid())
+        return false;
+    if (clashes.toInt() != 0) {
+        *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());
+        return false;
+    }
+    return true;
+}
+
+// Generates into a name of its own and renames when complete: a run stopped halfway leaves no
+// file that the next run would take for a finished marina.
+bool makeMarina(const BenchMarina& m, QString* error) {
+    if (QFileInfo::exists(m.path))
+        return true;
+    if (!QDir().mkpath(m.folder)) {
+        *error = QStringLiteral("cannot make the folder");
+        return false;
+    }
+    const QString part = m.folder + QStringLiteral("/generating.mdb");
+    QFile::remove(part);
+    std::fprintf(stderr, "generating %s ...\n", qPrintable(m.folder));
+    if (!GenerateMarina(part, m.spec, error) || !checkMarina(part, m.spec, error))
+        return false;
+    if (!QFile::rename(part, m.path)) {
+        *error = QStringLiteral("cannot rename the finished file");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QDate BenchMarina::middleDay() const {
+    return spec.firstDay.addDays(spec.years * 365 / 2);
+}
+
+MarinaSpec BenchMarina::standardSpec() {
+    const BenchConfig& config = BenchConfig::instance();
+    MarinaSpec spec;
+    spec.slips = config.slips();
+    spec.customers = config.customers();
+    spec.bookings = config.bookings();
+    spec.seed = 1;
+    spec.firstDay = QDate(2024, 1, 1);
+    spec.years = 3;
+    return spec;
+}
+
+BenchMarina& BenchMarina::get(const MarinaSpec& spec) {
+    static std::map<QString, BenchMarina> made;
+    const QString key = keyOf(spec);
+    auto found = made.find(key);
+    if (found != made.end())
+        return found->second;
+    BenchMarina& m = made[key];
+    m.spec = spec;
+    const QString base =
+        qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
+    m.folder = QStringLiteral("%1/berthwise-bench/%2").arg(base, key);
+    m.path = m.folder + QStringLiteral("/db.mdb");
+    if (makeMarina(m, &m.error))
+        m.db = Database::open(m.path, &m.error);
+    if (!m.db) {
+        m.error = QStringLiteral("cannot make the marina %1: %2").arg(m.path, m.error);
+        std::fprintf(stderr, "%s\n", qPrintable(m.error));
+    }
+    return m;
+}
+
+ScratchMarina::ScratchMarina(const BenchMarina& source) {
+    path = dir.filePath(QStringLiteral("db.mdb"));
+    if (!source.db)
+        error = source.error;
+    else if (!QFile::copy(source.path, path))
+        error = QStringLiteral("cannot copy %1").arg(source.path);
+    else
+        db = Database::open(path, &error);
+}

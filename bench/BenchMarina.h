@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MarinaGenerator.h"
+#include "data/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A generated marina the benchmarks run on. Each spec is generated once and kept in
+// $TMPDIR/berthwise-bench under a name made of every field of the spec (delete the folder to make
+// them again); within a run every benchmark asking for the same spec shares one file and one
+// open connection. Benchmarks that change rows take a scratch copy instead.
+struct BenchMarina {
+    MarinaSpec spec;
+    QString folder;               // holds db.mdb (what the program's settings point at)
+    QString path;                 // folder + "/db.mdb"
+    std::unique_ptr<Database> db; // null when the marina could not be made or opened
+    QString error;
+
+    // The middle of the bookings' years, where the marina is busiest with stays around it.
+    QDate middleDay() const;
+
+    // BenchConfig's sizes (tiny with --tiny): three years of bookings from 2024-01-01, seed 1.
+    static MarinaSpec standardSpec();
+    // The marina of a spec, generated on the first call for it.
+    static BenchMarina& get(const MarinaSpec& spec);
+    static BenchMarina& standard() { return get(standardSpec()); }
+};
+
+// A private copy of a marina in a folder of its own, removed with it, for benchmarks that add
+// rows: the kept file must stay as generated for the other benchmarks and the next run.
+struct ScratchMarina {
+    explicit ScratchMarina(const BenchMarina& source);
+
+    QTemporaryDir dir; // declared first: the connection closes before the folder goes
+    QString path;
+    std::unique_ptr<Database> db; // null when the copy failed
+    QString error;
+};
