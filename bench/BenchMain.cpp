@@ -3,6 +3,7 @@
 //   berthwise_bench            full size (5,000 slips, 50,000 customers, 200,000 bookings)
 //   berthwise_bench --tiny     a tiny marina, once each (./test runs this so they keep working)
 #include "BenchConfig.h"
+#include "BenchMarina.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -34,5 +35,6 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchMarina::closeAll();
     return 0;
 }

@@ -96,8 +96,17 @@ MarinaSpec BenchMarina::standardSpec() {
     return spec;
 }
 
+namespace {
+// Never destroyed by itself: the connections must close while Qt's list of connections still
+// exists, which a static of ours, made before the first connection, would outlive.
+std::map<QString, BenchMarina>& madeMarinas() {
+    static auto* made = new std::map<QString, BenchMarina>;
+    return *made;
+}
+} // namespace
+
 BenchMarina& BenchMarina::get(const MarinaSpec& spec) {
-    static std::map<QString, BenchMarina> made;
+    std::map<QString, BenchMarina>& made = madeMarinas();
     const QString key = keyOf(spec);
     auto found = made.find(key);
     if (found != made.end())
@@ -115,6 +124,10 @@ BenchMarina& BenchMarina::get(const MarinaSpec& spec) {
         std::fprintf(stderr, "%s\n", qPrintable(m.error));
     }
     return m;
+}
+
+void BenchMarina::closeAll() {
+    madeMarinas().clear();
 }
 
 ScratchMarina::ScratchMarina(const BenchMarina& source) {

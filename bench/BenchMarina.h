@@ -28,6 +28,8 @@ struct BenchMarina {
     // The marina of a spec, generated on the first call for it.
     static BenchMarina& get(const MarinaSpec& spec);
     static BenchMarina& standard() { return get(standardSpec()); }
+    // Closes every connection; main calls it after the last benchmark, while Qt still runs.
+    static void closeAll();
 };
 
 // A private copy of a marina in a folder of its own, removed with it, for benchmarks that add
