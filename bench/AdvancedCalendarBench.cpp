@@ -124,8 +124,7 @@ struct Statement {
 void runFloor(benchmark::State& state, Size size, bool fromSlipLinks) {
     const CalendarMarina m = marina(size);
     sqlite3* db = nullptr;
-    if (!m.marina->db ||
-        sqlite3_open_v2(m.marina->path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (!m.marina->db || openFloor(m.marina->path.toUtf8().constData(), &db) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
         sqlite3_close(db);
         return;

@@ -1,5 +1,7 @@
 #include "BenchMarina.h"
 
+#include <sqlite3.h>
+
 #include "BenchConfig.h"
 
 #include <QDir>
@@ -138,4 +140,11 @@ ScratchMarina::ScratchMarina(const BenchMarina& source) {
         error = QStringLiteral("cannot copy %1").arg(source.path);
     else
         db = Database::open(path, &error);
+}
+
+int openFloor(const char* path, sqlite3** db) {
+    const int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    return rc;
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+struct sqlite3;
+
 // A generated marina the benchmarks run on. Each spec is generated once and kept in
 // $TMPDIR/berthwise-bench under a name made of every field of the spec (delete the folder to make
 // them again); within a run every benchmark asking for the same spec shares one file and one
@@ -42,3 +44,7 @@ struct ScratchMarina {
     std::unique_ptr<Database> db; // null when the copy failed
     QString error;
 };
+
+// Opens a marina read-only for a floor, with the same page cache the program gives its own
+// connection, so that both sides read from memory alike. Returns sqlite3_open_v2's code.
+int openFloor(const char* path, sqlite3** db);

@@ -40,7 +40,7 @@ qint64 stepAll(sqlite3_stmt* stmt, int columns, QList<qint64>* ids = nullptr) {
 void runFloor(benchmark::State& state, const CustomerStatement& statement) {
     BenchMarina& m = marina();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (openFloor(m.path.toUtf8().constData(), &db) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
         sqlite3_close(db);
         return;
@@ -88,7 +88,7 @@ void BM_CustomerList_EveryColumnFloor(benchmark::State& state) {
     BenchMarina& m = marina();
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_open_v2(m.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+    if (openFloor(m.path.toUtf8().constData(), &db) != SQLITE_OK ||
         sqlite3_prepare_v2(db,
                            "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer "
                            "ORDER BY lastname, firstname",

@@ -83,7 +83,7 @@ void BM_FreeSlips_Floor(benchmark::State& state) {
         return;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(m.scratch.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (openFloor(m.scratch.path.toUtf8().constData(), &db) != SQLITE_OK) {
         state.SkipWithError("cannot open the generated marina");
         sqlite3_close(db);
         return;

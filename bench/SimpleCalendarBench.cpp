@@ -89,7 +89,7 @@ void BM_SimpleCalendarFloor(benchmark::State& state, Kind kind) {
     const BenchMarina& m = marina(kind);
     const QByteArray path = m.path.toUtf8();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (openFloor(path.constData(), &db) != SQLITE_OK) {
         state.SkipWithError("cannot open the marina");
         sqlite3_close(db);
         return;

@@ -39,16 +39,7 @@ CustomerStatement pickerStatement(const QString& firstName, const QString& lastN
 }
 
 bool readIds(Database& db, const CustomerStatement& statement, QList<qint64>* ids, QString* error) {
-    ids->clear();
-    Query q = db.query(statement.sql, statement.values);
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return false;
-    }
-    while (q.next())
-        ids->append(q.value(0).toLongLong());
-    return true;
+    return db.readIds(statement.sql, statement.values, ids, error);
 }
 
 bool readLines(Database& db, const QList<qint64>& ids, QHash<qint64, CustomerRow>* lines, QString* error) {

@@ -4,9 +4,12 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace {
 QString nextConnectionName() {
@@ -165,6 +168,52 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values, QStrin
         return {};
     }
     return q.next() ? q.value(0) : QVariant();
+}
+
+bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {
+    ids->clear();
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        Query q = query(sql, values);
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+        while (q.next())
+            ids->append(q.value(0).toLongLong());
+        return true;
+    }
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.metaType().id() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else if (v.metaType().id() == QMetaType::QString) {
+            const QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        }
+    }
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            ids->append(sqlite3_column_int64(stmt, 0));
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) {
+        ids->clear();
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(stmt);
+    return ok;
 }
 
 bool Database::insert(const QString& table, const ColumnValues& columns, qint64* newId, QString* error) {

@@ -55,6 +55,9 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
     // The first column of the first row (count(*), max(...)); null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, QString* error = nullptr) const;
+    // The first column of every row as ids, in order: the long id lists of the big grids. With
+    // SQLite the rows are stepped without Qt's per-row values, which is most of the time there.
+    bool readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error = nullptr) const;
     // Adds a row to a table and gives the id the engine assigned to it.
     bool insert(const QString& table, const ColumnValues& columns, qint64* newId = nullptr, QString* error = nullptr);
 
