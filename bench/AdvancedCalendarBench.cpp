@@ -119,9 +119,13 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// How the floor reads the stays: through the links to each booking, along the bookings' days,
+// or from the links' own copies of the stay dates.
+enum class Form { SlipLinks, DateRange, LinkDates };
+
 // The floor: the slip ids of the window, then every stay on them touching the days, marked into
-// an array of cells. Two forms of the stay query; the faster of the two is the floor.
-void runFloor(benchmark::State& state, Size size, bool fromSlipLinks) {
+// an array of cells. Three forms of the stay query; the fastest of them is the floor.
+void runFloor(benchmark::State& state, Size size, Form form) {
     const CalendarMarina m = marina(size);
     sqlite3* db = nullptr;
     if (!m.marina->db || openFloor(m.marina->path.toUtf8().constData(), &db) != SQLITE_OK) {
@@ -133,12 +137,16 @@ void runFloor(benchmark::State& state, Size size, bool fromSlipLinks) {
     for (int i = 0; i < kSlips; ++i)
         marks += i ? ", ?" : "?";
     const QByteArray staysSql =
-        fromSlipLinks ? "SELECT b.id, b.FromDate, b.ToDate, ba.SlipID FROM bookingslip AS ba CROSS JOIN booking AS b "
-                        "ON b.id = ba.BookingID WHERE ba.SlipID IN (" +
-                            marks + ") AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ?"
-                      : "SELECT b.id, b.FromDate, b.ToDate, ba.SlipID FROM booking AS b CROSS JOIN bookingslip AS ba "
-                        "ON ba.BookingID = b.id WHERE +ba.SlipID IN (" +
-                            marks + ") AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ?";
+        form == Form::SlipLinks
+            ? "SELECT b.id, b.FromDate, b.ToDate, ba.SlipID FROM bookingslip AS ba CROSS JOIN booking AS b "
+              "ON b.id = ba.BookingID WHERE ba.SlipID IN (" +
+                  marks + ") AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ?"
+        : form == Form::DateRange
+            ? "SELECT b.id, b.FromDate, b.ToDate, ba.SlipID FROM booking AS b CROSS JOIN bookingslip AS ba "
+              "ON ba.BookingID = b.id WHERE +ba.SlipID IN (" +
+                  marks + ") AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ?"
+            : "SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs WHERE bs.SlipID IN (" +
+                  marks + ") AND bs.StayFrom >= ? AND bs.StayFrom <= ? AND bs.StayTo >= ?";
     Statement slips, longest, stays;
     sqlite3_prepare_v2(db, "SELECT id FROM slip ORDER BY id LIMIT ? OFFSET ?", -1, &slips.stmt, nullptr);
     sqlite3_prepare_v2(db, "SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking", -1, &longest.stmt,
@@ -202,28 +210,37 @@ void BM_AdvancedCalendar_RefreshPainted_5000(benchmark::State& state) {
     runRefresh(state, Size::Full, true);
 }
 void BM_AdvancedCalendar_FloorSlipLinks_5000(benchmark::State& state) {
-    runFloor(state, Size::Full, true);
+    runFloor(state, Size::Full, Form::SlipLinks);
 }
 void BM_AdvancedCalendar_FloorDateRange_5000(benchmark::State& state) {
-    runFloor(state, Size::Full, false);
+    runFloor(state, Size::Full, Form::DateRange);
+}
+void BM_AdvancedCalendar_FloorLinkDates_5000(benchmark::State& state) {
+    runFloor(state, Size::Full, Form::LinkDates);
 }
 void BM_AdvancedCalendar_Refresh_500(benchmark::State& state) {
     runRefresh(state, Size::Tenth, false);
 }
 void BM_AdvancedCalendar_FloorSlipLinks_500(benchmark::State& state) {
-    runFloor(state, Size::Tenth, true);
+    runFloor(state, Size::Tenth, Form::SlipLinks);
 }
 void BM_AdvancedCalendar_FloorDateRange_500(benchmark::State& state) {
-    runFloor(state, Size::Tenth, false);
+    runFloor(state, Size::Tenth, Form::DateRange);
+}
+void BM_AdvancedCalendar_FloorLinkDates_500(benchmark::State& state) {
+    runFloor(state, Size::Tenth, Form::LinkDates);
 }
 void BM_AdvancedCalendar_Refresh_500_200k(benchmark::State& state) {
     runRefresh(state, Size::TenthSlipsAllBookings, false);
 }
 void BM_AdvancedCalendar_FloorSlipLinks_500_200k(benchmark::State& state) {
-    runFloor(state, Size::TenthSlipsAllBookings, true);
+    runFloor(state, Size::TenthSlipsAllBookings, Form::SlipLinks);
 }
 void BM_AdvancedCalendar_FloorDateRange_500_200k(benchmark::State& state) {
-    runFloor(state, Size::TenthSlipsAllBookings, false);
+    runFloor(state, Size::TenthSlipsAllBookings, Form::DateRange);
+}
+void BM_AdvancedCalendar_FloorLinkDates_500_200k(benchmark::State& state) {
+    runFloor(state, Size::TenthSlipsAllBookings, Form::LinkDates);
 }
 } // namespace
 
@@ -231,9 +248,12 @@ BENCHMARK(BM_AdvancedCalendar_Refresh_5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_RefreshPainted_5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorSlipLinks_5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorDateRange_5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_FloorLinkDates_5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_Refresh_500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorSlipLinks_500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorDateRange_500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_FloorLinkDates_500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_Refresh_500_200k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorSlipLinks_500_200k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedCalendar_FloorDateRange_500_200k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedCalendar_FloorLinkDates_500_200k)->Unit(benchmark::kMillisecond);

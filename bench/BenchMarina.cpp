@@ -14,7 +14,7 @@
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
 // measures a file made by an older generator.
-const char* const kGeneratorVersion = "g2";
+const char* const kGeneratorVersion = "g3";
 
 QString keyOf(const MarinaSpec& spec) {
     return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")

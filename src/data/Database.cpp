@@ -30,6 +30,31 @@ bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values
         q.bindValue(i, values.at(i));
     return q.exec();
 }
+
+bool upgradeLinkDates(Database& db, QString* error) {
+    // Files written before the slip links carried their stay dates: add and fill them once, all or
+    // nothing, so that a failure leaves the file as it was.
+    QString detail;
+    const QVariant has = db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('bookingslip') "
+                                                  "WHERE lower(name) = 'stayfrom'"),
+                                   {}, &detail);
+    if (!has.isValid()) {
+        if (error)
+            *error = detail;
+        return false;
+    }
+    if (has.toLongLong() > 0)
+        return true;
+    Transaction tx(db);
+    bool ok = tx.ok();
+    for (const QString& statement : Schema::upgradeStatements())
+        ok = ok && db.exec(statement, {}, &detail);
+    ok = ok && tx.commit(&detail);
+    if (!ok && error)
+        *error =
+            QStringLiteral("The file could not be brought up to date: %1").arg(detail.isEmpty() ? tx.error() : detail);
+    return ok;
+}
 } // namespace
 
 Query::Query(QSqlQuery query, bool ok, QString error)
@@ -108,6 +133,8 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
             return nullptr;
         }
     }
+    if (!upgradeLinkDates(*db, error))
+        return nullptr;
     db->tune();
     return db;
 }

@@ -1,5 +1,25 @@
 #include "data/Schema.h"
 
+namespace {
+// Each link of a booking to a slip carries a copy of the booking's stay dates, so that the
+// calendar reads the stays of the slips on screen from the link index alone, without looking up
+// every booking those slips ever had. The triggers keep the copies equal to the booking's dates
+// whoever writes the rows: a new link takes its booking's dates, and a change of a booking's
+// dates is passed on to its links. The copies are named apart from the booking's FromDate and
+// ToDate so that statements joining the two tables by bare column names stay unambiguous.
+const char* const kLinkDatesIndex =
+    "CREATE INDEX bookingslip_slipdates ON bookingslip (SlipID, StayFrom, StayTo, BookingID)";
+const char* const kLinkDatesOnLink =
+    "CREATE TRIGGER bookingslip_dates_on_link AFTER INSERT ON bookingslip BEGIN"
+    " UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = NEW.BookingID),"
+    " StayTo = (SELECT ToDate FROM booking WHERE id = NEW.BookingID) WHERE id = NEW.id;"
+    " END";
+const char* const kLinkDatesOnBooking =
+    "CREATE TRIGGER bookingslip_dates_on_booking AFTER UPDATE OF FromDate, ToDate ON booking BEGIN"
+    " UPDATE bookingslip SET StayFrom = NEW.FromDate, StayTo = NEW.ToDate WHERE BookingID = NEW.id;"
+    " END";
+} // namespace
+
 QStringList Schema::tableNames() {
     return {"booking", "bookingslip", "customer", "slip", "settings"};
 }
@@ -31,7 +51,9 @@ QStringList Schema::statements() {
         "CREATE TABLE bookingslip ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " BookingID INTEGER,"
-        " SlipID INTEGER)",
+        " SlipID INTEGER,"
+        " StayFrom TEXT,"
+        " StayTo TEXT)",
 
         "CREATE TABLE customer ("
         " ID INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -76,8 +98,23 @@ QStringList Schema::statements() {
         "CREATE INDEX customer_name ON customer (LastName, FirstName)",
         "CREATE INDEX customer_first ON customer (FirstName, LastName)",
         "CREATE INDEX slip_name ON slip (name)",
+        kLinkDatesIndex,
+        kLinkDatesOnLink,
+        kLinkDatesOnBooking,
 
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
+    };
+}
+
+QStringList Schema::upgradeStatements() {
+    return {
+        "ALTER TABLE bookingslip ADD COLUMN StayFrom TEXT",
+        "ALTER TABLE bookingslip ADD COLUMN StayTo TEXT",
+        "UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = bookingslip.BookingID),"
+        " StayTo = (SELECT ToDate FROM booking WHERE id = bookingslip.BookingID)",
+        kLinkDatesIndex,
+        kLinkDatesOnLink,
+        kLinkDatesOnBooking,
     };
 }

@@ -14,6 +14,9 @@
 class Schema {
 public:
     static QStringList tableNames();
-    // CREATE TABLE / CREATE INDEX statements and the settings row, in order.
+    // CREATE TABLE / CREATE INDEX / CREATE TRIGGER statements and the settings row, in order.
     static QStringList statements();
+    // Brings a db.mdb written before the links carried their stay dates up to the schema above:
+    // the two columns, filled from the bookings, their index and the triggers that keep them.
+    static QStringList upgradeStatements();
 };

@@ -40,21 +40,14 @@ QString dateAndTime(const QDateTime& moment) {
 } // namespace
 
 CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
-    // The longest stay uses the booking_staylength index's own expression; the highest ids stand
-    // in for the row counts (ids are never reused, so they only ever overstate them a little).
+    // The longest stay uses the booking_staylength index's own expression.
     Query q = db.query(QStringLiteral("SELECT (SELECT count(*) FROM slip), "
-                                      "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking), "
-                                      "(SELECT max(id) FROM booking), (SELECT max(id) FROM bookingslip), "
-                                      "(SELECT min(FromDate) FROM booking), (SELECT max(FromDate) FROM booking)"));
+                                      "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking)"));
     Facts facts;
     if (!q.next())
         return facts;
     facts.slips = q.value(0).toInt();
     facts.longestStay = q.value(1).isNull() ? 0.0 : qMax(0.0, q.value(1).toDouble());
-    facts.lastBookingId = q.value(2).toLongLong();
-    facts.lastLinkId = q.value(3).toLongLong();
-    facts.firstArrival = dayOf(q.value(4));
-    facts.lastArrival = dayOf(q.value(5));
     return facts;
 }
 
@@ -98,23 +91,13 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
     }
     values << SqlDateTime::dayStart(lowerDay) << end << start;
 
-    // Two ways to the same rows; the cheaper one is chosen from the sizes. From the slips: every
-    // link of the slips on screen, each looked up in booking (about as many lookups as those
-    // slips have ever been booked). From the days: the arrivals between the lower bound and E
-    // along the (FromDate, ToDate) index, each link of them looked up (as many as arrived in
-    // those days, whatever the slips). A lookup by booking id costs about twice a step along the
-    // link index, hence the factor.
-    const double linksPerSlip = facts.slips > 0 ? double(facts.lastLinkId) / facts.slips : 0.0;
-    const double fromSlips = 2.0 * columns * linksPerSlip;
-    const qint64 spanDays = qMax<qint64>(1, facts.firstArrival.daysTo(facts.lastArrival) + 1);
-    const double fromDays = double(facts.lastBookingId) * double(days + 1 + reach) / double(spanDays);
-    const QString from = fromDays < fromSlips ? QStringLiteral("FROM booking AS b CROSS JOIN bookingslip AS ba "
-                                                               "WHERE ba.BookingID = b.id AND +ba.SlipID IN (%1) ")
-                                              : QStringLiteral("FROM bookingslip AS ba CROSS JOIN booking AS b "
-                                                               "WHERE ba.BookingID = b.id AND ba.SlipID IN (%1) ");
-    const QString sql = QStringLiteral("SELECT b.id, b.FromDate, b.ToDate, ba.SlipID ") + from.arg(marks) +
-                        QStringLiteral("AND b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ? "
-                                       "ORDER BY b.FromDate, b.ToDate, b.id");
+    // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
+    // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for
+    // each slip, the arrivals from the lower bound to E, whatever the slip's other years hold.
+    const QString sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs "
+                                       "WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
+                                       "AND bs.StayTo >= ? ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
+                            .arg(marks);
     Query q = db.query(sql, values);
     if (!q.ok()) {
         if (error)

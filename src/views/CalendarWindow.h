@@ -18,14 +18,10 @@ public:
     };
 
     // What a refresh needs to know about the whole marina, each read by one step down an index:
-    // the number of slips, the longest stay, and the sizes that choose how the stays are read.
+    // the number of slips and the longest stay.
     struct Facts {
         int slips = 0;
         double longestStay = 0; // days
-        qint64 lastBookingId = 0;
-        qint64 lastLinkId = 0;
-        QDate firstArrival;
-        QDate lastArrival;
     };
     static Facts ReadFacts(const Database& db);
     // `count` slips from position `first` (0-based) in the order the slips were added.

@@ -1,3 +1,4 @@
+#include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
@@ -212,15 +213,16 @@ private slots:
     }
 
     // The cells must be exactly what the calendar's documented reading gives: every stay
-    // touching the window, the later arrival winning a cell, whatever the stays' lengths. With
-    // few slips the stays are read by day, with many by slip; both must give the same cells.
+    // touching the window, the later arrival winning a cell, whatever the stays' lengths. The
+    // calendar reads the stays from the slip links' copies of the dates, so they must also follow
+    // bookings whose dates change after their slips were chosen.
     void cellsMatchEveryStayOnTheSlips_data() {
-        QTest::addColumn<int>("idleSlips");
-        QTest::newRow("read by day") << 0;
-        QTest::newRow("read by slip") << 200;
+        QTest::addColumn<bool>("moveStays");
+        QTest::newRow("dates as booked") << false;
+        QTest::newRow("dates changed after booking") << true;
     }
     void cellsMatchEveryStayOnTheSlips() {
-        QFETCH(int, idleSlips);
+        QFETCH(bool, moveStays);
         Fixture f("2024-06-10 08:00:00");
         // One transaction: a few hundred rows, not a few hundred flushes to disk.
         Transaction tx(f.env.db());
@@ -247,10 +249,27 @@ private slots:
             for (qint64 s : on)
                 stays.append({id, from, to, s});
         }
-        // The order the cells are painted in: by arrival, then departure.
-        for (int i = 0; i < idleSlips; ++i)
+        if (moveStays) {
+            // Every third booking moves by up to three weeks either way and changes its length.
+            for (Stay& s : stays) {
+                if (s.id % 3 != 0)
+                    continue;
+                QRandomGenerator shift(quint32(s.id)); // the same move for each slip of a booking
+                const qint64 by = qint64(shift.bounded(42 * 24)) - 21 * 24;
+                const qint64 hours = shift.bounded(10 * 24);
+                s.from = s.from.addSecs(by * 3600);
+                s.to = s.from.addSecs(hours * 3600);
+            }
+            for (const Stay& s : stays)
+                if (s.id % 3 == 0)
+                    QVERIFY(f.env.db().exec(QStringLiteral("UPDATE booking SET FromDate = ?, ToDate = ? WHERE id = ?"),
+                                            {SqlDateTime::toSql(s.from), SqlDateTime::toSql(s.to), s.id}));
+        }
+        // Slips that hold nothing, after the ones shown.
+        for (int i = 0; i < 200; ++i)
             f.env.addSlip(QStringLiteral("Q%1").arg(i));
         QVERIFY(tx.commit());
+        // The order the cells are painted in: by arrival, then departure.
         std::stable_sort(stays.begin(), stays.end(), [](const Stay& x, const Stay& y) {
             return std::tie(x.from, x.to, x.id) < std::tie(y.from, y.to, y.id);
         });

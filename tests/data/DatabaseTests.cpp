@@ -127,6 +127,75 @@ private slots:
         QVERIFY(!SqlDateTime::fromSql(QVariant()).isValid());
         QVERIFY(SqlDateTime::dayEnd(QDate(2021, 6, 15)) < SqlDateTime::dayStart(QDate(2021, 6, 16)));
     }
+
+    // Each link carries its booking's stay dates; the triggers keep them equal whoever writes.
+    void linkDatesFollowTheirBooking() {
+        TestEnv env;
+        Database& db = env.db();
+        const qint64 a = env.addSlip("A");
+        const qint64 b = env.addSlip("B");
+        const qint64 moved = env.addBooking(0, dt("2024-05-01 09:00:00"), dt("2024-05-04 14:00:00"), {a, b});
+        const qint64 other = env.addBooking(0, dt("2024-06-01 09:00:00"), dt("2024-06-02 14:00:00"), {a});
+        auto linkDates = [&](qint64 booking) {
+            QStringList dates;
+            Query q = db.query(
+                "SELECT StayFrom || ' / ' || StayTo FROM bookingslip WHERE BookingID = ? ORDER BY SlipID", {booking});
+            while (q.next())
+                dates << q.value(0).toString();
+            return dates;
+        };
+        QCOMPARE(linkDates(moved), QStringList(2, "2024-05-01 09:00:00 / 2024-05-04 14:00:00"));
+        QVERIFY(db.exec("UPDATE booking SET fromdate = ?, todate = ? WHERE id = ?",
+                        {"2024-05-02 10:00:00", "2024-05-09 11:00:00", moved}));
+        QCOMPARE(linkDates(moved), QStringList(2, "2024-05-02 10:00:00 / 2024-05-09 11:00:00"));
+        QVERIFY(db.exec("UPDATE booking SET ToDate = ?, Notes = ? WHERE id = ?", {"2024-05-10 08:00:00", "x", moved}));
+        QCOMPARE(linkDates(moved), QStringList(2, "2024-05-02 10:00:00 / 2024-05-10 08:00:00"));
+        QCOMPARE(linkDates(other), QStringList{"2024-06-01 09:00:00 / 2024-06-02 14:00:00"});
+        // A link added later takes the booking's dates as they are now.
+        QVERIFY(db.insert("bookingslip", {{"BookingID", other}, {"SlipID", b}}));
+        QCOMPARE(linkDates(other), QStringList(2, "2024-06-01 09:00:00 / 2024-06-02 14:00:00"));
+    }
+
+    // A file written before the links carried their dates is brought up to date once, on opening.
+    void openUpgradesLinksWithoutDates() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db.mdb");
+        {
+            auto db = Database::create(path);
+            QVERIFY(db);
+            QVERIFY(db->exec("INSERT INTO booking (id, FromDate, ToDate) VALUES (7, ?, ?)",
+                             {"2024-05-01 09:00:00", "2024-05-04 14:00:00"}));
+            QVERIFY(db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (7, 1), (7, 2), (99, 1)"));
+            // The links' table as older files hold it.
+            for (const char* statement :
+                 {"DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
+                  "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
+                  "ALTER TABLE bookingslip DROP COLUMN StayTo"})
+                QVERIFY2(db->exec(statement), statement);
+        }
+        for (int opening = 0; opening < 2; ++opening) {
+            QString error;
+            auto db = Database::open(path, &error);
+            QVERIFY2(db, qPrintable(error));
+            Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
+            QVERIFY(q.next());
+            QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));
+            QCOMPARE(q.text("StayTo"), QString("2024-05-04 14:00:00"));
+            QVERIFY(q.next());
+            QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));
+            QVERIFY(q.next()); // a link whose booking is gone has no stay
+            QVERIFY(q.value("StayFrom").isNull() && q.value("StayTo").isNull());
+            QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name IN ('bookingslip_slipdates', "
+                                "'bookingslip_dates_on_link', 'bookingslip_dates_on_booking')")
+                         .toInt(),
+                     3);
+        }
+        // The triggers work on the upgraded file.
+        auto db = Database::open(path);
+        QVERIFY(db);
+        QVERIFY(db->exec("UPDATE booking SET ToDate = ? WHERE id = 7", {"2024-05-06 14:00:00"}));
+        QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip WHERE StayTo = ?", {"2024-05-06 14:00:00"}).toInt(), 2);
+    }
 };
 BW_TEST(DatabaseTests)
 #include "DatabaseTests.moc"

@@ -193,10 +193,13 @@ bool fail(QString* error, const QString& what, const QSqlQuery& q) {
     return false;
 }
 
-QStringList indexStatements() {
+// The schema's indexes and triggers: dropped for the load, made again once the rows are in. The
+// load writes what the triggers would (the links' stay dates) itself.
+QStringList deferredStatements() {
     QStringList result;
     for (const QString& statement : Schema::statements())
-        if (statement.startsWith(QLatin1String("CREATE INDEX ")))
+        if (statement.startsWith(QLatin1String("CREATE INDEX ")) ||
+            statement.startsWith(QLatin1String("CREATE TRIGGER ")))
             result << statement;
     return result;
 }
@@ -342,7 +345,8 @@ bool generateBookings(Database& db, Dice& dice, const MarinaSpec& spec, const st
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(error, QStringLiteral("bookings"), booking);
     QSqlQuery link(db.connection());
-    if (!link.prepare(QStringLiteral("INSERT INTO bookingslip (BookingID, SlipID) VALUES (?, ?)")))
+    if (!link.prepare(
+            QStringLiteral("INSERT INTO bookingslip (BookingID, SlipID, StayFrom, StayTo) VALUES (?, ?, ?, ?)")))
         return fail(error, QStringLiteral("booking slips"), link);
 
     const std::array<const char*, 5> operators = {"Sam", "Jo", "Alex", "Chris", ""};
@@ -362,9 +366,11 @@ bool generateBookings(Database& db, Dice& dice, const MarinaSpec& spec, const st
         const qint64 net = rate * nights * qint64(stay.slips.size()) + other;
         const qint64 tax = net / 10;
         const bool card = dice.chance(30);
+        const QString from = SqlDateTime::toSql(stay.from);
+        const QString to = SqlDateTime::toSql(stay.to);
         booking.bindValue(0, customer);
-        booking.bindValue(1, SqlDateTime::toSql(stay.from));
-        booking.bindValue(2, SqlDateTime::toSql(stay.to));
+        booking.bindValue(1, from);
+        booking.bindValue(2, to);
         booking.bindValue(3, QString::fromUtf8(dice.pick(operators)));
         booking.bindValue(4, dice.chance(25) ? QString::fromUtf8(dice.pick(kBookingNotes)) : kEmpty);
         booking.bindValue(5, dice.between(1, 6));
@@ -390,6 +396,8 @@ bool generateBookings(Database& db, Dice& dice, const MarinaSpec& spec, const st
         for (int slip : stay.slips) {
             link.bindValue(0, bookingId);
             link.bindValue(1, slipIds[size_t(slip)]);
+            link.bindValue(2, from);
+            link.bindValue(3, to);
             if (!link.exec())
                 return fail(error, QStringLiteral("booking slips"), link);
         }
@@ -415,10 +423,11 @@ bool fill(const QString& dbPath, const MarinaSpec& spec, QString* error) {
     db->exec(QStringLiteral("PRAGMA synchronous = OFF"));
     db->exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
 
-    // Rows go in without index upkeep; the schema's indexes are built once at the end.
-    const QStringList indexes = indexStatements();
+    // Rows go in without index upkeep or triggers; the schema's indexes and triggers are made once at
+    // the end.
+    const QStringList indexes = deferredStatements();
     for (const QString& statement : indexes)
-        if (!db->exec(QStringLiteral("DROP INDEX ") + statement.section(QLatin1Char(' '), 2, 2), {}, error))
+        if (!db->exec(QStringLiteral("DROP ") + statement.section(QLatin1Char(' '), 1, 2), {}, error))
             return false;
 
     Dice dice(spec.seed);
