@@ -60,9 +60,23 @@ bool upgradeLinkDates(Database& db, QString* error) {
 Query::Query(QSqlQuery query, bool ok, QString error)
     : m_query(std::move(query)), m_ok(ok), m_error(std::move(error)) {}
 
+Query::Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error)
+    : m_kept(std::move(kept)), m_ok(ok), m_error(std::move(error)) {}
+
+Query::~Query() {
+    if (m_kept) {
+        m_kept->query.finish();
+        m_kept->inUse = false;
+    }
+}
+
 QVariant Query::value(const QString& column) const {
-    const int index = m_query.record().indexOf(column);
-    return index < 0 ? QVariant() : m_query.value(index);
+    if (!m_haveRecord) {
+        m_record = q().record();
+        m_haveRecord = true;
+    }
+    const int index = m_record.indexOf(column);
+    return index < 0 ? QVariant() : q().value(index);
 }
 
 QString Query::text(const QString& column) const {
@@ -77,6 +91,8 @@ qint64 Query::id(const QString& column) const {
 Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
 
 Database::~Database() {
+    m_kept.clear();
+    m_raw.clear(); // every raw statement finalized before the connection closes
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -171,9 +187,30 @@ QSqlDatabase Database::connection() const {
 }
 
 Query Database::query(const QString& sql, const QVariantList& values) const {
+    constexpr int kKeptStatements = 64;
+    auto found = m_kept.find(sql);
+    if (found != m_kept.end() && !(*found)->inUse) {
+        std::shared_ptr<Query::KeptStatement> kept = *found;
+        for (int i = 0; i < values.size(); ++i)
+            kept->query.bindValue(i, values.at(i));
+        const bool ok = kept->query.exec();
+        kept->inUse = true;
+        const QString error = ok ? QString() : describe(kept->query.lastError());
+        return Query(std::move(kept), ok, error);
+    }
     QSqlQuery q(connection());
     const bool ok = prepareAndBind(q, sql, values);
-    return Query(std::move(q), ok, ok ? QString() : describe(q.lastError()));
+    if (!ok || found != m_kept.end()) {
+        const QString error = ok ? QString() : describe(q.lastError());
+        return Query(std::move(q), ok, error);
+    }
+    if (m_kept.size() >= kKeptStatements)
+        m_kept.clear(); // a statement still lent out stays with its query until that goes
+    auto kept = std::make_shared<Query::KeptStatement>();
+    kept->query = std::move(q);
+    kept->inUse = true;
+    m_kept.insert(sql, kept);
+    return Query(std::move(kept), true, QString());
 }
 
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
@@ -197,24 +234,42 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values, QStrin
     return q.next() ? q.value(0) : QVariant();
 }
 
-bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {
-    ids->clear();
-    const QVariant handle = connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        Query q = query(sql, values);
-        if (!q.ok()) {
-            if (error)
-                *error = q.error();
-            return false;
-        }
-        while (q.next())
-            ids->append(q.value(0).toLongLong());
-        return true;
-    }
-    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+struct Database::RawStatement {
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr);
+    bool inUse = false;
+    ~RawStatement() { sqlite3_finalize(stmt); }
+};
+
+namespace {
+class SqliteRow : public RowView {
+public:
+    explicit SqliteRow(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    qint64 int64(int column) const override { return sqlite3_column_int64(m_stmt, column); }
+    QByteArrayView text(int column) const override {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+    }
+
+private:
+    sqlite3_stmt* m_stmt;
+};
+
+class QueryRow : public RowView {
+public:
+    explicit QueryRow(const Query& query) : m_query(query) {}
+    qint64 int64(int column) const override { return m_query.value(column).toLongLong(); }
+    QByteArrayView text(int column) const override {
+        m_texts[column] = m_query.value(column).toString().toUtf8();
+        return m_texts[column];
+    }
+
+private:
+    const Query& m_query;
+    mutable QHash<int, QByteArray> m_texts;
+};
+
+int bindAll(sqlite3_stmt* stmt, const QVariantList& values) {
+    int rc = SQLITE_OK;
     for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
         const QVariant& v = values.at(i);
         if (v.isNull()) {
@@ -228,18 +283,71 @@ bool Database::readIds(const QString& sql, const QVariantList& values, QList<qin
             rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
         }
     }
+    return rc;
+}
+} // namespace
+
+bool Database::forEachRow(const QString& sql, const QVariantList& values,
+                          const std::function<void(const RowView&)>& row, QString* error) const {
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        Query q = query(sql, values);
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+        while (q.next()) {
+            QueryRow current(q);
+            row(current);
+        }
+        return true;
+    }
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+
+    // A statement of its own for a caller reading the same statement inside another's rows.
+    std::shared_ptr<RawStatement> statement;
+    auto found = m_raw.find(sql);
+    if (found != m_raw.end() && !(*found)->inUse) {
+        statement = *found;
+    } else {
+        statement = std::make_shared<RawStatement>();
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement->stmt, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = QString::fromUtf8(sqlite3_errmsg(db));
+            return false;
+        }
+        if (found == m_raw.end()) {
+            if (m_raw.size() >= 64)
+                m_raw.clear();
+            m_raw.insert(sql, statement);
+        }
+    }
+    statement->inUse = true;
+    sqlite3_stmt* stmt = statement->stmt;
+    int rc = bindAll(stmt, values);
+    const SqliteRow current(stmt);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW)
-            ids->append(sqlite3_column_int64(stmt, 0));
+            row(current);
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) {
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    statement->inUse = false;
+    return ok;
+}
+
+bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {
+    ids->clear();
+    const bool ok = forEachRow(
+        sql, values, [ids](const RowView& r) { ids->append(r.int64(0)); }, error);
+    if (!ok)
         ids->clear();
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(stmt);
     return ok;
 }
 

@@ -11,25 +11,24 @@
 namespace {
 // Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
 // general date parser costs more than the rest of a refresh's work on a row.
-QDate dayOf(const QVariant& stored) {
-    const QString text = stored.toString();
-    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+QDate dayOf(QByteArrayView text) {
+    if (text.size() >= 10 && text.at(4) == '-' && text.at(7) == '-') {
         int parts[3] = {0, 0, 0};
         const int starts[3] = {0, 5, 8};
         const int lengths[3] = {4, 2, 2};
         bool digits = true;
         for (int p = 0; p < 3 && digits; ++p) {
             for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-                const char16_t c = text.at(i).unicode();
-                digits = digits && c >= u'0' && c <= u'9';
-                parts[p] = parts[p] * 10 + (c - u'0');
+                const char c = text.at(i);
+                digits = digits && c >= '0' && c <= '9';
+                parts[p] = parts[p] * 10 + (c - '0');
             }
         }
         const QDate day(parts[0], parts[1], parts[2]);
         if (digits && day.isValid())
             return day;
     }
-    return SqlDateTime::fromSql(stored).date();
+    return SqlDateTime::fromSql(QString::fromUtf8(text)).date();
 }
 
 QString dateAndTime(const QDateTime& moment) {
@@ -98,26 +97,26 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
                                        "WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
                                        "AND bs.StayTo >= ? ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
                             .arg(marks);
-    Query q = db.query(sql, values);
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return cells;
-    }
-    while (q.next()) {
-        const auto column = columnOfSlip.constFind(q.value(3).toLongLong());
-        if (column == columnOfSlip.constEnd())
-            continue;
-        const QDate arrival = dayOf(q.value(1));
-        const QDate departure = dayOf(q.value(2));
-        if (!arrival.isValid() || !departure.isValid())
-            continue;
-        const qint64 id = q.value(0).toLongLong();
-        const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
-        const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
-        for (qint64 r = firstRow; r < endRow; ++r)
-            cells[r * columns + *column] = id;
-    }
+    QString failure;
+    const bool ok = db.forEachRow(
+        sql, values,
+        [&](const RowView& row) {
+            const auto column = columnOfSlip.constFind(row.int64(3));
+            if (column == columnOfSlip.constEnd())
+                return;
+            const QDate arrival = dayOf(row.text(1));
+            const QDate departure = dayOf(row.text(2));
+            if (!arrival.isValid() || !departure.isValid())
+                return;
+            const qint64 id = row.int64(0);
+            const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
+            const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
+            for (qint64 r = firstRow; r < endRow; ++r)
+                cells[r * columns + *column] = id;
+        },
+        &failure);
+    if (!ok && error)
+        *error = failure;
     return cells;
 }
 

@@ -121,6 +121,50 @@ private slots:
         QCOMPARE(env.count("slip"), 1);
     }
 
+    // Statements are kept and reused; a read of the same statement inside another's rows must get
+    // a statement of its own, or the outer read would lose its place.
+    void sameStatementInsideItsOwnRows() {
+        TestEnv env;
+        for (const char* name : {"A1", "A2", "A3"})
+            env.addSlip(name);
+        Database& db = env.db();
+        const QString sql = "SELECT id, name FROM slip WHERE id >= ? ORDER BY id";
+        QStringList pairs;
+        {
+            Query outer = db.query(sql, {1});
+            while (outer.next()) {
+                Query inner = db.query(sql, {outer.value(0)});
+                int count = 0;
+                while (inner.next())
+                    ++count;
+                pairs << outer.text("name") + ":" + QString::number(count);
+            }
+        }
+        QCOMPARE(pairs, QStringList({"A1:3", "A2:2", "A3:1"}));
+
+        QStringList raw;
+        QVERIFY(db.forEachRow(sql, {1}, [&](const RowView& row) {
+            QList<qint64> later;
+            QVERIFY(db.readIds(sql, {row.int64(0)}, &later));
+            raw << QString::fromUtf8(row.text(1)) + ":" + QString::number(later.size());
+        }));
+        QCOMPARE(raw, pairs);
+        // Run again: the kept statements start afresh with their new values.
+        QList<qint64> ids;
+        QVERIFY(db.readIds(sql, {2}, &ids));
+        QCOMPARE(ids, QList<qint64>({2, 3}));
+        QCOMPARE(db.scalar("SELECT name FROM slip WHERE id >= ? ORDER BY id", {3}).toString(), QString("A3"));
+    }
+
+    void rawReadReportsErrors() {
+        TestEnv env;
+        QList<qint64> ids{7};
+        QString error;
+        QVERIFY(!env.db().readIds("SELECT id FROM nosuchtable", {}, &ids, &error));
+        QVERIFY(ids.isEmpty());
+        QVERIFY(error.contains("nosuchtable"));
+    }
+
     void storedDateTimesCompareAsText() {
         QCOMPARE(SqlDateTime::toSql(dt("2021-06-15 09:05:00")), QString("2021-06-15 09:05:00"));
         QCOMPARE(SqlDateTime::fromSql("2021-06-15 14:00:00"), dt("2021-06-15 14:00:00"));
