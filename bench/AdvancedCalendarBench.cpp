@@ -34,23 +34,23 @@ struct CalendarMarina {
     QDate firstDay;
 };
 
-MarinaSpec specFor(Size size) {
-    MarinaSpec spec = BenchMarina::standardSpec();
+MarinaPlan planFor(Size size) {
+    MarinaPlan plan = BenchMarina::standardPlan();
     if (size == Size::Full)
-        return spec;
-    spec.slips = qMax(1, spec.slips / 10);
-    spec.customers = qMax(1, spec.customers / 10);
+        return plan;
+    plan.slips = qMax(1, plan.slips / 10);
+    plan.customers = qMax(1, plan.customers / 10);
     if (size == Size::Tenth)
-        spec.bookings = qMax(1, spec.bookings / 10);
+        plan.bookings = qMax(1, plan.bookings / 10);
     else
-        spec.years *= 10;
-    return spec;
+        plan.years *= 10;
+    return plan;
 }
 
 CalendarMarina marina(Size size) {
     CalendarMarina m;
-    m.marina = &BenchMarina::get(specFor(size));
-    m.firstSlip = qMax(0, (m.marina->spec.slips - kSlips) / 2);
+    m.marina = &BenchMarina::get(planFor(size));
+    m.firstSlip = qMax(0, (m.marina->plan.slips - kSlips) / 2);
     m.firstDay = m.marina->middleDay();
     return m;
 }
@@ -100,7 +100,7 @@ void runRefresh(benchmark::State& state, Size size, bool paint) {
     state.counters["days"] = cal.iRows - 1;
     state.counters["slips"] = cal.VisibleSlipCols();
     state.counters["booked"] = bookedCells(cal);
-    state.counters["bookings"] = m.marina->spec.bookings;
+    state.counters["bookings"] = m.marina->plan.bookings;
 }
 
 // Day number of a stored "yyyy-MM-dd ..." text.
@@ -199,7 +199,7 @@ void runFloor(benchmark::State& state, Size size, Form form) {
         benchmark::DoNotOptimize(cells.data());
     }
     state.counters["booked"] = booked;
-    state.counters["bookings"] = m.marina->spec.bookings;
+    state.counters["bookings"] = m.marina->plan.bookings;
     sqlite3_close(db);
 }
 

@@ -16,27 +16,27 @@ namespace {
 // measures a file made by an older generator.
 const char* const kGeneratorVersion = "g3";
 
-QString keyOf(const MarinaSpec& spec) {
+QString keyOf(const MarinaPlan& plan) {
     return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
         .arg(QLatin1String(kGeneratorVersion))
-        .arg(spec.slips)
-        .arg(spec.customers)
-        .arg(spec.bookings)
-        .arg(spec.firstDay.toString(Qt::ISODate))
-        .arg(spec.years)
-        .arg(spec.seed);
+        .arg(plan.slips)
+        .arg(plan.customers)
+        .arg(plan.bookings)
+        .arg(plan.firstDay.toString(Qt::ISODate))
+        .arg(plan.years)
+        .arg(plan.seed);
 }
 
 // A finished file holds exactly the rows asked for and no slip held by two bookings at one
 // moment, ends included; anything else would make the figures describe some other marina.
-bool checkMarina(const QString& path, const MarinaSpec& spec, QString* error) {
+bool checkMarina(const QString& path, const MarinaPlan& plan, QString* error) {
     auto db = Database::open(path, error);
     if (!db)
         return false;
     const struct {
         const char* table;
         int expected;
-    } counts[] = {{"slip", spec.slips}, {"customer", spec.customers}, {"booking", spec.bookings}};
+    } counts[] = {{"slip", plan.slips}, {"customer", plan.customers}, {"booking", plan.bookings}};
     for (const auto& c : counts) {
         const qint64 have =
             db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))).toLongLong();
@@ -72,7 +72,7 @@ bool makeMarina(const BenchMarina& m, QString* error) {
     const QString part = m.folder + QStringLiteral("/generating.mdb");
     QFile::remove(part);
     std::fprintf(stderr, "generating %s ...\n", qPrintable(m.folder));
-    if (!GenerateMarina(part, m.spec, error) || !checkMarina(part, m.spec, error))
+    if (!GenerateMarina(part, m.plan, error) || !checkMarina(part, m.plan, error))
         return false;
     if (!QFile::rename(part, m.path)) {
         *error = QStringLiteral("cannot rename the finished file");
@@ -83,19 +83,19 @@ bool makeMarina(const BenchMarina& m, QString* error) {
 } // namespace
 
 QDate BenchMarina::middleDay() const {
-    return spec.firstDay.addDays(spec.years * 365 / 2);
+    return plan.firstDay.addDays(plan.years * 365 / 2);
 }
 
-MarinaSpec BenchMarina::standardSpec() {
+MarinaPlan BenchMarina::standardPlan() {
     const BenchConfig& config = BenchConfig::instance();
-    MarinaSpec spec;
-    spec.slips = config.slips();
-    spec.customers = config.customers();
-    spec.bookings = config.bookings();
-    spec.seed = 1;
-    spec.firstDay = QDate(2024, 1, 1);
-    spec.years = 3;
-    return spec;
+    MarinaPlan plan;
+    plan.slips = config.slips();
+    plan.customers = config.customers();
+    plan.bookings = config.bookings();
+    plan.seed = 1;
+    plan.firstDay = QDate(2024, 1, 1);
+    plan.years = 3;
+    return plan;
 }
 
 namespace {
@@ -107,14 +107,14 @@ std::map<QString, BenchMarina>& madeMarinas() {
 }
 } // namespace
 
-BenchMarina& BenchMarina::get(const MarinaSpec& spec) {
+BenchMarina& BenchMarina::get(const MarinaPlan& plan) {
     std::map<QString, BenchMarina>& made = madeMarinas();
-    const QString key = keyOf(spec);
+    const QString key = keyOf(plan);
     auto found = made.find(key);
     if (found != made.end())
         return found->second;
     BenchMarina& m = made[key];
-    m.spec = spec;
+    m.plan = plan;
     const QString base =
         qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
     m.folder = QStringLiteral("%1/berthwise-bench/%2").arg(base, key);

@@ -11,12 +11,12 @@
 
 struct sqlite3;
 
-// A generated marina the benchmarks run on. Each spec is generated once and kept in
-// $TMPDIR/berthwise-bench under a name made of every field of the spec (delete the folder to make
-// them again); within a run every benchmark asking for the same spec shares one file and one
+// A generated marina the benchmarks run on. Each plan is generated once and kept in
+// $TMPDIR/berthwise-bench under a name made of every field of the plan (delete the folder to make
+// them again); within a run every benchmark asking for the same plan shares one file and one
 // open connection. Benchmarks that change rows take a scratch copy instead.
 struct BenchMarina {
-    MarinaSpec spec;
+    MarinaPlan plan;
     QString folder;               // holds db.mdb (what the program's settings point at)
     QString path;                 // folder + "/db.mdb"
     std::unique_ptr<Database> db; // null when the marina could not be made or opened
@@ -26,10 +26,10 @@ struct BenchMarina {
     QDate middleDay() const;
 
     // BenchConfig's sizes (tiny with --tiny): three years of bookings from 2024-01-01, seed 1.
-    static MarinaSpec standardSpec();
-    // The marina of a spec, generated on the first call for it.
-    static BenchMarina& get(const MarinaSpec& spec);
-    static BenchMarina& standard() { return get(standardSpec()); }
+    static MarinaPlan standardPlan();
+    // The marina of a plan, generated on the first call for it.
+    static BenchMarina& get(const MarinaPlan& plan);
+    static BenchMarina& standard() { return get(standardPlan()); }
     // Closes every connection; main calls it after the last benchmark, while Qt still runs.
     static void closeAll();
 };

@@ -32,20 +32,20 @@ namespace {
 
 enum class Kind { Main, Small, LongTable };
 
-MarinaSpec specFor(Kind kind) {
-    MarinaSpec spec = BenchMarina::standardSpec();
+MarinaPlan planFor(Kind kind) {
+    MarinaPlan plan = BenchMarina::standardPlan();
     if (kind == Kind::Small) {
-        spec.bookings /= 10;
-        spec.years = 1;
+        plan.bookings /= 10;
+        plan.years = 1;
     } else if (kind == Kind::LongTable) {
-        spec.years = 10;
+        plan.years = 10;
     }
-    return spec;
+    return plan;
 }
 
 // The marina of a kind; the day listed is the middle of its bookings' years.
 const BenchMarina& marina(Kind kind) {
-    const BenchMarina& m = BenchMarina::get(specFor(kind));
+    const BenchMarina& m = BenchMarina::get(planFor(kind));
     if (!m.db)
         std::exit(1);
     return m;
@@ -82,7 +82,7 @@ void BM_RefreshSimpleCalendar(benchmark::State& state, Kind kind) {
         main.RefreshSimpleCalendar();
     const SimpleCalendarModel* model = main.picArrivals()->model();
     state.counters["lines"] = double(model->rowCount());
-    state.counters["bookings"] = double(m.spec.bookings);
+    state.counters["bookings"] = double(m.plan.bookings);
 }
 
 void BM_SimpleCalendarFloor(benchmark::State& state, Kind kind) {
@@ -133,7 +133,7 @@ void BM_SimpleCalendarFloor(benchmark::State& state, Kind kind) {
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = double(rows);
-    state.counters["bookings"] = double(m.spec.bookings);
+    state.counters["bookings"] = double(m.plan.bookings);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
 }

@@ -229,14 +229,14 @@ bool generateSlips(Database& db, Dice& dice, int count, std::vector<qint64>& ids
     return true;
 }
 
-bool generateCustomers(Database& db, Dice& dice, const MarinaSpec& spec, std::vector<qint64>& ids, QString* error) {
+bool generateCustomers(Database& db, Dice& dice, const MarinaPlan& plan, std::vector<qint64>& ids, QString* error) {
     QSqlQuery q(db.connection());
     if (!q.prepare(QStringLiteral("INSERT INTO customer (FirstName, LastName, BusinessName, BoatName, Address1, "
                                   "Address2, City, State, PostCode, Country, Phone, Email, IsYachtClubMember, "
                                   "SubmittedDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(error, QStringLiteral("customers"), q);
-    const QDate firstDay = spec.firstDay;
-    for (int i = 0; i < spec.customers; ++i) {
+    const QDate firstDay = plan.firstDay;
+    for (int i = 0; i < plan.customers; ++i) {
         // A few customers are businesses known only by name: the calendar shows "No name entered".
         const bool noName = dice.chance(1);
         // Older rows hold NULL where newer ones hold empty text; the windows must read both.
@@ -285,22 +285,22 @@ bool generateCustomers(Database& db, Dice& dice, const MarinaSpec& spec, std::ve
 
 // Places the stays: each at a random moment on random slips, tried again elsewhere when a slip is
 // taken. Several slips of one booking lie side by side on a dock, as a raft of boats would.
-bool planStays(Dice& dice, const MarinaSpec& spec, std::vector<Stay>& stays, QString* error) {
-    const int days = std::max(1, int(spec.firstDay.daysTo(spec.firstDay.addYears(std::max(1, spec.years)))));
-    const QDateTime origin(spec.firstDay, QTime(0, 0));
-    SlipDiary diary(spec.slips);
-    stays.reserve(size_t(spec.bookings));
+bool planStays(Dice& dice, const MarinaPlan& plan, std::vector<Stay>& stays, QString* error) {
+    const int days = std::max(1, int(plan.firstDay.daysTo(plan.firstDay.addYears(std::max(1, plan.years)))));
+    const QDateTime origin(plan.firstDay, QTime(0, 0));
+    SlipDiary diary(plan.slips);
+    stays.reserve(size_t(plan.bookings));
     const int attemptsPerStay = 400;
-    for (int b = 0; b < spec.bookings; ++b) {
+    for (int b = 0; b < plan.bookings; ++b) {
         bool placed = false;
         for (int attempt = 0; attempt < attemptsPerStay && !placed; ++attempt) {
             const int nights = dice.chance(55) ? dice.between(1, 4) : dice.between(5, 14);
-            const QDate arrivalDay = spec.firstDay.addDays(dice.below(days));
+            const QDate arrivalDay = plan.firstDay.addDays(dice.below(days));
             Stay stay;
             stay.from = QDateTime(arrivalDay, dice.pick(kArrivalTimes));
             stay.to = QDateTime(arrivalDay.addDays(nights), dice.pick(kDepartureTimes));
-            const int width = spec.slips >= 3 && dice.chance(6) ? (dice.chance(20) ? 3 : 2) : 1;
-            const int first = dice.below(spec.slips - width + 1);
+            const int width = plan.slips >= 3 && dice.chance(6) ? (dice.chance(20) ? 3 : 2) : 1;
+            const int first = dice.below(plan.slips - width + 1);
             const qint64 from = origin.secsTo(stay.from) / 60;
             const qint64 to = origin.secsTo(stay.to) / 60;
             bool free = true;
@@ -320,9 +320,9 @@ bool planStays(Dice& dice, const MarinaSpec& spec, std::vector<Stay>& stays, QSt
         if (!placed) {
             if (error)
                 *error = QStringLiteral("%1 slips cannot take %2 bookings over %3 years without overlaps")
-                             .arg(spec.slips)
-                             .arg(spec.bookings)
-                             .arg(spec.years);
+                             .arg(plan.slips)
+                             .arg(plan.bookings)
+                             .arg(plan.years);
             return false;
         }
     }
@@ -331,10 +331,10 @@ bool planStays(Dice& dice, const MarinaSpec& spec, std::vector<Stay>& stays, QSt
     return true;
 }
 
-bool generateBookings(Database& db, Dice& dice, const MarinaSpec& spec, const std::vector<qint64>& slipIds,
+bool generateBookings(Database& db, Dice& dice, const MarinaPlan& plan, const std::vector<qint64>& slipIds,
                       const std::vector<qint64>& customerIds, QString* error) {
     std::vector<Stay> stays;
-    if (!planStays(dice, spec, stays, error))
+    if (!planStays(dice, plan, stays, error))
         return false;
 
     QSqlQuery booking(db.connection());
@@ -405,13 +405,13 @@ bool generateBookings(Database& db, Dice& dice, const MarinaSpec& spec, const st
     return true;
 }
 
-bool fill(const QString& dbPath, const MarinaSpec& spec, QString* error) {
-    if (spec.slips < 0 || spec.customers < 0 || spec.bookings < 0 || !spec.firstDay.isValid()) {
+bool fill(const QString& dbPath, const MarinaPlan& plan, QString* error) {
+    if (plan.slips < 0 || plan.customers < 0 || plan.bookings < 0 || !plan.firstDay.isValid()) {
         if (error)
             *error = QStringLiteral("counts must not be negative and the first day must be a date");
         return false;
     }
-    if (spec.bookings > 0 && spec.slips == 0) {
+    if (plan.bookings > 0 && plan.slips == 0) {
         if (error)
             *error = QStringLiteral("bookings need at least one slip");
         return false;
@@ -430,7 +430,7 @@ bool fill(const QString& dbPath, const MarinaSpec& spec, QString* error) {
         if (!db->exec(QStringLiteral("DROP ") + statement.section(QLatin1Char(' '), 1, 2), {}, error))
             return false;
 
-    Dice dice(spec.seed);
+    Dice dice(plan.seed);
     std::vector<qint64> slipIds;
     std::vector<qint64> customerIds;
     {
@@ -440,9 +440,9 @@ bool fill(const QString& dbPath, const MarinaSpec& spec, QString* error) {
                 *error = tx.error();
             return false;
         }
-        if (!generateSlips(*db, dice, spec.slips, slipIds, error) ||
-            !generateCustomers(*db, dice, spec, customerIds, error) ||
-            !generateBookings(*db, dice, spec, slipIds, customerIds, error))
+        if (!generateSlips(*db, dice, plan.slips, slipIds, error) ||
+            !generateCustomers(*db, dice, plan, customerIds, error) ||
+            !generateBookings(*db, dice, plan, slipIds, customerIds, error))
             return false;
         for (const QString& statement : indexes)
             if (!db->exec(statement, {}, error))
@@ -456,9 +456,9 @@ bool fill(const QString& dbPath, const MarinaSpec& spec, QString* error) {
 
 } // namespace
 
-bool GenerateMarina(const QString& dbPath, const MarinaSpec& spec, QString* error) {
+bool GenerateMarina(const QString& dbPath, const MarinaPlan& plan, QString* error) {
     const bool existed = QFileInfo::exists(dbPath);
-    if (fill(dbPath, spec, error))
+    if (fill(dbPath, plan, error))
         return true;
     // Half a marina is worse than none: the next run would refuse the existing file.
     if (!existed)

@@ -5,7 +5,7 @@
 
 // Writes a realistic marina into a new db.mdb: slips, customers and bookings, with no slip ever
 // booked twice at an overlapping moment. Used by the screenshots, the benchmarks and by hand.
-struct MarinaSpec {
+struct MarinaPlan {
     int slips = 50;
     int customers = 300;
     int bookings = 1000;
@@ -15,4 +15,4 @@ struct MarinaSpec {
 };
 
 // Creates dbPath (which must not exist) with the program's schema and fills it.
-bool GenerateMarina(const QString& dbPath, const MarinaSpec& spec, QString* error = nullptr);
+bool GenerateMarina(const QString& dbPath, const MarinaPlan& plan, QString* error = nullptr);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     const QString usage =
         QStringLiteral("usage: bw_generate [--slips N] [--customers N] [--bookings N] [--seed N] [--from yyyy-MM-dd]\n"
                        "                   [--years N] [--force] path/to/db.mdb\n");
-    MarinaSpec spec;
+    MarinaPlan plan;
     QString path;
     bool force = false;
     const QStringList args = app.arguments().mid(1);
@@ -45,18 +45,18 @@ int main(int argc, char* argv[]) {
         const QString value = args.at(++i);
         bool ok = true;
         if (arg == QLatin1String("--slips"))
-            spec.slips = value.toInt(&ok);
+            plan.slips = value.toInt(&ok);
         else if (arg == QLatin1String("--customers"))
-            spec.customers = value.toInt(&ok);
+            plan.customers = value.toInt(&ok);
         else if (arg == QLatin1String("--bookings"))
-            spec.bookings = value.toInt(&ok);
+            plan.bookings = value.toInt(&ok);
         else if (arg == QLatin1String("--seed"))
-            spec.seed = value.toUInt(&ok);
+            plan.seed = value.toUInt(&ok);
         else if (arg == QLatin1String("--years"))
-            spec.years = value.toInt(&ok);
+            plan.years = value.toInt(&ok);
         else if (arg == QLatin1String("--from")) {
-            spec.firstDay = QDate::fromString(value, Qt::ISODate);
-            ok = spec.firstDay.isValid();
+            plan.firstDay = QDate::fromString(value, Qt::ISODate);
+            ok = plan.firstDay.isValid();
         } else {
             err << "bw_generate: unknown option " << arg << "\n" << usage;
             return 2;
@@ -83,11 +83,11 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!GenerateMarina(path, spec, &error)) {
+    if (!GenerateMarina(path, plan, &error)) {
         err << "bw_generate: " << error << "\n";
         return 1;
     }
-    out << "Wrote " << spec.slips << " slips, " << spec.customers << " customers and " << spec.bookings
+    out << "Wrote " << plan.slips << " slips, " << plan.customers << " customers and " << plan.bookings
         << " bookings to " << path << " in " << timer.elapsed() << " ms\n";
     return 0;
 }

@@ -44,15 +44,15 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out.path());
 
     QTemporaryDir dir;
-    MarinaSpec spec;
-    spec.slips = 60;
-    spec.customers = 400;
-    spec.bookings = 2500;
-    spec.seed = 3;
-    spec.firstDay = QDate(2026, 1, 1);
-    spec.years = 1;
+    MarinaPlan plan;
+    plan.slips = 60;
+    plan.customers = 400;
+    plan.bookings = 2500;
+    plan.seed = 3;
+    plan.firstDay = QDate(2026, 1, 1);
+    plan.years = 1;
     QString error;
-    if (!GenerateMarina(dir.filePath(QStringLiteral("db.mdb")), spec, &error)) {
+    if (!GenerateMarina(dir.filePath(QStringLiteral("db.mdb")), plan, &error)) {
         err << "bw_marina_screenshots: " << error << "\n";
         return 1;
     }
