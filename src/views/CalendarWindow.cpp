@@ -40,13 +40,14 @@ QString dateAndTime(const QDateTime& moment) {
 
 CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
     // The longest stay uses the booking_staylength index's own expression.
-    Query q = db.query(QStringLiteral("SELECT (SELECT count(*) FROM slip), "
-                                      "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking)"));
     Facts facts;
-    if (!q.next())
-        return facts;
-    facts.slips = q.value(0).toInt();
-    facts.longestStay = q.value(1).isNull() ? 0.0 : qMax(0.0, q.value(1).toDouble());
+    db.forEachRow(QStringLiteral("SELECT (SELECT count(*) FROM slip), "
+                                 "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking)"),
+                  {}, [&facts](const RowView& row) {
+                      facts.slips = int(row.int64(0));
+                      // A NULL longest stay (no bookings) reads as no reach at all.
+                      facts.longestStay = qMax(0.0, QByteArray(row.text(1).data(), row.text(1).size()).toDouble());
+                  });
     return facts;
 }
 
@@ -54,10 +55,11 @@ QList<CalendarWindow::Slip> CalendarWindow::ReadSlips(const Database& db, int fi
     QList<Slip> slips;
     if (count <= 0)
         return slips;
-    Query q =
-        db.query(QStringLiteral("SELECT id, name FROM slip ORDER BY id LIMIT ? OFFSET ?"), {count, qMax(0, first)});
-    while (q.next())
-        slips.append({q.value(0).toLongLong(), q.value(1).toString()});
+    db.forEachRow(QStringLiteral("SELECT id, name FROM slip ORDER BY id LIMIT ? OFFSET ?"), {count, qMax(0, first)},
+                  [&slips](const RowView& row) {
+                      const QByteArrayView name = row.text(1);
+                      slips.append({row.int64(0), QString::fromUtf8(name.data(), name.size())});
+                  });
     return slips;
 }
 
