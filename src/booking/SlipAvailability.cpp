@@ -2,10 +2,9 @@
 
 #include "booking/StayTime.h"
 #include "data/Database.h"
+#include "data/StayLengths.h"
 
 #include <QDateTime>
-
-#include <cmath>
 
 namespace {
 
@@ -21,44 +20,6 @@ QVariantList blockValues(const QString& from, const QString& to) {
 // The zero date of the old date type: what a missing stay reads as.
 QString zeroDate() {
     return StayTime::write(QDate(1899, 12, 30), QTime(0, 0));
-}
-
-// Stored dates are canonical text, so a stay that touches from..to starts no earlier than
-// from - (longest stay) and no later than to + (the most negative stay, if some row runs
-// backwards). Both extremes come from the stay-length index, so bounding the arrival with them
-// turns a scan of half the table into a short index range without changing the result. When a
-// row holds a date that is not a readable date-time the bounds cannot be trusted and are skipped.
-struct ArrivalWindow {
-    bool bounded = false;
-    QString earliest;
-    QString latest;
-};
-
-ArrivalWindow arrivalWindow(Database& db, const QString& from, const QString& to) {
-    ArrivalWindow window;
-    Query q =
-        db.query(QStringLiteral("SELECT (SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking),"
-                                " (SELECT min(julianday(ToDate) - julianday(FromDate)) FROM booking),"
-                                " EXISTS (SELECT 1 FROM booking WHERE (julianday(ToDate) - julianday(FromDate)) IS NULL"
-                                " AND (FromDate IS NOT NULL OR ToDate IS NOT NULL))"));
-    if (!q.next() || q.value(2).toBool())
-        return window;
-    const QDateTime f = StayTime::read(from);
-    const QDateTime t = StayTime::read(to);
-    if (!f.isValid() || !t.isValid())
-        return window;
-    if (q.value(0).isNull()) { // no bookings at all: any window will do
-        window.bounded = true;
-        window.earliest = window.latest = from;
-        return window;
-    }
-    // A second of margin each way against rounding in the day fractions.
-    const qint64 longest = qint64(std::ceil(std::max(0.0, q.value(0).toDouble()) * 86400.0)) + 1;
-    const qint64 backwards = qint64(std::ceil(std::max(0.0, -q.value(1).toDouble()) * 86400.0)) + 1;
-    window.bounded = true;
-    window.earliest = StayTime::write(std::min(f, t).addSecs(-longest));
-    window.latest = StayTime::write(std::max(f, t).addSecs(backwards));
-    return window;
 }
 
 } // namespace
@@ -86,10 +47,15 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
     s.sql = QStringLiteral("SELECT DISTINCT bookingslip.SlipID FROM booking, bookingslip"
                            " WHERE booking.id <> ? AND bookingslip.BookingID = booking.id AND ");
     s.values << bookingId;
-    const ArrivalWindow window = arrivalWindow(db, from, to);
-    if (window.bounded) {
+    // A stay that touches from..to arrived between the earliest arrival reaching the first moment
+    // and the latest reaching back to the last (see StayLengths); bounding the arrival turns a scan
+    // of half the table into a short index range without changing the result.
+    const QDateTime f = StayTime::read(from);
+    const QDateTime t = StayTime::read(to);
+    const StayLengths lengths = StayLengths::read(db);
+    if (lengths.trusted && f.isValid() && t.isValid()) {
         s.sql += QStringLiteral("booking.FromDate >= ? AND booking.FromDate <= ? AND ");
-        s.values << window.earliest << window.latest;
+        s.values << lengths.earliestArrivalReaching(std::min(f, t)) << lengths.latestArrivalReaching(std::max(f, t));
     }
     s.sql += kBlocks;
     s.values += blockValues(from, to);

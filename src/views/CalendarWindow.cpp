@@ -6,8 +6,6 @@
 #include <QHash>
 #include <QLocale>
 
-#include <cmath>
-
 namespace {
 // Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
 // general date parser costs more than the rest of a refresh's work on a row.
@@ -39,15 +37,10 @@ QString dateAndTime(const QDateTime& moment) {
 } // namespace
 
 CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
-    // The longest stay uses the booking_staylength index's own expression.
     Facts facts;
-    db.forEachRow(QStringLiteral("SELECT (SELECT count(*) FROM slip), "
-                                 "(SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking)"),
-                  {}, [&facts](const RowView& row) {
-                      facts.slips = int(row.int64(0));
-                      // A NULL longest stay (no bookings) reads as no reach at all.
-                      facts.longestStay = qMax(0.0, QByteArray(row.text(1).data(), row.text(1).size()).toDouble());
-                  });
+    db.forEachRow(QStringLiteral("SELECT count(*) FROM slip"), {},
+                  [&facts](const RowView& row) { facts.slips = int(row.int64(0)); });
+    facts.stays = StayLengths::read(db);
     return facts;
 }
 
@@ -79,8 +72,6 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
     // them: the first day and the day after the grid's last row), on the slips on screen.
     // The lower bound on FromDate changes no result: no stay arriving earlier is long enough to
     // reach S.
-    const int reach = int(std::ceil(facts.longestStay)) + 1;
-    const QDate lowerDay = firstDay.addDays(-reach);
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
@@ -90,7 +81,7 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
         marks += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         values << slipIds.at(c);
     }
-    values << SqlDateTime::dayStart(lowerDay) << end << start;
+    values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
 
     // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
     // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/StayLengths.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,10 +20,10 @@ public:
     };
 
     // What a refresh needs to know about the whole marina, each read by one step down an index:
-    // the number of slips and the longest stay.
+    // the number of slips and how long the stays run.
     struct Facts {
         int slips = 0;
-        double longestStay = 0; // days
+        StayLengths stays;
     };
     static Facts ReadFacts(const Database& db);
     // `count` slips from position `first` (0-based) in the order the slips were added.

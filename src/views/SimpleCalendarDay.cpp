@@ -2,10 +2,9 @@
 
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
+#include "data/StayLengths.h"
 
 #include <QLocale>
-
-#include <cmath>
 
 namespace {
 
@@ -71,14 +70,6 @@ QString SimpleCalendarDay::timeText(int hour, int minute) {
            QLatin1Char(' ') + (hour < 12 ? locale.amText() : locale.pmText());
 }
 
-double SimpleCalendarDay::longestStay(Database& db, QString* error) {
-    // Written exactly as the booking_staylength index so that the planner answers it from the
-    // index's last entry instead of reading every booking.
-    const QVariant days =
-        db.scalar(QStringLiteral("SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking"), {}, error);
-    return days.isNull() ? 0.0 : std::max(0.0, days.toDouble());
-}
-
 QString SimpleCalendarDay::statement(Sort sort) {
     // A booking touches the day when it arrives by the day's last second and departs no earlier
     // than its first. No stay is longer than the longest one, so a booking that departs on or
@@ -97,17 +88,13 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
                              QString* error) {
     lines->clear();
     QString failure;
-    const double longest = longestStay(db, &failure);
+    const StayLengths lengths = StayLengths::read(db, &failure);
     if (!failure.isEmpty()) {
         if (error)
             *error = failure;
         return false;
     }
-    // Counted in UTC so that a change to or from daylight-saving time cannot shift the bound.
-    const QDateTime dayStart(day, QTime(0, 0, 0), Qt::UTC);
-    // Whole seconds, rounded up, and one more: the bound may only ever be too low.
-    const qint64 reach = qint64(std::ceil(longest * 86400.0)) + 1;
-    const QString lowest = SqlDateTime::toSql(dayStart.addSecs(-reach));
+    const QString lowest = lengths.earliestArrivalReaching(QDateTime(day, QTime(0, 0, 0)));
     Query q = db.query(statement(sort), {lowest, SqlDateTime::dayEnd(day), SqlDateTime::dayStart(day)});
     if (!q.ok()) {
         if (error)

@@ -28,8 +28,6 @@ public:
     static bool load(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines,
                      QString* error = nullptr);
 
-    // The longest stay in the booking table, in days (0 when there are no bookings).
-    static double longestStay(Database& db, QString* error = nullptr);
     // The statement for a day, with its four bound values (lowest arrival, day end, day start).
     static QString statement(Sort sort);
 

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
+#include "data/StayLengths.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -163,6 +164,31 @@ private slots:
         QVERIFY(!env.db().readIds("SELECT id FROM nosuchtable", {}, &ids, &error));
         QVERIFY(ids.isEmpty());
         QVERIFY(error.contains("nosuchtable"));
+    }
+
+    void stayLengthsBoundArrivals() {
+        TestEnv env;
+        const QDateTime moment = dt("2025-07-10 00:00:00");
+        StayLengths none = StayLengths::read(env.db());
+        QVERIFY(none.trusted);
+        QVERIFY(!none.any);
+        QCOMPARE(none.earliestArrivalReaching(moment), QString("2025-07-09 23:59:59"));
+
+        env.addBooking(0, dt("2025-07-01 09:00:00"), dt("2025-07-03 21:00:00")); // 2.5 days
+        env.addBooking(0, dt("2025-07-05 14:00:00"), dt("2025-07-05 09:00:00")); // runs backwards
+        StayLengths two = StayLengths::read(env.db());
+        QVERIFY(two.trusted && two.any);
+        // Each bound is the exact one widened by a margin of a second or two, never narrowed.
+        const QString earliest = two.earliestArrivalReaching(moment);
+        QVERIFY2(earliest < "2025-07-07 12:00:00" && earliest >= "2025-07-07 11:59:57", qPrintable(earliest));
+        const QString latest = two.latestArrivalReaching(moment);
+        QVERIFY2(latest > "2025-07-10 05:00:00" && latest <= "2025-07-10 05:00:03", qPrintable(latest));
+
+        // A date that is no date says nothing about its stay: no bound at all.
+        QVERIFY(env.db().exec("INSERT INTO booking (FromDate, ToDate) VALUES ('soon', '2025-07-04 10:00:00')"));
+        StayLengths unreadable = StayLengths::read(env.db());
+        QVERIFY(!unreadable.trusted);
+        QCOMPARE(unreadable.earliestArrivalReaching(moment), QString());
     }
 
     void storedDateTimesCompareAsText() {
