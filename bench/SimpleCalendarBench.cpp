@@ -10,9 +10,9 @@
 // The marinas are generated once and kept in $TMPDIR/berthwise-bench (see BenchMarina).
 #include "BenchMarina.h"
 #include "data/SqlDateTime.h"
-#include "shell/AppContext.h"
-#include "shell/SettingKeys.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 #include "shell/ui/frmMain.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"

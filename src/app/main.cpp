@@ -1,5 +1,5 @@
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/SettingsStore.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 

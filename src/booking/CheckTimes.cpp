@@ -1,7 +1,7 @@
 #include "booking/CheckTimes.h"
 
-#include "shell/SettingKeys.h"
-#include "shell/SettingsStore.h"
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 
 #include <QLocale>
 

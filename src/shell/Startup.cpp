@@ -2,8 +2,8 @@
 
 #include "data/Conversions.h"
 #include "data/Money.h"
-#include "shell/AppContext.h"
-#include "shell/SettingKeys.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
 
 #include <QLocale>
 

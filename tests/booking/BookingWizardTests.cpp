@@ -5,7 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "shell/SettingKeys.h"
+#include "context/SettingKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"

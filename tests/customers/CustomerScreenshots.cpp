@@ -4,9 +4,9 @@
 #include "customers/ui/CustomerPanel.h"
 #include "customers/ui/frmFindCustomer.h"
 #include "platform/ui/Modal.h"
-#include "shell/AppContext.h"
-#include "shell/SettingKeys.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/SettingKeys.h"
+#include "context/SettingKeys.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"

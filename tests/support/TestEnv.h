@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Database.h"
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/SettingsStore.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 #include "MarinaGenerator.h"
 #include "config/ui/frmConfigSlips.h"
 #include "platform/Clock.h"
-#include "shell/AppContext.h"
-#include "shell/SettingKeys.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/SimpleCalendarPanel.h"
 

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "config/SlipNotes.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "customers/ui/frmFindCustomer.h"
 #include "customers/ui/frmResCustSearch.h"
 #include "platform/ui/Modal.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 
 namespace CustomerCommands {

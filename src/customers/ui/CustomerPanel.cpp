@@ -6,7 +6,7 @@
 #include "customers/ui/frmCustomer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 
 #include <QHBoxLayout>

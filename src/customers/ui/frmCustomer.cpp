@@ -3,7 +3,7 @@
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,13 +1,13 @@
 #include "customers/ui/frmFindCustomer.h"
 
 #include "customers/CustomerSearch.h"
-#include "customers/ui/BusyCursor.h"
+#include "platform/ui/BusyCursor.h"
 #include "customers/ui/CustomerDeletePrompt.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/frmCustomer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "customers/ui/frmResCustSearch.h"
 
 #include "customers/CustomerSearch.h"
-#include "customers/ui/BusyCursor.h"
+#include "platform/ui/BusyCursor.h"
 #include "customers/ui/CustomerGrid.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

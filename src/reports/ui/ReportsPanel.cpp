@@ -1,6 +1,6 @@
 #include "reports/ui/ReportsPanel.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QVBoxLayout>
 

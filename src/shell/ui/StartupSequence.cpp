@@ -1,6 +1,6 @@
 #include "shell/ui/StartupSequence.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/Startup.h"
 #include "shell/ui/frmMain.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/Startup.h"
 #include "shell/SupportLinks.h"
 #include "shell/ui/ToolbarIcons.h"

@@ -1,6 +1,6 @@
 #include "views/ui/AdvancedCalendarPanel.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/Calendar.h"
 

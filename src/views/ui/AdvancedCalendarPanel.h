@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/ViewPanel.h"
+#include "context/ui/ViewPanel.h"
 
 class AppContext;
 class Calendar;

@@ -1,7 +1,7 @@
 #include "views/ui/BookingCommands.h"
 
 #include "platform/ui/Modal.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/frmBookingSummary.h"
 

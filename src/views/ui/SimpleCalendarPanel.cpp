@@ -1,7 +1,7 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ui/frmMain.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"

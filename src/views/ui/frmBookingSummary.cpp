@@ -3,7 +3,7 @@
 #include "data/SqlDateTime.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "views/SimpleCalendarDay.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "views/FindBooking.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
-#include "shell/SettingsStore.h"
+#include "context/SettingsStore.h"
 
 #include <QObject>
 #include <QString>

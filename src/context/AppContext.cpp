@@ -1,4 +1,4 @@
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* parent)
     : QObject(parent), m_settings(settings), m_programDir(std::move(programDir)) {}

@@ -1,6 +1,6 @@
-#include "shell/SettingsStore.h"
+#include "context/SettingsStore.h"
 
-#include "shell/SettingKeys.h"
+#include "context/SettingKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>

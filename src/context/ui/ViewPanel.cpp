@@ -1,4 +1,4 @@
-#include "shell/ui/ViewPanel.h"
+#include "context/ui/ViewPanel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
