@@ -18,6 +18,7 @@
 #include "views/ui/BookingCommands.h"
 #include "views/ui/FindBookingCommand.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "web/ui/WebCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -366,9 +367,11 @@ void frmMain::DoPrint() {
 }
 void frmMain::ConfigureWebBookings() {
     emit commandRun(QStringLiteral("ConfigureWebBookings"));
+    WebCommands::ConfigureWebBookings(m_ctx, this);
 }
 void frmMain::CreateWebBookingsPage() {
     emit commandRun(QStringLiteral("CreateWebBookingsPage"));
+    WebCommands::CreateWebBookingsPage(m_ctx, this);
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
