@@ -13,8 +13,8 @@ void ConfigureWebBookings(AppContext& ctx, QWidget* parent) {
     if (WebBookingWizard::Run(ctx, parent) != WebBookingWizard::Result::Finished)
         return;
     if (MessageBox::show(parent, QStringLiteral("Would you like to create a booking web page now?"),
-                         MessageBox::Question, MessageBox::Yes | MessageBox::No | MessageBox::Cancel) ==
-        MessageBox::Yes)
+                         MessageBox::Question,
+                         MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
         CreateWebBookingsPage(ctx, parent);
 }
 
@@ -34,7 +34,8 @@ void CreateWebBookingsPage(AppContext& ctx, QWidget* parent) {
         MessageBox::critical(parent, QStringLiteral("The web booking settings could not be read.\n\n") + error);
         break;
     case BookingPageGenerator::Result::WriteFailed:
-        MessageBox::critical(parent, QStringLiteral("Unable to write to file ") + path + QStringLiteral(".\n\n") + error);
+        MessageBox::critical(parent,
+                             QStringLiteral("Unable to write to file ") + path + QStringLiteral(".\n\n") + error);
         break;
     }
 }

@@ -53,7 +53,7 @@ bool frmWizOConfig_Provider::eventFilter(QObject* watched, QEvent* event) {
 bool frmWizOConfig_Provider::acceptNext() {
     if (providerIndex() == WebBookingSettings::CustomProvider && txtCustom->text().isEmpty())
         return MessageBox::show(this, QStringLiteral("No custom provider has been entered. Continue anyway?"),
-                                MessageBox::NoIcon, MessageBox::Yes | MessageBox::No | MessageBox::Cancel) ==
-               MessageBox::Yes;
+                                MessageBox::NoIcon,
+                                MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes;
     return true;
 }
