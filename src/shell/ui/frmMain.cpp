@@ -19,6 +19,7 @@
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "web/ui/WebCommands.h"
 
 #include <optional>
 
@@ -394,9 +395,11 @@ void frmMain::DoPrint() {
 }
 void frmMain::ConfigureWebBookings() {
     emit commandRun(QStringLiteral("ConfigureWebBookings"));
+    WebCommands::ConfigureWebBookings(m_ctx, this);
 }
 void frmMain::CreateWebBookingsPage() {
     emit commandRun(QStringLiteral("CreateWebBookingsPage"));
+    WebCommands::CreateWebBookingsPage(m_ctx, this);
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
