@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("toolbar find reservation") << "tbFindReservation"
                                                   << "FindBooking" << true;
         QTest::newRow("toolbar web") << "tbWebBookings"
-                                     << "ConfigureWebBookings" << false;
+                                     << "ConfigureWebBookings" << true;
         QTest::newRow("export customers") << "mnuFileExportCustomers"
                                           << "ExportCustomers" << false;
         QTest::newRow("export reservations") << "mnuFileExportResCSV"
@@ -137,9 +137,9 @@ private slots:
         QTest::newRow("print") << "mnuFilePrint"
                                << "DoPrint" << false;
         QTest::newRow("web configure") << "mnuWebConfig"
-                                       << "ConfigureWebBookings" << false;
+                                       << "ConfigureWebBookings" << true;
         QTest::newRow("web page") << "mnuWebCreatePage"
-                                  << "CreateWebBookingsPage" << false;
+                                  << "CreateWebBookingsPage" << true;
         QTest::newRow("add booking") << "mnuReservationAdd"
                                      << "AddBooking" << true;
         QTest::newRow("find booking") << "mnuReservationFind"

@@ -42,10 +42,9 @@ constexpr int kDesignHeight = 598;
 
 // Menu commands whose windows are not part of the program yet: shown, but disabled.
 const QStringList kNotYetBuilt = {"mnuFileExportCustomers", "mnuFileExportResCSV", "mnuFileExportTodayRes",
-                                  "mnuFilePageSetup",       "mnuFilePrint",        "mnuWebConfig",
-                                  "mnuWebCreatePage",       "mnuCustMailingList",  "mnuConfigureWizard",
-                                  "mnuConfigureTerminology", "mnuHelpTipOfTheDay",  "mnuAbout",
-                                  "tbWebBookings"};
+                                  "mnuFilePageSetup",       "mnuFilePrint",        "mnuCustMailingList",
+                                  "mnuConfigureWizard",     "mnuConfigureTerminology", "mnuHelpTipOfTheDay",
+                                  "mnuAbout"};
 
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
