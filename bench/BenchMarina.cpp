@@ -46,12 +46,11 @@ bool checkMarina(const QString& path, const MarinaPlan& plan, QString* error) {
             return false;
         }
     }
-    const QVariant clashes =
-        db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
+    QVariant clashes;
+    if (!db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
                                   "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
                                   "bs.BookingID) WHERE previous >= FromDate"),
-                   {}, error);
-    if (!clashes.isValid())
+                   {}, &clashes, error))
         return false;
     if (clashes.toInt() != 0) {
         *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());

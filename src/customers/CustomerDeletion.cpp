@@ -6,13 +6,9 @@
 
 namespace {
 qint64 countOf(Database& db, const QString& sql, const QVariantList& values, QString* error) {
-    QString message;
-    const QVariant n = db.scalar(sql, values, &message);
-    if (!message.isEmpty() || !n.isValid()) {
-        if (error)
-            *error = message;
+    QVariant n;
+    if (!db.scalar(sql, values, &n, error))
         return -1;
-    }
     return n.toLongLong();
 }
 } // namespace

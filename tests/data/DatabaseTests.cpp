@@ -240,13 +240,14 @@ private slots:
             for (const char* statement :
                  {"DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
                   "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
-                  "ALTER TABLE bookingslip DROP COLUMN StayTo"})
+                  "ALTER TABLE bookingslip DROP COLUMN StayTo", "PRAGMA user_version = 0"})
                 QVERIFY2(db->exec(statement), statement);
         }
         for (int opening = 0; opening < 2; ++opening) {
             QString error;
             auto db = Database::open(path, &error);
             QVERIFY2(db, qPrintable(error));
+            QCOMPARE(db->scalar("PRAGMA user_version").toInt(), 1);
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
             QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));

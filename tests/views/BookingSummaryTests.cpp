@@ -78,7 +78,7 @@ private slots:
         QTest::mouseClick(main.picArrivals()->findChild<QPushButton*>("cmdSimpleCalShowSummary"), Qt::LeftButton);
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(shown.title, QString("Reservation Summary"));
-        QCOMPARE(shown.dates, QString("Booking from 6/15/26 9:00 AM to 6/17/26 2:00 PM"));
+        QCOMPARE(shown.dates, QString("Booking from 6/15/2026 9:00 AM to 6/17/2026 2:00 PM"));
         QCOMPARE(shown.contact, QString("O'Neil Boat Hire Seán O'Neil\n1 Quay St, , Cowes, Isle of Wight PO31 7AA. "
                                         "United Kingdom\nph: 01983 123456 sean.oneil@example.com"));
         QCOMPARE(shown.guests, QString("2 Adults and 1 Children"));
@@ -96,15 +96,15 @@ private slots:
         QTest::addColumn<QString>("contact");
         QTest::addColumn<QString>("guests");
         QTest::newRow("no customer") << "none"
-                                     << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                     << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                      << ""
                                      << "0 Adults and 0 Children";
         QTest::newRow("customer gone") << "gone"
-                                       << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                       << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                        << ""
                                        << "0 Adults and 0 Children";
         QTest::newRow("no business, nulls") << "plain"
-                                            << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                            << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                             << " Ann Lee\n, , ,  . \nph:  "
                                             << "0 Adults and 0 Children";
         QTest::newRow("no such booking") << "nothing"

@@ -35,6 +35,10 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+void readFailed(QWidget* parent, const QString& error) {
+    MessageBox::critical(parent, QStringLiteral("The booking could not be read.\n\n") + error);
+}
+
 void saveFailed(QWidget* parent, const QString& error) {
     MessageBox::critical(parent, QStringLiteral("The booking could not be saved.\n\n") + error);
 }
@@ -137,8 +141,18 @@ void BookingWizard::AddBooking() {
     m_steps->setCurrentWidget(m_datesPage);
     // A booking cancelled from another view while it sat in the wizard: start afresh rather than
     // lead the operator through steps that can no longer be saved.
-    if (m_bookingId != 0 && !BookingStepStore::loadDates(db(), m_bookingId))
-        m_bookingId = 0;
+    if (m_bookingId != 0) {
+        BookingDates dates;
+        QString error;
+        if (!BookingStepStore::loadDates(db(), m_bookingId, &dates, &error)) {
+            // A read that failed says nothing about the booking: it stays in the wizard.
+            if (!error.isEmpty()) {
+                readFailed(this, error);
+                return;
+            }
+            m_bookingId = 0;
+        }
+    }
     if (m_bookingId == 0) {
         m_step = 0;
         qint64 id = 0;
@@ -166,17 +180,20 @@ void BookingWizard::ShowBookingStep(int step) {
     saveNotes();
     m_next->setEnabled(true);
     const qint64 id = m_bookingId;
+    QString error;
     switch (step) {
-    case 0:
-        if (const auto dates = BookingStepStore::loadDates(db(), id)) {
-            m_datesPage->setDates(*dates);
-            setNotes(id, dates->notes);
+    case 0: {
+        BookingDates dates;
+        if (BookingStepStore::loadDates(db(), id, &dates, &error)) {
+            m_datesPage->setDates(dates);
+            setNotes(id, dates.notes);
         }
         showPanel(m_datesPage);
         m_datesPage->focusArrival();
         m_back->setEnabled(false);
         m_next->setText(QStringLiteral("&Next"));
         break;
+    }
     case 1:
         showSlipsStep();
         showPanel(m_slipsPage);
@@ -184,9 +201,10 @@ void BookingWizard::ShowBookingStep(int step) {
         m_next->setText(QStringLiteral("&Next"));
         m_slips->setFocus();
         break;
-    case 2:
-        if (const auto values = BookingStepStore::loadCustomerStep(db(), id))
-            m_customerPage->showStep(*values);
+    case 2: {
+        CustomerStep values;
+        if (BookingStepStore::loadCustomerStep(db(), id, &values, &error))
+            m_customerPage->showStep(values);
         else
             m_customerPage->ResetCustomerForm();
         showPanel(m_customerPage);
@@ -194,18 +212,23 @@ void BookingWizard::ShowBookingStep(int step) {
         m_next->setText(QStringLiteral("&Next"));
         m_customerPage->focusFirstName();
         break;
-    case 3:
-        if (const auto confirmation = BookingStepStore::loadConfirmation(db(), id)) {
-            setNotes(id, confirmation->notes);
-            m_confirmPage->showConfirmation(*confirmation);
+    }
+    case 3: {
+        BookingConfirmation confirmation;
+        if (BookingStepStore::loadConfirmation(db(), id, &confirmation, &error)) {
+            setNotes(id, confirmation.notes);
+            m_confirmPage->showConfirmation(confirmation);
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
         m_next->setText(QStringLiteral("&Confirm"));
         break;
+    }
     default:
         return;
     }
+    if (!error.isEmpty())
+        readFailed(this, error);
     SetBookingStepLabel(step);
 }
 

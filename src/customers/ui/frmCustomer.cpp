@@ -2,6 +2,7 @@
 
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
+#include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
 
@@ -47,16 +48,8 @@ void frmCustomer::buildControls() {
     txtPhone = field(this, "txtPhone");
     txtEmail = field(this, "txtEmail");
 
-    lblEmail = new QLabel(QStringLiteral("Email"), this);
-    lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    QFont linkFont = lblEmail->font();
-    linkFont.setUnderline(true);
-    lblEmail->setFont(linkFont);
-    QPalette linkColour = lblEmail->palette();
-    linkColour.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    lblEmail->setPalette(linkColour);
-    lblEmail->setCursor(Qt::PointingHandCursor);
-    lblEmail->installEventFilter(this);
+    lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    connect(lblEmail, &LinkLabel::clicked, this, &frmCustomer::lblEmail_Click);
 
     chkYachtClubMember = new QCheckBox(QStringLiteral("Yacht Club Member"), this);
     chkYachtClubMember->setObjectName(QStringLiteral("chkYachtClubMember"));
@@ -170,13 +163,4 @@ void frmCustomer::cmdOk_Click() {
 
 void frmCustomer::lblEmail_Click() {
     Desktop::openUrl(QUrl(QStringLiteral("mailto:") + txtEmail->text()));
-}
-
-bool frmCustomer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblEmail && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblEmail_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -4,7 +4,7 @@
 
 class AppContext;
 class QCheckBox;
-class QLabel;
+class LinkLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,9 +16,6 @@ public:
     // customerId -1 opens an empty form for a new customer; a new customer is linked to
     // linkBookingId when that is not 0.
     frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -41,7 +38,7 @@ private:
     QLineEdit* txtPostcode;
     QLineEdit* txtPhone;
     QLineEdit* txtEmail;
-    QLabel* lblEmail;
+    LinkLabel* lblEmail;
     QCheckBox* chkYachtClubMember;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AppContext;
+class LinkLabel;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,9 +28,6 @@ public:
 public slots:
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void loadBooking();
     void cmdEdit_Click();
@@ -42,7 +40,7 @@ private:
     QString m_email;
     QLabel* lblConfirmDates;
     QLabel* lblConfirmContact;
-    QLabel* lblEmail;
+    LinkLabel* lblEmail;
     QLabel* lblConfirmAdultsChildren;
     QPlainTextEdit* txtBookingNotes;
     QPushButton* cmdEdit;
