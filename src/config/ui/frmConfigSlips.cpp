@@ -1,7 +1,7 @@
 #include "config/ui/frmConfigSlips.h"
 
-#include "context/AppContext.h"
 #include "platform/ui/MessageBox.h"
+#include "context/AppContext.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
