@@ -1,6 +1,7 @@
 #include "ConfigTestHelpers.h"
 
 #include "context/SettingKeys.h"
+#include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTableView>
 
 #include <functional>
 
@@ -53,6 +55,16 @@ struct Marina {
         env.addBooking(bob, dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"), {c1});
     }
 };
+
+// Every cell of the simple calendar's list of the day.
+QString dayList(frmMain& main) {
+    QStringList cells;
+    QAbstractItemModel* model = main.findChild<QTableView*>("gArrivals")->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+    return cells.join('|');
+}
 
 // Everything the wizard may change, to compare before and after.
 QStringList snapshot(TestEnv& env, frmMain& main) {
@@ -125,7 +137,10 @@ private slots:
     void closingAPageShowsItAgain() {
         TestEnv env;
         frmMain& main = env.startMain();
-        onPage("frmWizConfig_Welcome", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        onPage("frmWizConfig_Welcome", [](QDialog& d) {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(d.isVisible()); // no page has a button bound to Escape
+        });
         onPage("frmWizConfig_Welcome", [](QDialog& d) {
             QVERIFY(d.isVisible());
             d.close();
@@ -215,7 +230,9 @@ private slots:
     void removingABookedSlipDeletesItsBookingsAndKeepsCustomers() {
         TestEnv env;
         Marina marina(env);
+        Clock::setNow(dt("2026-06-15 10:00:00")); // the day Ann arrives on A1 and B1
         frmMain& main = env.startMain();
+        QVERIFY(dayList(main).contains("Ann"));
         onPage("frmWizConfig_Welcome", next);
         onPage("frmWizConfig_Regional", next);
         onPage("frmWizConfig_Slips", [](QDialog& d) {
@@ -232,6 +249,9 @@ private slots:
         QCOMPARE(env.db().scalar("SELECT group_concat(slipid) FROM bookingslip").toString(),
                  QString::number(marina.c1));
         QCOMPARE(env.count("customer"), 2);
+        // The day's list no longer shows the deleted booking.
+        QVERIFY(!dayList(main).contains("Ann"));
+        QVERIFY(dayList(main).contains("Bob"));
     }
 
     // New slips arrive in the order added, each with the details in the boxes when Add was
