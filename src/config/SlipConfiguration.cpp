@@ -36,9 +36,10 @@ bool fail(QString* error, const QString& what, const QString& detail) {
         *error = what + QStringLiteral("\n\n") + detail;
     return false;
 }
+} // namespace
 
-bool removeSlip(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
-    {
+bool removeSlipWithBookings(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
+    if (customers) {
         // Whose bookings go: those customers are deleted afterwards when nothing else is left of theirs.
         Query q = db.query(QStringLiteral("SELECT DISTINCT customerid FROM booking, bookingslip "
                                           "WHERE booking.id = bookingslip.bookingid AND bookingslip.slipid = ?"),
@@ -59,7 +60,20 @@ bool removeSlip(Database& db, qint64 slipId, QSet<qint64>* customers, QString* e
         return fail(error, QStringLiteral("A removed slip could not be deleted."), detail);
     return true;
 }
-} // namespace
+
+bool addSlip(Database& db, const SlipEntry& entry, qint64* newId, QString* error) {
+    QString detail;
+    if (db.insert(QStringLiteral("slip"),
+                  {{QStringLiteral("name"), entry.name},
+                   {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
+                   {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
+                   {QStringLiteral("length"), entry.length},
+                   {QStringLiteral("width"), entry.width},
+                   {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
+                  newId, &detail))
+        return true;
+    return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+}
 
 bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     Transaction tx(db);
@@ -82,7 +96,7 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
 
     QSet<qint64> customers;
     for (qint64 slip : removed)
-        if (!removeSlip(db, slip, &customers, error))
+        if (!removeSlipWithBookings(db, slip, &customers, error))
             return false;
     // Only now, with every removed booking gone, is it known which customers have none left;
     // a customer who still has another booking stays.
@@ -97,15 +111,8 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     for (const SlipEntry& entry : entries) {
         if (entry.id != -1)
             continue;
-        if (!db.insert(QStringLiteral("slip"),
-                       {{QStringLiteral("name"), entry.name},
-                        {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
-                        {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
-                        {QStringLiteral("length"), entry.length},
-                        {QStringLiteral("width"), entry.width},
-                        {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
-                       nullptr, &detail))
-            return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+        if (!addSlip(db, entry, nullptr, error))
+            return false;
     }
     if (!tx.commit(&detail))
         return fail(error, QStringLiteral("The slips could not be saved."), detail);

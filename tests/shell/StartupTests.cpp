@@ -1,14 +1,17 @@
+#include "context/SettingKeys.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
-#include "context/SettingKeys.h"
+#include "platform/ui/Modal.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -194,7 +197,15 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Button(first));
         if (second)
             MessageBox::setNextAnswer(MessageBox::Button(second));
+        // The wizard opens on its welcome page; cancelling it there changes nothing.
+        QString wizardPage;
+        if (wizard)
+            Modal::enqueue([&](QDialog& d) {
+                wizardPage = d.objectName();
+                QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+            });
         main.FirstRun();
+        QCOMPARE(wizardPage, wizard ? QString("frmWizConfig_Welcome") : QString());
         QCOMPARE(MessageBox::log().size(), second ? 2 : 1);
         QCOMPARE(Desktop::calls().contains("help context 3"), tutorial);
         QCOMPARE(commands.contains(QVariantList{"ConfigurationWizard"}), wizard);

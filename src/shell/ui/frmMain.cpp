@@ -2,6 +2,7 @@
 
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
+#include "config/ui/ConfigWizardCommands.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
 #include "platform/Clock.h"
@@ -405,9 +406,15 @@ void frmMain::MailListWizard() {
 }
 void frmMain::ConfigurationWizard() {
     emit commandRun(QStringLiteral("ConfigurationWizard"));
+    // Removed slips take their bookings with them; the calendars must not go on showing those.
+    if (ConfigWizardCommands::ConfigurationWizard(m_ctx, this)) {
+        m_picCalendar->Refresh();
+        m_picArrivals->RefreshSimpleCalendar();
+    }
 }
 void frmMain::RegionalSettings() {
     emit commandRun(QStringLiteral("RegionalSettings"));
+    ConfigWizardCommands::RegionalSettings(m_ctx, this);
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
