@@ -12,8 +12,7 @@ int DaysInMonth(const QDate& d) {
 }
 
 int WeekdayNumber(const QString& name) {
-    static const QStringList names = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
+    static const QStringList names = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     return int(names.indexOf(name)) + 1;
 }
 

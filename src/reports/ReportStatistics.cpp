@@ -132,9 +132,9 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
                 *error = q.error();
             return false;
         }
-        r.recurringCustomer = q.next() ? q.text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
-                                             q.text(QStringLiteral("LastName"))
-                                       : none;
+        r.recurringCustomer =
+            q.next() ? q.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + q.text(QStringLiteral("LastName"))
+                     : none;
     }
 
     qint64 thisMonth = 0, lastYear = 0;

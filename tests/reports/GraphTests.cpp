@@ -42,9 +42,9 @@ private slots:
     void thisMonthInLeapFebruary() {
         TestEnv env;
         const qint64 ann = env.addCustomer("Ann", "Lee");
-        for (const char* from : {"2004-02-01 00:00:00", "2004-02-01 23:59:00", "2004-02-10 09:00:00",
-                                 "2004-02-10 23:59:30", "2004-02-29 17:45:00", "2004-03-01 00:00:00",
-                                 "2004-01-31 23:00:00"})
+        for (const char* from :
+             {"2004-02-01 00:00:00", "2004-02-01 23:59:00", "2004-02-10 09:00:00", "2004-02-10 23:59:30",
+              "2004-02-29 17:45:00", "2004-03-01 00:00:00", "2004-01-31 23:00:00"})
             env.addBooking(ann, dt(from), dt(from).addDays(1));
         QList<GraphRow> rows;
         QString error;
@@ -62,15 +62,15 @@ private slots:
     void perMonthInJanuary() {
         TestEnv env;
         const qint64 ann = env.addCustomer("Ann", "Lee");
-        for (const char* from : {"2002-01-31 12:00:00",   // before the first month
-                                 "2002-02-01 00:00:00",   // Feb-2002
-                                 "2002-02-28 23:59:30",   // after February's last minute: nowhere
-                                 "2002-03-15 23:59:30",   // mid-month, late: March
-                                 "2002-03-31 23:59:00",   // March's last minute
-                                 "2002-12-31 10:00:00",   // Dec-2002
-                                 "2003-01-20 10:00:00",   // Jan-2003
-                                 "2003-01-31 23:59:00",   // Jan-2003
-                                 "2003-02-01 00:00:00"})  // after the last month
+        for (const char* from : {"2002-01-31 12:00:00",  // before the first month
+                                 "2002-02-01 00:00:00",  // Feb-2002
+                                 "2002-02-28 23:59:30",  // after February's last minute: nowhere
+                                 "2002-03-15 23:59:30",  // mid-month, late: March
+                                 "2002-03-31 23:59:00",  // March's last minute
+                                 "2002-12-31 10:00:00",  // Dec-2002
+                                 "2003-01-20 10:00:00",  // Jan-2003
+                                 "2003-01-31 23:59:00",  // Jan-2003
+                                 "2003-02-01 00:00:00"}) // after the last month
             env.addBooking(ann, dt(from), dt(from).addDays(1));
         QList<GraphRow> rows;
         QString error;

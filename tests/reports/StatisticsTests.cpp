@@ -101,7 +101,7 @@ private slots:
         const qint64 cust = env.addCustomer("Ann", "Lee");
         env.addBooking(cust, at(today, 9, 0), at(today.addDays(2), 10, 0), {slips[0], slips[1]});
         env.addBooking(cust, at(today, 0, 0), at(today.addDays(1), 10, 0), {slips[2]});
-        env.addBooking(cust, at(today, 23, 59, 30), at(today.addDays(1), 10, 0), {slips[3]}); // after 23:59
+        env.addBooking(cust, at(today, 23, 59, 30), at(today.addDays(1), 10, 0), {slips[3]});       // after 23:59
         env.addBooking(cust, at(today.addDays(-1), 9, 0), at(today.addDays(1), 10, 0), {slips[4]}); // stays
         ReportsView view(env, at(today, 10, 0));
         view.open();
@@ -154,10 +154,10 @@ private slots:
     void monthCounts() {
         TestEnv env;
         const qint64 cust = env.addCustomer("Ann", "Lee");
-        for (const char* from : {"2003-03-01 00:00:00", "2003-03-31 23:59:00", "2003-03-15 12:00:00",
-                                 "2003-03-31 23:59:30", "2003-04-01 00:00:00", "2003-02-28 23:59:59",
-                                 "2002-03-01 00:00:00", "2002-03-20 09:00:00", "2002-03-31 23:59:30",
-                                 "2002-02-28 12:00:00", "2002-04-01 00:00:00"})
+        for (const char* from :
+             {"2003-03-01 00:00:00", "2003-03-31 23:59:00", "2003-03-15 12:00:00", "2003-03-31 23:59:30",
+              "2003-04-01 00:00:00", "2003-02-28 23:59:59", "2002-03-01 00:00:00", "2002-03-20 09:00:00",
+              "2002-03-31 23:59:30", "2002-02-28 12:00:00", "2002-04-01 00:00:00"})
             env.addBooking(cust, dt(from), dt(from).addDays(1));
         ReportsView view(env, dt("2003-03-20 10:00:00"));
         view.open();

@@ -1,9 +1,9 @@
 #include "reports/ui/ReservationChart.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QPainter>
@@ -34,7 +34,7 @@ bool isStep(int type) {
 double axisTop(qint64 largest) {
     const double wanted = std::max<double>(4, double(largest) * 1.15);
     const double step = std::pow(10.0, std::floor(std::log10(wanted)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
         if (m * step >= wanted)
             return m * step;
     return 10 * step;
@@ -54,6 +54,21 @@ ReservationChart::ReservationChart(QWidget* parent) : QChartView(new QChart, par
     chart()->setBackgroundVisible(false);
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
+
+    // Rows sit at 0, 1, 2, ... on a value axis for every type, so bars, lines, areas and steps
+    // line up under the same label and the depth faces are found the same way for all of them.
+    m_x = new QCategoryAxis(this);
+    m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    m_x->setTruncateLabels(false);
+    m_x->setGridLineVisible(false);
+    QFont small = m_x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_x->setLabelsFont(small);
+    m_y = new QValueAxis(this);
+    m_y->setLabelFormat(QStringLiteral("%d"));
+    m_y->setTickCount(6);
+    chart()->addAxis(m_x, Qt::AlignBottom);
+    chart()->addAxis(m_y, Qt::AlignLeft);
 }
 
 void ReservationChart::draw(const QList<GraphRow>& rows, int chartType) {
@@ -66,10 +81,6 @@ void ReservationChart::draw(const QList<GraphRow>& rows, int chartType) {
 void ReservationChart::rebuild() {
     QChart* ch = chart();
     ch->removeAllSeries();
-    for (QAbstractAxis* axis : ch->axes()) {
-        ch->removeAxis(axis);
-        delete axis;
-    }
 
     QStringList labels;
     qint64 largest = 0;
@@ -79,22 +90,22 @@ void ReservationChart::rebuild() {
     }
     m_yMax = axisTop(largest);
 
-    auto* x = new QBarCategoryAxis;
-    x->append(labels);
-    if (m_rows.size() > 12)
-        x->setLabelsAngle(-90);
-    QFont small = x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    x->setLabelsFont(small);
-    auto* y = new QValueAxis;
+    // The axes stay for the chart's life; a redraw gives them new rows and a new range.
+    QCategoryAxis* x = m_x;
+    QValueAxis* y = m_y;
+    for (const QString& label : x->categoriesLabels())
+        x->remove(label);
+    // The axis begins a hair before the first row's band: a band starting exactly at the axis
+    // minimum loses its label.
+    x->setRange(-0.501, std::max<double>(0.5, double(labels.size()) - 0.5));
+    x->setStartValue(-0.5);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        x->append(labels.at(i), double(i) + 0.5);
+    // A day per row leaves no room for the dates side by side: they stand upright, whole.
+    x->setLabelsAngle(m_rows.size() > 12 ? -90 : 0);
     y->setRange(0, m_yMax);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTickCount(6);
     // With depth the grid belongs on the back wall, which drawBackground paints.
-    x->setGridLineVisible(false);
     y->setGridLineVisible(!threeDimensional());
-    ch->addAxis(x, Qt::AlignBottom);
-    ch->addAxis(y, Qt::AlignLeft);
     // Room above and to the right of the plot for the extruded faces.
     ch->setMargins(threeDimensional() ? QMargins(4, 18, 22, 4) : QMargins(4, 4, 4, 4));
 

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QStringList>
 
+class QCategoryAxis;
+class QValueAxis;
+
 // The graph of the reports view (`c`): one series, one row per day or month, no legend, drawn in
 // one of eight chart types: bars, lines, areas and steps, each three-dimensional (even types) or
 // flat (odd types). The three-dimensional types extrude the flat drawing backwards: the depth
@@ -36,6 +39,8 @@ private:
     void paintBarDepth(QPainter* painter, const QPointF& off) const;
     void paintRibbon(QPainter* painter, const QPointF& off, const QList<QPointF>& points) const;
 
+    QCategoryAxis* m_x;
+    QValueAxis* m_y;
     QList<GraphRow> m_rows;
     int m_type = Bar3D;
     double m_yMax = 1;
