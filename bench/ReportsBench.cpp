@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,7 +105,8 @@ struct FloorFigures {
 
 struct Floor {
     sqlite3* db = nullptr;
-    std::unique_ptr<Stmt> slips, links, pass, customer, month, days;
+    std::unique_ptr<Stmt> slips, links, pass, perCustomer, customer, month, days;
+    std::vector<std::pair<long long, long long>> counts; // bookings, customer id
     explicit Floor(const BenchMarina& m) {
         const QByteArray path = m.path.toUtf8();
         openFloor(path.constData(), &db);
@@ -112,15 +114,15 @@ struct Floor {
         links = std::make_unique<Stmt>(db, "SELECT count(*) FROM booking JOIN bookingslip ON bookingslip.BookingID = "
                                            "booking.id WHERE FromDate BETWEEN ? AND ?");
         pass = std::make_unique<Stmt>(db, "SELECT FromDate, count(*), sum(NoAdults) FROM booking GROUP BY FromDate");
-        customer = std::make_unique<Stmt>(
-            db, "SELECT c.FirstName || ' ' || c.LastName FROM (SELECT customerid, count(*) AS n FROM booking GROUP BY "
-                "customerid) g JOIN customer c ON c.ID = g.customerid ORDER BY g.n DESC, g.customerid LIMIT 1");
+        perCustomer = std::make_unique<Stmt>(
+            db, "SELECT customerid, count(*) FROM booking WHERE customerid IS NOT NULL GROUP BY customerid");
+        customer = std::make_unique<Stmt>(db, "SELECT FirstName || ' ' || LastName FROM customer WHERE ID = ?");
         month = std::make_unique<Stmt>(db, "SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ?");
         days = std::make_unique<Stmt>(
             db, "SELECT FromDate, count(*) FROM booking WHERE FromDate >= ? AND FromDate < ? GROUP BY FromDate");
     }
     ~Floor() {
-        slips.reset(), links.reset(), pass.reset(), customer.reset(), month.reset(), days.reset();
+        slips.reset(), links.reset(), pass.reset(), perCustomer.reset(), customer.reset(), month.reset(), days.reset();
         sqlite3_close(db);
     }
 
@@ -174,8 +176,28 @@ struct Floor {
             if (!f.leastMonth || months[m] < months[f.leastMonth])
                 f.leastMonth = m;
         }
-        if (sqlite3_step(customer->s) == SQLITE_ROW)
-            f.customer = reinterpret_cast<const char*>(sqlite3_column_text(customer->s, 0));
+        // Bookings per customer, then the leader that exists (the next one when it does not).
+        counts.clear();
+        while (sqlite3_step(perCustomer->s) == SQLITE_ROW)
+            counts.emplace_back(sqlite3_column_int64(perCustomer->s, 1), sqlite3_column_int64(perCustomer->s, 0));
+        sqlite3_reset(perCustomer->s);
+        for (;;) {
+            size_t best = counts.size();
+            for (size_t i = 0; i < counts.size(); ++i)
+                if (counts[i].first > 0 &&
+                    (best == counts.size() || counts[i].first > counts[best].first ||
+                     (counts[i].first == counts[best].first && counts[i].second < counts[best].second)))
+                    best = i;
+            if (best == counts.size())
+                break;
+            sqlite3_reset(customer->s);
+            sqlite3_bind_int64(customer->s, 1, counts[best].second);
+            if (sqlite3_step(customer->s) == SQLITE_ROW) {
+                f.customer = reinterpret_cast<const char*>(sqlite3_column_text(customer->s, 0));
+                break;
+            }
+            counts[best].first = 0;
+        }
         sqlite3_reset(customer->s);
         for (int back = 0; back < 2; ++back) {
             const QDate d = today.addYears(-back);
@@ -218,7 +240,7 @@ QString dayText(const std::string& day) {
 }
 
 bool sameStatistics(const LoadedReports& r, const FloorFigures& f) {
-    static const char* months[] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+    static const char* months[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     bool same = r.label("lblCapacity") == ReportStatistics::capacityText(f.links, f.slips) &&
                 r.label("lblTotalResToday") == QString::number(f.links) &&

@@ -9,6 +9,8 @@
 #include <QLocale>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 // The bookings arriving from the first of d's month at 00:00 to its last day at 23:59.
@@ -121,20 +123,38 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     r.leastPopularMonth = leastMonth ? MonthAbbreviation(leastMonth) : none;
     r.totalReservations = QString::number(total);
 
-    // The customer with the most bookings; of several with as many, the one entered first.
+    // The customer with the most bookings; of several with as many, the one entered first. The
+    // bookings are counted per customer off the customer index, and only the leaders are looked
+    // up: a booking may name no customer (0) or one removed since, and those name nobody.
     {
-        Query q = db.query(QStringLiteral("SELECT c.FirstName, c.LastName FROM"
-                                          " (SELECT customerid, count(*) AS n FROM booking GROUP BY customerid) g"
-                                          " INNER JOIN customer c ON c.ID = g.customerid"
-                                          " ORDER BY g.n DESC, g.customerid LIMIT 1"));
-        if (!q.ok()) {
-            if (error)
-                *error = q.error();
+        std::vector<std::pair<qint64, qint64>> perCustomer; // bookings, customer id
+        if (!db.forEachRow(
+                QStringLiteral("SELECT customerid, count(*) FROM booking WHERE customerid IS NOT NULL "
+                               "GROUP BY customerid"),
+                {}, [&](const RowView& row) { perCustomer.emplace_back(row.int64(1), row.int64(0)); }, error))
             return false;
+        r.recurringCustomer = none;
+        for (;;) {
+            auto best = perCustomer.end();
+            for (auto it = perCustomer.begin(); it != perCustomer.end(); ++it)
+                if (it->first > 0 && (best == perCustomer.end() || it->first > best->first ||
+                                      (it->first == best->first && it->second < best->second)))
+                    best = it;
+            if (best == perCustomer.end())
+                break;
+            Query q = db.query(QStringLiteral("SELECT firstname, lastname FROM customer WHERE id = ?"), {best->second});
+            if (!q.ok()) {
+                if (error)
+                    *error = q.error();
+                return false;
+            }
+            if (q.next()) {
+                r.recurringCustomer =
+                    q.text(QStringLiteral("firstname")) + QLatin1Char(' ') + q.text(QStringLiteral("lastname"));
+                break;
+            }
+            best->first = 0; // no such customer: the next one
         }
-        r.recurringCustomer =
-            q.next() ? q.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + q.text(QStringLiteral("LastName"))
-                     : none;
     }
 
     qint64 thisMonth = 0, lastYear = 0;

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
 #include "reports/DateProcedures.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ui/ReportsPanel.h"
@@ -241,6 +242,24 @@ private slots:
         for (const char* name : {"lblTotalResToday", "lblResThisMonth", "lblResThisMonthYTD", "lblTotRes"})
             QCOMPARE(view.text(name), QStringLiteral("0"));
         QCOMPARE(view.week(), (QStringList{"0", "0", "0", "-", "-", "-", "-"}));
+    }
+
+    // A failed read is said, and the column keeps the figures it showed.
+    void failedReadIsShown() {
+        TestEnv env;
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        env.addBooking(ann, dt("2003-03-12 09:00:00"), dt("2003-03-13 09:00:00"));
+        ReportsView view(env, dt("2003-03-12 10:00:00"));
+        view.open();
+        QCOMPARE(view.text("lblTotRes"), QStringLiteral("1"));
+        QVERIFY(env.db().exec(QStringLiteral("DROP TABLE customer")));
+        MessageBox::setNextAnswer(MessageBox::Ok);
+        view.open();
+        QCOMPARE(MessageBox::texts().size(), 1);
+        QVERIFY2(MessageBox::texts().first().startsWith(QStringLiteral("The statistics could not be read: ")),
+                 qPrintable(MessageBox::texts().first()));
+        QCOMPARE(view.text("lblRecCust"), QStringLiteral("Ann Lee"));
+        QCOMPARE(view.text("lblTotRes"), QStringLiteral("1"));
     }
 
     // Every opening reads the figures again; between openings they stay.
