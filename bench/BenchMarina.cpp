@@ -14,7 +14,7 @@
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
 // measures a file made by an older generator.
-const char* const kGeneratorVersion = "g3";
+const char* const kGeneratorVersion = "g4";
 
 QString keyOf(const MarinaPlan& plan) {
     return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")

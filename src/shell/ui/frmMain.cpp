@@ -264,6 +264,7 @@ bool frmMain::Load() {
     m_picBooking->hide();
     m_picCustomers->hide();
     RefreshSimpleCalendar();
+    m_picReports->SelectStartupGraph();
     m_picBooking->ResetForLoad();
     Startup::LoadPreferences(m_ctx);
     return true;
