@@ -19,11 +19,17 @@ bool toLinkDates(Database& db, QString* error) {
     return true;
 }
 
+// Version 2: the arrivals index the statistics read instead of the booking rows.
+bool toArrivalsIndex(Database& db, QString* error) {
+    return db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS booking_arrivals ON booking (FromDate, NoAdults)"), {},
+                   error);
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}};
+const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}};
 static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
 } // namespace
 

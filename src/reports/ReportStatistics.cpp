@@ -16,11 +16,13 @@ namespace {
 // The bookings arriving from the first of d's month at 00:00 to its last day at 23:59.
 bool countMonth(const Database& db, const QDate& d, qint64* count, QString* error) {
     const QDate first(d.year(), d.month(), 1);
-    const QVariant value =
+    QVariant value;
+    const bool ok =
         db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ?"),
-                  {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, error);
+                  {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, &value,
+                  error);
     *count = value.toLongLong();
-    return value.isValid();
+    return ok;
 }
 
 // The most and the fewest of one measure over the arrivals, met in arrival order: on a tie the
@@ -70,14 +72,12 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     ReportStatistics r;
 
     // Capacity and today's total: slip links of the bookings arriving today.
-    const QVariant slips = db.scalar(QStringLiteral("SELECT count(*) FROM slip"), {}, error);
-    if (!slips.isValid())
+    QVariant slips, links;
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM slip"), {}, &slips, error))
         return false;
-    const QVariant links =
-        db.scalar(QStringLiteral("SELECT count(*) FROM booking, bookingslip WHERE booking.id = bookingslip.bookingid "
-                                 "AND fromdate >= ? AND fromdate <= ?"),
-                  {SqlDateTime::dayStart(today), ArrivalCounts::lastMinute(today)}, error);
-    if (!links.isValid())
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking, bookingslip WHERE booking.id = bookingslip.bookingid "
+                                  "AND fromdate >= ? AND fromdate <= ?"),
+                   {SqlDateTime::dayStart(today), ArrivalCounts::lastMinute(today)}, &links, error))
         return false;
     r.capacity = capacityText(links.toLongLong(), slips.toLongLong());
     r.totalToday = QString::number(links.toLongLong());

@@ -161,9 +161,9 @@ private slots:
         QTest::newRow("mailing list") << "mnuCustMailingList"
                                       << "MailListWizard" << false;
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"
-                                              << "ConfigurationWizard" << false;
+                                              << "ConfigurationWizard" << true;
         QTest::newRow("regional") << "mnuConfigureTerminology"
-                                  << "RegionalSettings" << false;
+                                  << "RegionalSettings" << true;
         QTest::newRow("slips") << "mnuConfigureSlips"
                                << "ConfigureSlips" << true;
         QTest::newRow("help contents") << "mnuHelpContents"

@@ -44,8 +44,7 @@ constexpr int kDesignHeight = 598;
 // Menu commands whose windows are not part of the program yet: shown, but disabled.
 const QStringList kNotYetBuilt = {"mnuFileExportCustomers", "mnuFileExportResCSV", "mnuFileExportTodayRes",
                                   "mnuFilePageSetup",       "mnuFilePrint",        "mnuCustMailingList",
-                                  "mnuConfigureWizard",     "mnuConfigureTerminology", "mnuHelpTipOfTheDay",
-                                  "mnuAbout"};
+                                  "mnuHelpTipOfTheDay",     "mnuAbout"};
 
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
