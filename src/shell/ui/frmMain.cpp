@@ -1,5 +1,7 @@
 #include "shell/ui/frmMain.h"
 
+#include "ancillary/ui/AncillaryCommands.h"
+#include "ancillary/ui/PrintCommands.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "customers/ui/CustomerCommands.h"
@@ -360,9 +362,11 @@ void frmMain::ExportTodaysReservations() {
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
+    PrintCommands::DoPageSetup(this);
 }
 void frmMain::DoPrint() {
     emit commandRun(QStringLiteral("DoPrint"));
+    PrintCommands::DoPrint(this, currentView());
 }
 void frmMain::ConfigureWebBookings() {
     emit commandRun(QStringLiteral("ConfigureWebBookings"));
@@ -381,9 +385,11 @@ void frmMain::RegionalSettings() {
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
+    AncillaryCommands::TipOfTheDay(m_ctx, this);
 }
 void frmMain::About() {
     emit commandRun(QStringLiteral("About"));
+    AncillaryCommands::About(this);
 }
 
 void frmMain::FindBooking() {
