@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 #include "context/SettingKeys.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
@@ -148,8 +149,11 @@ private slots:
             env.settings().setOption(SettingKeys::ShowTipsAtStartup, stored);
         frmMain main(env.context());
         QSignalSpy commands(&main, &frmMain::commandRun);
+        Modal::enqueue([](QDialog& d) { d.accept(); });
         QVERIFY(RunStartup(main));
         QCOMPARE(commands.contains(QVariantList{"TipOfTheDay"}), shown);
+        QCOMPARE(Modal::pending(), shown ? 0 : 1);
+        Modal::clear();
     }
 
     void firstRunAsksOnceEvenWhenCancelled() {

@@ -1,0 +1,169 @@
+#include "ancillary/ui/PrintCommands.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Printing.h"
+#include "shell/ui/frmMain.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+const QStringList Printers{"Office Laser", "Dock Inkjet"};
+
+// What a PDF file holds, read from its objects: the pages' sizes (points) and the images' sizes (pixels).
+struct PdfFacts {
+    QList<QSizeF> pages;
+    QList<QSize> images;
+};
+PdfFacts readPdf(const QString& path) {
+    PdfFacts facts;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return facts;
+    const QString text = QString::fromLatin1(f.readAll());
+    if (!text.startsWith("%PDF-"))
+        return facts;
+    static const QRegularExpression page(R"(/Type\s*/Page\b(?!s)[^>]*?/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+))");
+    for (auto m = page.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        facts.pages.append(QSizeF(hit.captured(1).toDouble(), hit.captured(2).toDouble()));
+    }
+    static const QRegularExpression image(R"(/Subtype\s*/Image\b[^>]*?/Width\s+(\d+)[^>]*?/Height\s+(\d+))");
+    for (auto m = image.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        facts.images.append(QSize(hit.captured(1).toInt(), hit.captured(2).toInt()));
+    }
+    return facts;
+}
+
+// Plays the operator in Page Setup: picks the printer, size, source and orientation, then OK or Cancel.
+Modal::Handler pageSetup(const QString& printer, const QString& size, const QString& source, bool landscape,
+                         bool ok, QString* openedOn = nullptr) {
+    return [=](QDialog& d) {
+        QCOMPARE(d.windowTitle(), QString("Page Setup"));
+        auto* printers = d.findChild<QComboBox*>("cboPrinter");
+        if (openedOn)
+            *openedOn = printers->currentText();
+        printers->setCurrentIndex(printers->findText(printer));
+        auto* sizes = d.findChild<QComboBox*>("cboPaperSize");
+        QVERIFY2(sizes->findText(size) >= 0, qPrintable(size));
+        sizes->setCurrentIndex(sizes->findText(size));
+        auto* sources = d.findChild<QComboBox*>("cboPaperSource");
+        QVERIFY2(sources->findText(source) >= 0, qPrintable(source));
+        sources->setCurrentIndex(sources->findText(source));
+        QTest::mouseClick(d.findChild<QRadioButton*>(landscape ? "optLandscape" : "optPortrait"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
+    };
+}
+
+// Plays the operator in the print dialog.
+Modal::Handler printDialog(bool ok) {
+    return [ok](QDialog& d) {
+        QVERIFY(qobject_cast<QPrintDialog*>(&d));
+        if (ok)
+            d.accept();
+        else
+            d.reject();
+    };
+}
+} // namespace
+
+class PrintTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Printing::setTestPrinters(Printers, "Office Laser");
+        Printing::resetCurrent();
+    }
+
+    void pageSetupCancelChangesNothing() {
+        TestEnv env;
+        const PageChoice before = Printing::current();
+        Modal::enqueue(pageSetup("Dock Inkjet", "A5", "Lower Tray", true, false));
+        PrintCommands::DoPageSetup(nullptr);
+        QCOMPARE(Modal::pending(), 0);
+        const PageChoice after = Printing::current();
+        QCOMPARE(after.printerName, before.printerName);
+        QVERIFY(after.pageSize.isEquivalentTo(before.pageSize));
+        QCOMPARE(after.paperSource, before.paperSource);
+        QCOMPARE(after.orientation, before.orientation);
+    }
+
+    // What Page Setup confirms is the printer of later jobs, down to the paper on the printed page;
+    // the next Page Setup opens on the system's default printer again.
+    void pageSetupChoiceLastsAndReachesThePage() {
+        TestEnv env;
+        QString openedOn;
+        Modal::enqueue(pageSetup("Dock Inkjet", "Legal", "Lower Tray", true, true, &openedOn));
+        PrintCommands::DoPageSetup(nullptr);
+        QCOMPARE(openedOn, QString("Office Laser"));
+        QCOMPARE(Printing::current().printerName, QString("Dock Inkjet"));
+        QCOMPARE(Printing::current().pageSize.id(), QPageSize::Legal);
+        QCOMPARE(Printing::current().paperSource, QPrinter::Lower);
+        QCOMPARE(Printing::current().orientation, QPageLayout::Landscape);
+
+        frmMain& main = env.startMain();
+        const QString pdf = env.folder() + "/page.pdf";
+        Printing::setTestOutputFile(pdf);
+        Modal::enqueue(printDialog(true));
+        main.DoPrint();
+        const PdfFacts facts = readPdf(pdf);
+        QCOMPARE(facts.pages.size(), 1);
+        QCOMPARE(facts.pages.first().toSize(), QSize(1008, 612)); // Legal, landscape
+
+        Modal::enqueue(pageSetup("Office Laser", "A4", "Automatically Select", false, false, &openedOn));
+        main.DoPageSetup();
+        QCOMPARE(openedOn, QString("Office Laser"));
+        QCOMPARE(Printing::current().printerName, QString("Dock Inkjet")); // cancelled: still the chosen one
+    }
+
+    // Ctrl+P's job: one page holding the picture of the view in front, at its own pixel size.
+    void printPutsTheVisibleViewOnOnePage_data() {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("simple calendar") << "picArrivals";
+        QTest::newRow("customers") << "picCustomers";
+    }
+    void printPutsTheVisibleViewOnOnePage() {
+        QFETCH(QString, view);
+        TestEnv env;
+        env.addCustomer("Ada", "Harbour");
+        frmMain& main = env.startMain();
+        main.resize(900, 600);
+        if (view == "picCustomers")
+            main.ViewCustomers();
+        QCOMPARE(main.currentView()->objectName(), view);
+        const QSize viewSize = main.currentView()->size();
+        const QString pdf = env.folder() + "/view.pdf";
+        Printing::setTestOutputFile(pdf);
+        Modal::enqueue(printDialog(true));
+        main.findChild<QAction*>("mnuFilePrint")->trigger();
+        QCOMPARE(Modal::pending(), 0);
+        const PdfFacts facts = readPdf(pdf);
+        QCOMPARE(facts.pages.size(), 1);
+        QCOMPARE(facts.pages.first().toSize(), QSize(612, 792)); // the default printer's Letter, portrait (en_US)
+        QCOMPARE(facts.images, QList<QSize>{viewSize});
+        QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        TestEnv env;
+        frmMain& main = env.startMain();
+        const QString pdf = env.folder() + "/nothing.pdf";
+        Printing::setTestOutputFile(pdf);
+        Modal::enqueue(printDialog(false));
+        main.DoPrint();
+        QCOMPARE(Modal::pending(), 0);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(MessageBox::log().isEmpty());
+    }
+};
+BW_TEST(PrintTests)
+#include "PrintTests.moc"
