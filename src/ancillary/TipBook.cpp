@@ -25,8 +25,8 @@ QString TipBook::TipFile(const QString& programDir) {
 }
 
 QString TipBook::MissingFileText() {
-    return QStringLiteral("That the ") + FileName + QStringLiteral(" file was not found? ") +
-           QStringLiteral("\n\n") + QStringLiteral("Create a text file named ") + FileName +
+    return QStringLiteral("That the ") + FileName + QStringLiteral(" file was not found? ") + QStringLiteral("\n\n") +
+           QStringLiteral("Create a text file named ") + FileName +
            QStringLiteral(" using NotePad with 1 tip per line. ") +
            QStringLiteral("Then place it in the same directory as the application. ");
 }

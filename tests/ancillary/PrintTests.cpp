@@ -22,6 +22,10 @@ const QStringList Printers{"Office Laser", "Dock Inkjet"};
 struct PdfFacts {
     QList<QSizeF> pages;
     QList<QSize> images;
+    // Where the first page's drawing starts (the printable area's top-left corner, in points from
+    // the top-left of the paper) and the size the first image was drawn at, in points.
+    QPointF origin;
+    QSizeF drawn;
 };
 PdfFacts readPdf(const QString& path) {
     PdfFacts facts;
@@ -41,12 +45,36 @@ PdfFacts readPdf(const QString& path) {
         const auto hit = m.next();
         facts.images.append(QSize(hit.captured(1).toInt(), hit.captured(2).toInt()));
     }
+    // The page's content stream: the device-to-points matrix with the printable area's origin, then
+    // the image's own scale and its unit square.
+    QString content;
+    static const QRegularExpression flate(R"(/Filter /FlateDecode\s*>>\s*stream\r?\n)");
+    for (auto m = flate.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        const qsizetype end = text.indexOf("endstream", hit.capturedEnd());
+        QByteArray packed = text.mid(hit.capturedEnd(), end - hit.capturedEnd()).toLatin1();
+        // qUncompress wants the unpacked size first; a generous guess is enough.
+        packed.prepend(QByteArray::fromHex("00400000"));
+        const QString inflated = QString::fromLatin1(qUncompress(packed));
+        if (inflated.contains("/Im"))
+            content = inflated;
+    }
+    static const QRegularExpression device(R"(([\d.]+) 0 0 -([\d.]+) ([\d.]+) ([\d.]+) cm)");
+    static const QRegularExpression placed(R"(([\d.]+) 0 0 ([\d.]+) 0 0 cm\s+(\d+) 0 0 -(\d+) 0 \d+ cm\s*/Im)");
+    const auto d = device.match(content);
+    const auto im = placed.match(content);
+    if (d.hasMatch() && im.hasMatch() && facts.pages.size() == 1) {
+        const double unit = d.captured(1).toDouble();
+        facts.origin = QPointF(d.captured(3).toDouble(), facts.pages.first().height() - d.captured(4).toDouble());
+        facts.drawn = QSizeF(im.captured(3).toDouble() * im.captured(1).toDouble() * unit,
+                             im.captured(4).toDouble() * im.captured(2).toDouble() * unit);
+    }
     return facts;
 }
 
 // Plays the operator in Page Setup: picks the printer, size, source and orientation, then OK or Cancel.
-Modal::Handler pageSetup(const QString& printer, const QString& size, const QString& source, bool landscape,
-                         bool ok, QString* openedOn = nullptr) {
+Modal::Handler pageSetup(const QString& printer, const QString& size, const QString& source, bool landscape, bool ok,
+                         QString* openedOn = nullptr) {
     return [=](QDialog& d) {
         QCOMPARE(d.windowTitle(), QString("Page Setup"));
         auto* printers = d.findChild<QComboBox*>("cboPrinter");
@@ -150,6 +178,19 @@ private slots:
         QCOMPARE(facts.pages.size(), 1);
         QCOMPARE(facts.pages.first().toSize(), QSize(612, 792)); // the default printer's Letter, portrait (en_US)
         QCOMPARE(facts.images, QList<QSize>{viewSize});
+        // Scaled to fit the printable area (margins alike on both sides): as wide or as tall as it
+        // is, and no larger either way.
+        QVERIFY(!facts.drawn.isEmpty());
+        const QSizeF printable = facts.pages.first() - QSizeF(2 * facts.origin.x(), 2 * facts.origin.y());
+        QVERIFY(facts.origin.x() > 0 && facts.origin.y() > 0);
+        QVERIFY(facts.drawn.width() <= printable.width() + 0.5 && facts.drawn.height() <= printable.height() + 0.5);
+        QVERIFY2(qAbs(facts.drawn.width() - printable.width()) < 0.5 ||
+                     qAbs(facts.drawn.height() - printable.height()) < 0.5,
+                 qPrintable(QString("%1 x %2 in %3 x %4")
+                                .arg(facts.drawn.width())
+                                .arg(facts.drawn.height())
+                                .arg(printable.width())
+                                .arg(printable.height())));
         QVERIFY(MessageBox::log().isEmpty());
     }
 

@@ -125,7 +125,8 @@ private slots:
         about.show();
         QTest::mouseClick(about.findChild<QLabel*>("Label2"), Qt::LeftButton);
         QTest::mouseClick(about.findChild<QLabel*>("Picture4"), Qt::LeftButton);
-        QCOMPARE(Desktop::calls(), QStringList({"open " + ProductInfo::MakerWebSite, "open " + ProductInfo::MakerWebSite}));
+        QCOMPARE(Desktop::calls(),
+                 QStringList({"open " + ProductInfo::MakerWebSite, "open " + ProductInfo::MakerWebSite}));
         Desktop::clearCalls();
     }
 
@@ -152,9 +153,8 @@ private slots:
         QTest::addColumn<QString>("started"); // empty when nothing is started
         QTest::addColumn<bool>("unavailable");
         QTest::newRow("none installed") << QStringList() << QStringList() << "" << true;
-        QTest::newRow("first of the order wins")
-            << QStringList{"gnome-system-monitor", "hardinfo", "kinfocenter"} << QStringList()
-            << "start /usr/bin/kinfocenter" << false;
+        QTest::newRow("first of the order wins") << QStringList{"gnome-system-monitor", "hardinfo", "kinfocenter"}
+                                                 << QStringList() << "start /usr/bin/kinfocenter" << false;
         QTest::newRow("later one when the first is missing")
             << QStringList{"gnome-system-monitor", "hardinfo"} << QStringList() << "start /usr/bin/hardinfo" << false;
         QTest::newRow("fails to start") << QStringList{"hardinfo2"} << QStringList{"hardinfo2"}

@@ -23,8 +23,7 @@ PrintingState& state() {
 }
 
 QPageSize localPaper() {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4);
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 } // namespace
 
@@ -67,8 +66,8 @@ QList<QPageSize> Printing::pageSizes(const QString& printerName) {
             return sizes;
     }
     QList<QPageSize> sizes;
-    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3,
-                                     QPageSize::A5, QPageSize::B5, QPageSize::Executive})
+    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3, QPageSize::A5,
+                                     QPageSize::B5, QPageSize::Executive})
         sizes.append(QPageSize(id));
     return sizes;
 }
