@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(Printing::current().printerName, QString("Dock Inkjet")); // cancelled: still the chosen one
     }
 
+    // A printer name that matches no installed printer keeps the current printer, but the paper applies.
+    void pageSetupWithoutAKnownPrinterKeepsTheCurrentOne() {
+        TestEnv env;
+        Printing::setTestPrinters(Printers, "Printer Long Gone");
+        PageChoice chosen;
+        chosen.printerName = "Dock Inkjet";
+        Printing::setCurrent(chosen);
+        QString openedOn = "<not opened>";
+        Modal::enqueue(pageSetup("", "A5", "Manual Feed", true, true, &openedOn));
+        PrintCommands::DoPageSetup(nullptr);
+        QCOMPARE(openedOn, QString());
+        QCOMPARE(Printing::current().printerName, QString("Dock Inkjet"));
+        QCOMPARE(Printing::current().pageSize.id(), QPageSize::A5);
+        QCOMPARE(Printing::current().paperSource, QPrinter::Manual);
+        QCOMPARE(Printing::current().orientation, QPageLayout::Landscape);
+    }
+
     // Ctrl+P's job: one page holding the picture of the view in front, at its own pixel size.
     void printPutsTheVisibleViewOnOnePage_data() {
         QTest::addColumn<QString>("view");

@@ -11,11 +11,14 @@
 namespace PrintCommands {
 
 void DoPageSetup(QWidget* parent) {
-    PageChoice start = Printing::defaultChoice();
-    frmPageSetup dialog(start, parent);
+    frmPageSetup dialog(Printing::defaultChoice(), parent);
     if (Modal::exec(dialog) != QDialog::Accepted)
         return;
-    Printing::setCurrent(dialog.choice());
+    PageChoice chosen = dialog.choice();
+    // A printer that is not (or no longer) installed keeps the current one; its paper still applies.
+    if (!Printing::printerNames().contains(chosen.printerName))
+        chosen.printerName = Printing::current().printerName;
+    Printing::setCurrent(chosen);
 }
 
 void DoPrint(QWidget* parent, QWidget* view) {

@@ -88,9 +88,9 @@ frmTip::frmTip(SettingsStore& settings, const QString& tipFile, QWidget* parent)
         m_settings.setOption(SettingKeys::ShowTipsAtStartup, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
 
-    // Opening always ticks the box, and so stores "1", even when it was switched off.
+    // Opening always ticks the box, and like any change of it that stores "1", even when the
+    // operator had switched the tips off.
     chkLoadTipsAtStartup->setChecked(true);
-    m_settings.setOption(SettingKeys::ShowTipsAtStartup, QStringLiteral("1"));
     if (m_tips.LoadTips(tipFile))
         DisplayCurrentTip();
     else
