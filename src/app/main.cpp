@@ -1,6 +1,7 @@
 #include "ancillary/ui/frmSplash.h"
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
+#include "platform/ProgramTitle.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 
@@ -9,7 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Berthwise"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quaylo Berthwise"));
+    QApplication::setApplicationDisplayName(ProgramTitle);
 
     SettingsStore settings;
     AppContext context(settings, QCoreApplication::applicationDirPath());

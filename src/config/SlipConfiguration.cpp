@@ -1,5 +1,6 @@
 #include "config/SlipConfiguration.h"
 
+#include "data/BookingDeletion.h"
 #include "data/Database.h"
 
 #include <QLocale>
@@ -37,28 +38,22 @@ bool fail(QString* error, const QString& what, const QString& detail) {
 }
 
 bool removeSlip(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
-    QList<qint64> bookings;
     {
-        Query q = db.query(QStringLiteral("SELECT DISTINCT booking.id, customerid FROM booking, bookingslip "
+        // Whose bookings go: those customers are deleted afterwards when nothing else is left of theirs.
+        Query q = db.query(QStringLiteral("SELECT DISTINCT customerid FROM booking, bookingslip "
                                           "WHERE booking.id = bookingslip.bookingid AND bookingslip.slipid = ?"),
                            {slipId});
-        if (!q.ok())
-            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
         while (q.next()) {
-            bookings << q.value(0).toLongLong();
-            const qint64 customer = q.value(1).toLongLong();
+            const qint64 customer = q.value(0).toLongLong();
             if (customer != 0)
                 customers->insert(customer);
         }
+        if (!q.ok())
+            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
     }
     QString detail;
-    for (qint64 booking : bookings) {
-        // All the booking's slip links, not only this slip's: a link left behind would point at
-        // a booking that no longer exists and keep another slip marked as booked.
-        if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {booking}, &detail) ||
-            !db.exec(QStringLiteral("DELETE FROM booking WHERE id = ?"), {booking}, &detail))
-            return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
-    }
+    if (!BookingDeletion::removeBookingsUsingSlip(db, slipId, &detail))
+        return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE slipid = ?"), {slipId}, &detail) ||
         !db.exec(QStringLiteral("DELETE FROM slip WHERE id = ?"), {slipId}, &detail))
         return fail(error, QStringLiteral("A removed slip could not be deleted."), detail);

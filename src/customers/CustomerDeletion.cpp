@@ -1,5 +1,6 @@
 #include "customers/CustomerDeletion.h"
 
+#include "data/BookingDeletion.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 
@@ -40,11 +41,7 @@ bool deleteCustomer(Database& db, qint64 customerId, QString* error) {
             *error = tx.error();
         return false;
     }
-    if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid IN "
-                                "(SELECT id FROM booking WHERE customerid = ?)"),
-                 {customerId}, error))
-        return false;
-    if (!db.exec(QStringLiteral("DELETE FROM booking WHERE customerid = ?"), {customerId}, error))
+    if (!BookingDeletion::removeBookingsOfCustomer(db, customerId, error))
         return false;
     if (!db.exec(QStringLiteral("DELETE FROM customer WHERE id = ?"), {customerId}, error))
         return false;

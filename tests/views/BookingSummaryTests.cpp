@@ -5,7 +5,9 @@
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
+#include "booking/ui/BookingWizard.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmBookingSummary.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -83,7 +85,6 @@ private slots:
         QCOMPARE(shown.notes, QString("Owner's dog aboard\nCall on VHF 16"));
         QVERIFY(shown.notesReadOnly);
         QCOMPARE(Desktop::calls(), QStringList{"open mailto:sean.oneil@example.com"});
-        QCOMPARE(main.context().SummaryAction, -1);
         QCOMPARE(commands.count(), 0);
         QCOMPARE(env.count("booking"), 1);
     }
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(shown.guests, guests);
         QCOMPARE(shown.notes, QString());
         QCOMPARE(Desktop::calls(), QStringList{"open mailto:"});
-        QCOMPARE(main.context().SummaryAction, -1);
+        QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picArrivals()));
     }
 
     void editAnswersOneAndOpensTheWizard() {
@@ -148,10 +149,10 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(Modal::pending(), 0);
-        QCOMPARE(main.context().SummaryAction, 1);
-        QCOMPARE(main.context().CurrentBookingId, booking);
-        QCOMPARE(main.context().CurrentBookingStep, 0);
-        QCOMPARE(commands.value(0).value(0).toString(), QString("AddBooking"));
+        QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picBooking()));
+        QCOMPARE(main.picBooking()->bookingId(), booking);
+        QCOMPARE(main.picBooking()->currentStep(), 0);
+        QCOMPARE(commands.value(0).value(0).toString(), QString("EditBooking"));
         QCOMPARE(env.count("booking"), 1);
     }
 
@@ -166,22 +167,21 @@ private slots:
         env.addBooking(ann, dt("2026-06-15 10:00:00"), dt("2026-06-16 14:00:00"), {keep});
         frmMain& main = start(env);
         main.ViewCustomers();
-        int actionAfterNo = 0;
+        auto actionAfterNo = frmBookingSummary::Action::Edit;
         bool openAfterNo = false;
         Modal::enqueue([&](QDialog& d) {
             MessageBox::setNextAnswer(MessageBox::No);
             click(d, "cmdCancel");
-            actionAfterNo = main.context().SummaryAction;
+            actionAfterNo = static_cast<frmBookingSummary&>(d).action();
             openAfterNo = d.isVisible();
             MessageBox::setNextAnswer(MessageBox::Yes);
             click(d, "cmdCancel");
         });
         main.ShowBookingSummary(booking);
-        QCOMPARE(actionAfterNo, -1);
+        QCOMPARE(actionAfterNo, frmBookingSummary::Action::Nothing);
         QVERIFY(openAfterNo);
         QCOMPARE(MessageBox::texts(), QStringList({"Are you sure you want to cancel this booking?",
                                                    "Are you sure you want to cancel this booking?"}));
-        QCOMPARE(main.context().SummaryAction, 2);
         QCOMPARE(env.db().scalar("SELECT count(*) FROM booking WHERE id = ?", {booking}).toInt(), 0);
         QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE bookingid = ?", {booking}).toInt(), 0);
         QCOMPARE(env.count("bookingslip"), 1);
@@ -197,10 +197,15 @@ private slots:
         TestEnv env;
         const qint64 booking = env.addBooking(0, dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"));
         frmMain& main = start(env);
-        Modal::enqueue([](QDialog& d) { d.close(); });
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        auto action = frmBookingSummary::Action::Edit;
+        Modal::enqueue([&](QDialog& d) {
+            d.close();
+            action = static_cast<frmBookingSummary&>(d).action();
+        });
         main.ShowBookingSummary(booking);
-        QCOMPARE(main.context().SummaryAction, -1);
-        QCOMPARE(main.context().SummaryBookingId, booking);
+        QCOMPARE(action, frmBookingSummary::Action::Nothing);
+        QCOMPARE(commands.count(), 0);
         QCOMPARE(env.count("booking"), 1);
     }
 };

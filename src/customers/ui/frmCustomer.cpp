@@ -24,7 +24,8 @@ QLineEdit* field(QWidget* parent, const char* name) {
 }
 } // namespace
 
-frmCustomer::frmCustomer(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+frmCustomer::frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent)
+    : QDialog(parent), m_ctx(context), m_customerId(customerId), m_linkBookingId(linkBookingId) {
     setObjectName(QStringLiteral("frmCustomer"));
     setWindowTitle(QStringLiteral("Customer Details"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -114,11 +115,11 @@ void frmCustomer::buildControls() {
 }
 
 void frmCustomer::loadCustomer() {
-    if (m_ctx.EditCustomerId == -1)
+    if (m_customerId == -1)
         return;
     CustomerRecord r;
     QString error;
-    if (!CustomerStore::load(m_ctx.db(), m_ctx.EditCustomerId, &r, &error)) {
+    if (!CustomerStore::load(m_ctx.db(), m_customerId, &r, &error)) {
         // No such customer: the form stays empty.
         if (!error.isEmpty())
             MessageBox::critical(this, QStringLiteral("The customer could not be read.\n\n") + error);
@@ -156,9 +157,9 @@ void frmCustomer::cmdOk_Click() {
     r.yachtClubMember = chkYachtClubMember->isChecked();
 
     QString error;
-    const bool stored = m_ctx.EditCustomerId == -1
-                            ? CustomerStore::add(m_ctx.db(), r, m_ctx.CurrentBookingId, nullptr, &error)
-                            : CustomerStore::update(m_ctx.db(), m_ctx.EditCustomerId, r, &error);
+    const bool stored = m_customerId == -1
+                            ? CustomerStore::add(m_ctx.db(), r, m_linkBookingId, nullptr, &error)
+                            : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
     if (!stored) {
         // The dialog stays open so that nothing typed is lost.
         MessageBox::critical(this, QStringLiteral("The customer could not be saved.\n\n") + error);

@@ -8,12 +8,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Customer Details: one customer for viewing and editing, or an empty form for a new one
-// (the context's EditCustomerId is -1). OK stores the form; Cancel and the close box discard it.
+// Customer Details: one customer for viewing and editing, or an empty form for a new one.
+// OK stores the form; Cancel and the close box discard it.
 class frmCustomer : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCustomer(AppContext& context, QWidget* parent = nullptr);
+    // customerId -1 opens an empty form for a new customer; a new customer is linked to
+    // linkBookingId when that is not 0.
+    frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +27,8 @@ private:
     void lblEmail_Click();
 
     AppContext& m_ctx;
+    const qint64 m_customerId;
+    const qint64 m_linkBookingId;
     QLineEdit* txtFirstname;
     QLineEdit* txtLastname;
     QLineEdit* txtBusinessName;

@@ -34,7 +34,8 @@ QString momentText(const QVariant& stored) {
 }
 } // namespace
 
-frmBookingSummary::frmBookingSummary(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWidget* parent)
+    : QDialog(parent), m_ctx(context), m_bookingId(bookingId) {
     setObjectName(QStringLiteral("frmBookingSummary"));
     setWindowTitle(QStringLiteral("Reservation Summary"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -117,7 +118,7 @@ void frmBookingSummary::loadBooking() {
     Database& db = m_ctx.db();
     Query booking = db.query(QStringLiteral("SELECT notes, customerid, noadults, nokids, FromDate, ToDate FROM booking "
                                             "WHERE id = ?"),
-                             {m_ctx.SummaryBookingId});
+                             {m_bookingId});
     if (!booking.next()) {
         if (!booking.ok())
             MessageBox::critical(this, QStringLiteral("The booking could not be read.\n\n") + booking.error());
@@ -151,7 +152,7 @@ void frmBookingSummary::loadBooking() {
 }
 
 void frmBookingSummary::cmdEdit_Click() {
-    m_ctx.SummaryAction = 1;
+    m_action = Action::Edit;
     accept();
 }
 
@@ -159,13 +160,13 @@ void frmBookingSummary::cmdCancel_Click() {
     if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
-    m_ctx.SummaryAction = 2;
+    m_action = Action::Cancel;
     accept();
 }
 
 void frmBookingSummary::reject() {
     // Close, Escape and the title bar's close box all mean: nothing chosen.
-    m_ctx.SummaryAction = -1;
+    m_action = Action::Nothing;
     QDialog::reject();
 }
 

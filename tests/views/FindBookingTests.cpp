@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmBookingSummary.h"
 #include "views/ui/frmFindBooking.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -141,7 +143,7 @@ private slots:
         QCOMPARE(MessageBox::texts().last(), QStringLiteral("No reservation has been selected. Select a reservation "
                                                             "to to view or edit and try again."));
         QVERIFY(window.isVisible());
-        QVERIFY(!m.env.context().FoundBookingChosen);
+        QCOMPARE(window.chosenBookingId(), qint64(0));
     }
 
     void pickAndClose() {
@@ -152,10 +154,10 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("Find Booking"));
             d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
+        QSignalSpy commands(&main, &frmMain::commandRun);
         main.FindBooking();
         QCOMPARE(Modal::pending(), 0);
-        QVERIFY(!main.context().FoundBookingChosen);
-        QCOMPARE(main.context().FoundBookingId, qint64(-1));
+        QCOMPARE(commands.size(), 1); // nothing followed Find
 
         // Picking the second match shows that booking's summary.
         qint64 summaryOf = 0;
@@ -166,13 +168,11 @@ private slots:
         });
         Modal::enqueue([&](QDialog& d) {
             QCOMPARE(d.objectName(), QStringLiteral("frmBookingSummary"));
-            summaryOf = main.context().SummaryBookingId;
+            summaryOf = static_cast<frmBookingSummary&>(d).bookingId();
             d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
         });
         main.FindBooking();
         QCOMPARE(Modal::pending(), 0);
-        QVERIFY(main.context().FoundBookingChosen);
-        QCOMPARE(main.context().FoundBookingId, m.ann);
         QCOMPARE(summaryOf, m.ann);
         QCOMPARE(m.env.count(QStringLiteral("booking")), qint64(7));
     }

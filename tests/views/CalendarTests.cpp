@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
+#include "views/ui/frmBookingSummary.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/CalendarWindow.h"
@@ -373,11 +374,15 @@ private slots:
 
         // A booked cell opens the booking's summary.
         QString shown;
-        Modal::enqueue([&](QDialog& d) { shown = d.objectName(); });
+        qint64 summaryOf = 0;
+        Modal::enqueue([&](QDialog& d) {
+            shown = d.objectName();
+            summaryOf = static_cast<frmBookingSummary&>(d).bookingId();
+        });
         doubleClick(g->viewport(), cellCentre(*cal, 1, 1));
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(shown, QStringLiteral("frmBookingSummary"));
-        QCOMPARE(main.context().SummaryBookingId, booking);
+        QCOMPARE(summaryOf, booking);
     }
 };
 BW_TEST(CalendarTests)
