@@ -46,7 +46,8 @@ private slots:
         });
         QVERIFY(RunStartup(main, &frmSplash::ShowSplash));
         QVERIFY(loadedWhileUp);
-        QVERIFY2(openFor >= 1500, qPrintable(QString::number(openFor)));
+        // A coarse timer may fire up to 5% early.
+        QVERIFY2(openFor >= 1425, qPrintable(QString::number(openFor)));
         QVERIFY(fullyLoaded(main));
     }
 
