@@ -1,3 +1,4 @@
+#include "ancillary/ui/frmSplash.h"
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
 #include "platform/ProgramTitle.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     SettingsStore settings;
     AppContext context(settings, QCoreApplication::applicationDirPath());
     frmMain main(context);
-    if (!RunStartup(main))
+    if (!RunStartup(main, &frmSplash::ShowSplash))
         return 1;
     return QApplication::exec();
 }

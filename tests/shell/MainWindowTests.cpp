@@ -133,9 +133,9 @@ private slots:
         QTest::newRow("export today") << "mnuFileExportTodayRes"
                                       << "ExportTodaysReservations" << false;
         QTest::newRow("page setup") << "mnuFilePageSetup"
-                                    << "DoPageSetup" << false;
+                                    << "DoPageSetup" << true;
         QTest::newRow("print") << "mnuFilePrint"
-                               << "DoPrint" << false;
+                               << "DoPrint" << true;
         QTest::newRow("web configure") << "mnuWebConfig"
                                        << "ConfigureWebBookings" << true;
         QTest::newRow("web page") << "mnuWebCreatePage"
@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("help contents") << "mnuHelpContents"
                                        << "HelpContents" << true;
         QTest::newRow("tip") << "mnuHelpTipOfTheDay"
-                             << "TipOfTheDay" << false;
+                             << "TipOfTheDay" << true;
         QTest::newRow("help index") << "mnuHelpIndex"
                                     << "HelpIndex" << true;
         QTest::newRow("help search") << "mnuHelpSearch"
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("feedback") << "mnuHelpFeedback"
                                   << "SendFeedback" << true;
         QTest::newRow("about") << "mnuAbout"
-                               << "About" << false;
+                               << "About" << true;
     }
     void commandsAreRouted() {
         QFETCH(QString, action);

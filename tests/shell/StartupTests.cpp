@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
+#include "context/SettingKeys.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
@@ -151,8 +152,11 @@ private slots:
             env.settings().setOption(SettingKeys::ShowTipsAtStartup, stored);
         frmMain main(env.context());
         QSignalSpy commands(&main, &frmMain::commandRun);
+        Modal::enqueue([](QDialog& d) { d.accept(); });
         QVERIFY(RunStartup(main));
         QCOMPARE(commands.contains(QVariantList{"TipOfTheDay"}), shown);
+        QCOMPARE(Modal::pending(), shown ? 0 : 1);
+        Modal::clear();
     }
 
     void firstRunAsksOnceEvenWhenCancelled() {

@@ -1,5 +1,7 @@
 #include "shell/ui/frmMain.h"
 
+#include "ancillary/ui/AncillaryCommands.h"
+#include "ancillary/ui/PrintCommands.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
@@ -43,8 +45,7 @@ constexpr int kDesignHeight = 598;
 
 // Menu commands whose windows are not part of the program yet: shown, but disabled.
 const QStringList kNotYetBuilt = {"mnuFileExportCustomers", "mnuFileExportResCSV", "mnuFileExportTodayRes",
-                                  "mnuFilePageSetup",       "mnuFilePrint",        "mnuCustMailingList",
-                                  "mnuHelpTipOfTheDay",     "mnuAbout"};
+                                  "mnuCustMailingList"};
 
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
@@ -389,9 +390,11 @@ void frmMain::ExportTodaysReservations() {
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
+    PrintCommands::DoPageSetup(this);
 }
 void frmMain::DoPrint() {
     emit commandRun(QStringLiteral("DoPrint"));
+    PrintCommands::DoPrint(this, currentView());
 }
 void frmMain::ConfigureWebBookings() {
     emit commandRun(QStringLiteral("ConfigureWebBookings"));
@@ -418,9 +421,11 @@ void frmMain::RegionalSettings() {
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
+    AncillaryCommands::TipOfTheDay(m_ctx, this);
 }
 void frmMain::About() {
     emit commandRun(QStringLiteral("About"));
+    AncillaryCommands::About(this);
 }
 
 void frmMain::FindBooking() {
