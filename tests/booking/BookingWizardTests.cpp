@@ -15,19 +15,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlRecord>
 #include <QTest>
 
 namespace {
 // Every column of a row, to see that nothing of it changed.
 QVariantList row(Database& db, const QString& table, qint64 id) {
-    QSqlQuery q(db.connection());
-    q.prepare("SELECT * FROM " + table + " WHERE id = ?");
-    q.addBindValue(id);
-    q.exec();
+    Query q = db.query("SELECT * FROM " + table + " WHERE id = ?", {id});
     QVariantList values;
     if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < q.columnCount(); ++i)
             values << q.value(i);
     return values;
 }
@@ -83,9 +79,8 @@ private slots:
         }
         for (int i = 0; i < 5; ++i)
             env.addBooking(0, dt("2003-01-01 09:00:00"), dt("2003-01-02 14:00:00"));
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         QVERIFY(id > 5);
         QCOMPARE(text(env.db(), "SELECT FromDate FROM booking WHERE id = ?", {id}), from);
@@ -142,9 +137,8 @@ private slots:
         Clock::setNow(dt("2003-04-11 10:30:00"));
         const qint64 a = env.addSlip("A"), b = env.addSlip("B");
         env.addSlip("C");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-12 14:00:00"));
         wizard.box("txtBookedBy")->setText("Kim");
@@ -208,9 +202,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-13 14:00:00"));
         wizard.next();
         wizard.clickSlip("A");
@@ -253,9 +246,7 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.box("txtBookedBy")->setText("O'Brien");
         wizard.next();
@@ -302,9 +293,7 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
         wizard.next();
         wizard.back();
@@ -322,9 +311,7 @@ private slots:
         env.addSlip("A");
         const qint64 picked = env.addCustomer("Ann", "Lee", {{"City", "Hobart"}});
         env.addCustomer("Bob", "Ray");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
@@ -374,9 +361,7 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         const QVariantList before = row(env.db(), "booking", id);
         wizard.setStay(from, to);
@@ -419,9 +404,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
@@ -438,9 +422,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 gone = wizard.wizard().bookingId();
         wizard.next();
         main.ShowSimpleCalendar();

@@ -42,9 +42,7 @@ private slots:
         env.addSlip("B");
         const qint64 other =
             env.addBooking(env.addCustomer("Ann", "Lee"), dt("2003-04-10 09:00:00"), dt("2003-04-12 14:00:00"), {a});
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(from, to);
         wizard.next();
@@ -94,9 +92,7 @@ private slots:
         const qint64 b = env.addSlip("B");
         // Old rows may hold no yes/no value at all.
         env.db().exec("UPDATE slip SET israilslip = NULL, haspower = NULL, notes = 'north pontoon' WHERE name = 'B'");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
 
         SlipGridModel* model = wizard.slips();
@@ -169,9 +165,7 @@ private slots:
             const qint64 a = env.addSlip("A");
             env.addBooking(0, dt("2003-03-01 09:00:00"), dt("2003-05-01 14:00:00"), {a});
         }
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
         QCOMPARE(wizard.slips()->rowCount(), 0);
         QVERIFY(!wizard.button("cmdNext")->isEnabled());

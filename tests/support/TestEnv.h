@@ -36,6 +36,8 @@ public:
     qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds = {},
                       const ColumnValues& more = {});
     qint64 count(const QString& table);
+    // Any row; a row that cannot be stored fails the test.
+    qint64 insert(const QString& table, const ColumnValues& columns);
 
 private:
     QTemporaryDir m_dir;

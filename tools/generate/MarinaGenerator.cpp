@@ -204,6 +204,8 @@ QStringList deferredStatements() {
     return result;
 }
 
+// The bulk load prepares each insert once and binds it row by row on the raw connection: the data
+// layer's insert() prepares per call, which for 200,000 bookings is most of the generator's time.
 bool generateSlips(Database& db, Dice& dice, int count, std::vector<qint64>& ids, QString* error) {
     QSqlQuery q(db.connection());
     if (!q.prepare(QStringLiteral(
