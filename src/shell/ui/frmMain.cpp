@@ -4,6 +4,7 @@
 #include "config/ui/ConfigCommands.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
+#include "exports/ui/ExportCommands.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Help.h"
@@ -351,12 +352,15 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
 // Commands whose windows are not part of the program yet announce themselves and do nothing.
 void frmMain::ExportCustomers() {
     emit commandRun(QStringLiteral("ExportCustomers"));
+    ExportCommands::ExportCustomers(m_ctx, this);
 }
 void frmMain::ExportReservations() {
     emit commandRun(QStringLiteral("ExportReservations"));
+    ExportCommands::ExportReservations(m_ctx, this);
 }
 void frmMain::ExportTodaysReservations() {
     emit commandRun(QStringLiteral("ExportTodaysReservations"));
+    ExportCommands::ExportTodaysReservations(m_ctx, this);
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
@@ -372,6 +376,7 @@ void frmMain::CreateWebBookingsPage() {
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
+    ExportCommands::MailListWizard(m_ctx, this);
 }
 void frmMain::ConfigurationWizard() {
     emit commandRun(QStringLiteral("ConfigurationWizard"));
