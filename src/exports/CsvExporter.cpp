@@ -4,6 +4,7 @@
 #include "data/SqlDateTime.h"
 #include "data/StayLengths.h"
 #include "exports/CsvText.h"
+#include "exports/ExportFile.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -80,10 +81,8 @@ private:
     void flush() {
         if (m_failed || m_block.isEmpty())
             return;
-        if (m_out.write(m_block) != m_block.size()) {
+        if (!ExportFile::writeAll(m_out, m_block, &m_writeError))
             m_failed = true;
-            m_writeError = m_out.errorString();
-        }
         m_block.clear();
     }
 

@@ -7,7 +7,10 @@ bool ExportFile::write(const QString& fileName, const Writer& writer, QString* e
     // Without this a file that cannot take a temporary sibling (a read-only folder) would be
     // written in place, and a failure half-way would lose the old contents.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the writers hand over large blocks anyway, and a failure must show at the write
+    // that fails. A failure while a buffer is flushed on commit is not reported by QSaveFile, which
+    // would then replace the old file with a shortened one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -34,4 +37,17 @@ QString ExportFile::failureMessage(const QString& fileName, const QString& reaso
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     return text;
+}
+
+bool ExportFile::writeAll(QIODevice& out, QByteArrayView bytes, QString* error) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = out.write(bytes.data(), bytes.size());
+        if (written <= 0) {
+            if (error)
+                *error = out.errorString();
+            return false;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }

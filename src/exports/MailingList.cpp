@@ -1,6 +1,7 @@
 #include "exports/MailingList.h"
 
 #include "data/Database.h"
+#include "exports/ExportFile.h"
 
 #include <QIODevice>
 
@@ -11,10 +12,8 @@ bool MailingList::write(const Database& db, QIODevice& out, QString* error) {
     bool writeFailed = false;
     QString writeError;
     const auto flush = [&] {
-        if (!writeFailed && !block.isEmpty() && out.write(block) != block.size()) {
+        if (!writeFailed && !ExportFile::writeAll(out, block, &writeError))
             writeFailed = true;
-            writeError = out.errorString();
-        }
         block.clear();
     };
     QString readError;
