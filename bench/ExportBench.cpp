@@ -158,8 +158,7 @@ bool writeOnce(const QString& path, const std::string& bytes) {
 QByteArray ours(const QString& path, QString* error) {
     BenchMarina& m = marina();
     if (!ExportFile::write(
-            path, [&m](QIODevice& out, QString* e) { return CsvExporter::writeReservations(*m.db, out, e); },
-            error))
+            path, [&m](QIODevice& out, QString* e) { return CsvExporter::writeReservations(*m.db, out, e); }, error))
         return {};
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

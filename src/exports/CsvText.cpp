@@ -92,17 +92,31 @@ QString CsvText::timeFormatWithoutZone(const QString& longFormat) {
 }
 
 QString CsvText::moneyText(qint64 cents) const {
+    QByteArray text;
+    appendCents(text, cents);
+    return QString::fromUtf8(text);
+}
+
+void CsvText::appendCents(QByteArray& out, qint64 cents) const {
     const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
-    QString text = cents < 0 ? QString::fromUtf8(m_minus) : QString();
-    text += QString::number(magnitude / 100);
+    if (cents < 0)
+        out += m_minus;
+    char digits[24];
+    int n = 0;
+    quint64 whole = magnitude / 100;
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0)
+        out += digits[--n];
     const int fraction = int(magnitude % 100);
     if (fraction != 0) {
-        text += QString::fromUtf8(m_decimalPoint);
-        text += QLatin1Char(char('0' + fraction / 10));
+        out += m_decimalPoint;
+        out += char('0' + fraction / 10);
         if (fraction % 10 != 0)
-            text += QLatin1Char(char('0' + fraction % 10));
+            out += char('0' + fraction % 10);
     }
-    return text;
 }
 
 void CsvText::appendMoney(QByteArray& out, QByteArrayView storedCents) const {
@@ -112,7 +126,7 @@ void CsvText::appendMoney(QByteArray& out, QByteArrayView storedCents) const {
         return;
     }
     out += '"';
-    out += moneyText(cents).toUtf8();
+    appendCents(out, cents);
     out += '"';
 }
 
@@ -142,14 +156,32 @@ void CsvText::appendDate(QByteArray& out, QByteArrayView stored) {
         out += "\"\"";
         return;
     }
-    const QByteArray key = stored.toByteArray();
-    auto found = m_dates.constFind(key);
-    if (found == m_dates.constEnd()) {
-        if (m_dates.size() >= kMaxCachedDates)
-            m_dates.clear();
-        found = m_dates.insert(key, dateBytes(stored));
+    QDate date;
+    QTime time;
+    if (!readStoredForm(stored, &date, &time)) {
+        appendQuoted(out, dateBytes(stored));
+        return;
     }
-    appendQuoted(out, *found);
+    const int dayKey = date.year() * 10000 + date.month() * 100 + date.day();
+    auto day = m_days.constFind(dayKey);
+    if (day == m_days.constEnd()) {
+        if (m_days.size() >= kMaxCachedDates)
+            m_days.clear();
+        day = m_days.insert(dayKey, QLocale().toString(date, QLocale::ShortFormat).toUtf8());
+    }
+    out += '"';
+    out += *day;
+    if (time != QTime(0, 0)) {
+        const int timeKey = time.hour() * 10000 + time.minute() * 100 + time.second();
+        auto text = m_times.constFind(timeKey);
+        if (text == m_times.constEnd()) {
+            if (m_times.size() >= kMaxCachedDates)
+                m_times.clear();
+            text = m_times.insert(timeKey, ' ' + QLocale().toString(time, m_timeFormat).toUtf8());
+        }
+        out += *text;
+    }
+    out += '"';
 }
 
 QString CsvText::cardNumberText(const QString& stored) {

@@ -36,11 +36,14 @@ public:
 
 private:
     QByteArray dateBytes(QByteArrayView stored);
+    void appendCents(QByteArray& out, qint64 cents) const;
 
     QByteArray m_decimalPoint;
     QByteArray m_minus;
     QString m_timeFormat;
-    // A marina's stays start and end on few distinct moments (check-in and check-out times), so
-    // each moment is formatted once. Bounded so that memory stays flat whatever the row count.
-    QHash<QByteArray, QByteArray> m_dates;
+    // A marina's stays fall on a few thousand days and start and end at a few times of day, so
+    // each day and each time is formatted once (keyed as yyyymmdd and hhmmss). Bounded so that
+    // memory stays flat whatever the row count.
+    QHash<int, QByteArray> m_days;
+    QHash<int, QByteArray> m_times; // with its leading blank; empty at midnight
 };

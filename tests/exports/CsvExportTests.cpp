@@ -6,9 +6,11 @@
 #include "platform/Clock.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,24 @@ private slots:
         runExport(env, reinterpret_cast<Command>(command), path);
         QCOMPARE(readFile(path), expected);
         QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // The File menu's three items run the exports.
+    void menuItemsRunTheExports() {
+        TestEnv env;
+        fill(env);
+        frmMain& main = env.startMain();
+        const QList<QPair<const char*, QByteArray>> items{{"mnuFileExportCustomers", customersFile()},
+                                                          {"mnuFileExportResCSV", reservationsFile()},
+                                                          {"mnuFileExportTodayRes", todaysReservationsFile()}};
+        for (const auto& [item, expected] : items) {
+            const QString path = env.folder() + "/" + item + ".csv";
+            FileDialog::setNextFileName(path);
+            auto* action = main.findChild<QAction*>(item);
+            QVERIFY2(action, item);
+            action->trigger();
+            QCOMPARE(readFile(path), expected);
+        }
     }
 
     void emptyCustomerTableGivesTheHeaderAlone() {
