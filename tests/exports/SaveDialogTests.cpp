@@ -5,7 +5,11 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QString nul(const char* text) {
@@ -71,6 +75,39 @@ private slots:
         QFETCH(QSize, dialog);
         QFETCH(QPoint, topLeft);
         QCOMPARE(SaveDialogPosition::topLeft(code, screen, dialog), topLeft);
+    }
+
+    // The toolkit's own dialog, shown for real, opens where the code puts it.
+    void realDialogOpensAtItsPosition_data() {
+        QTest::addColumn<int>("code");
+        QTest::newRow("0") << 0;
+        QTest::newRow("5") << 5;
+        QTest::newRow("9") << 9;
+    }
+    void realDialogOpensAtItsPosition() {
+        QFETCH(int, code);
+        QPoint opened(-1, -1);
+        QSize size;
+        // Looked at once the dialog has settled in its event loop.
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                opened = dialog->frameGeometry().topLeft();
+                size = dialog->frameGeometry().size();
+                dialog->reject();
+            });
+        });
+        FileDialog::setTestMode(false);
+        QString fileName, fileTitle, filter = "CSV(*.CSV)|*.CSV";
+        int filterIndex = 1, flags = 0;
+        const bool chosen =
+            ShowSaveDialog(fileName, fileTitle, filter, filterIndex, {}, {}, ".csv", nullptr, flags, code);
+        FileDialog::setTestMode(true);
+        QVERIFY(!chosen);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(opened, screen.topLeft() + SaveDialogPosition::topLeft(code, screen.size(), size));
     }
 
     void chosenFileFillsTheOutArguments() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 struct FileDialogState {
@@ -71,7 +72,12 @@ FileDialog::SaveAnswer FileDialog::getSaveFile(QWidget* parent, const SaveReques
         QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->geometry();
-            dialog.move(area.topLeft() + request.placement(dialog.frameGeometry().size(), area.size()));
+            const auto place = [&dialog, &request, area] {
+                dialog.move(area.topLeft() + request.placement(dialog.frameGeometry().size(), area.size()));
+            };
+            place();
+            // The window frame's size is known only once the dialog is shown: place it again then.
+            QTimer::singleShot(0, &dialog, place);
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
