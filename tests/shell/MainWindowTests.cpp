@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -189,9 +190,15 @@ private slots:
         QSignalSpy commands(&main, &frmMain::commandRun);
         QAction* a = findAction(main, action);
         QVERIFY(a);
-        // Windows that these commands open are closed again at once.
+        // Windows that these commands open are closed again at once; a wizard page shows again
+        // when closed by its frame, so it is left with its Cancel button.
         for (int i = 0; i < 3; ++i)
-            Modal::enqueue([](QDialog& d) { d.reject(); });
+            Modal::enqueue([](QDialog& d) {
+                if (auto* cancel = d.findChild<QPushButton*>("cmdCancel"))
+                    cancel->click();
+                else
+                    d.reject();
+            });
         a->trigger();
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.first().first().toString(), command);
