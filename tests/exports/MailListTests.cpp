@@ -184,6 +184,16 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("old text"));
     }
 
+    // A page the toolkit never showed (here: no window expected by the test) ends the wizard
+    // instead of coming back without end.
+    void pageNeverShownEndsTheWizard() {
+        TestEnv env;
+        env.db();
+        ExportCommands::MailListWizard(env.context(), nullptr);
+        QCOMPARE(Modal::unexpectedCount(), 1);
+        Modal::clear();
+    }
+
     void browseReplacesTheNameUnlessCancelled() {
         TestEnv env;
         env.db();

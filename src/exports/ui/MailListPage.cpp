@@ -97,6 +97,11 @@ void MailListPage::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void MailListPage::showEvent(QShowEvent* event) {
+    m_shown = true;
+    QDialog::showEvent(event);
+}
+
 void MailListPage::close(Answer answer) {
     m_answer = answer;
     accept();

@@ -15,6 +15,8 @@ public:
     enum class Answer { Closed, Back, Next, Cancel };
 
     Answer answer() const { return m_answer; }
+    // Whether the page reached the screen at all.
+    bool wasShown() const { return m_shown; }
 
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
@@ -32,10 +34,12 @@ protected:
     void finish();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void close(Answer answer);
 
     QVBoxLayout* m_contents = nullptr;
     Answer m_answer = Answer::Closed;
+    bool m_shown = false;
 };

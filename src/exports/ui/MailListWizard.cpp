@@ -24,24 +24,27 @@ void MailListWizard::Run() {
 
 void MailListWizard::showPage() {
     MailListPage::Answer answer = MailListPage::Answer::Closed;
+    // A page closed by its frame comes again; one that never reached the screen would come again
+    // without end, so it ends the wizard as Cancel does.
+    const auto shown = [&answer](MailListPage& page) {
+        Modal::exec(page);
+        answer = page.wasShown() ? page.answer() : MailListPage::Answer::Cancel;
+    };
     if (m_page == Welcome) {
         frmWizMailList_Welcome page(m_parent);
-        Modal::exec(page);
-        answer = page.answer();
+        shown(page);
         // Ticking the box again never brings the page back; only a restart does.
         if (answer == MailListPage::Answer::Next && !page.displayNext())
             m_ctx.ShowMailListWelcome = false;
     } else if (m_page == File) {
         MailListMemory& memory = MailListMemory::of(m_ctx);
         frmWizMailList_File page(memory.MailingListFileName, m_parent);
-        Modal::exec(page);
-        answer = page.answer();
+        shown(page);
         if (answer == MailListPage::Answer::Next)
             memory.MailingListFileName = page.fileName();
     } else {
         frmWizMailList_Complete page(m_parent);
-        Modal::exec(page);
-        answer = page.answer();
+        shown(page);
     }
     switch (answer) {
     case MailListPage::Answer::Next:
