@@ -14,7 +14,7 @@
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
 // measures a file made by an older generator.
-const char* const kGeneratorVersion = "g3";
+const char* const kGeneratorVersion = "g4";
 
 QString keyOf(const MarinaPlan& plan) {
     return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
@@ -46,12 +46,11 @@ bool checkMarina(const QString& path, const MarinaPlan& plan, QString* error) {
             return false;
         }
     }
-    const QVariant clashes =
-        db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
+    QVariant clashes;
+    if (!db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
                                   "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
                                   "bs.BookingID) WHERE previous >= FromDate"),
-                   {}, error);
-    if (!clashes.isValid())
+                   {}, &clashes, error))
         return false;
     if (clashes.toInt() != 0) {
         *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need, when any is missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev
+packages=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev qt6-charts-dev libqt6opengl6-dev
           libbenchmark-dev libsqlite3-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #include "booking/BookingStepStore.h"
 
 #include "booking/SlipAvailability.h"
-#include "booking/StayTime.h"
+#include "data/SqlDateTime.h"
+#include "customers/CustomerStore.h"
 #include "data/Conversions.h"
 #include "data/Database.h"
 
@@ -24,58 +25,34 @@ bool fail(QString* error, const QString& message) {
 // Saving a step of a booking that was deleted meanwhile (from another view) would leave slip
 // links or a customer pointing at nothing.
 bool bookingExists(Database& db, qint64 bookingId, QString* error) {
-    QString message;
-    const QVariant found =
-        db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE id = ?"), {bookingId}, &message);
-    if (!message.isEmpty())
-        return fail(error, message);
+    QVariant found;
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE id = ?"), {bookingId}, &found, error))
+        return false;
     if (found.toLongLong() == 0)
         return fail(error, QStringLiteral("The booking no longer exists."));
     return true;
 }
 
-CustomerDetails readCustomer(const Query& q) {
-    CustomerDetails c;
-    c.firstName = q.text(QStringLiteral("FirstName"));
-    c.lastName = q.text(QStringLiteral("LastName"));
-    c.address1 = q.text(QStringLiteral("Address1"));
-    c.address2 = q.text(QStringLiteral("Address2"));
-    c.city = q.text(QStringLiteral("City"));
-    c.state = q.text(QStringLiteral("State"));
-    c.postCode = q.text(QStringLiteral("PostCode"));
-    c.country = q.text(QStringLiteral("Country"));
-    c.phone = q.text(QStringLiteral("Phone"));
-    c.email = q.text(QStringLiteral("Email"));
-    c.businessName = q.text(QStringLiteral("BusinessName"));
-    c.boatName = q.text(QStringLiteral("BoatName"));
-    c.yachtClubMember = q.value(QStringLiteral("IsYachtClubMember")).toBool();
-    return c;
+// The booking's row: false with an empty error when there is none.
+bool readBooking(Query& q, QString* error) {
+    if (error)
+        error->clear();
+    if (q.next())
+        return true;
+    if (!q.ok() && error)
+        *error = q.error();
+    return false;
 }
 
-std::optional<CustomerDetails> loadCustomer(Database& db, qint64 customerId) {
-    Query q = db.query(QStringLiteral("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode,"
-                                      " Country, Phone, Email, SubmittedDate, BusinessName, IsYachtClubMember,"
-                                      " BoatName FROM Customer WHERE ID = ?"),
-                       {customerId});
-    if (!q.next())
-        return std::nullopt;
-    return readCustomer(q);
-}
-
-ColumnValues customerColumns(const CustomerDetails& c) {
-    return {{"IsYachtClubMember", c.yachtClubMember ? 1 : 0},
-            {"FirstName", typed(c.firstName)},
-            {"LastName", typed(c.lastName)},
-            {"Address1", typed(c.address1)},
-            {"Address2", typed(c.address2)},
-            {"City", typed(c.city)},
-            {"State", typed(c.state)},
-            {"PostCode", typed(c.postCode)},
-            {"Country", typed(c.country)},
-            {"Phone", typed(c.phone)},
-            {"Email", typed(c.email)},
-            {"BusinessName", typed(c.businessName)},
-            {"BoatName", typed(c.boatName)}};
+// The linked customer into *customer; *found false when the link names no row. False only when the
+// read failed.
+bool readLinkedCustomer(Database& db, qint64 customerId, CustomerRecord* customer, bool* found, QString* error) {
+    *found = false;
+    if (customerId == 0)
+        return true;
+    QString message;
+    *found = CustomerStore::load(db, customerId, customer, &message);
+    return *found || message.isEmpty() ? true : fail(error, message);
 }
 
 } // namespace
@@ -85,13 +62,12 @@ bool BookingStepStore::createBooking(Database& db, const QDate& today, const QTi
     Transaction tx(db);
     if (!tx.ok())
         return fail(error, tx.error());
-    QString message;
-    const QVariant before = db.scalar(QStringLiteral("SELECT count(*) FROM booking"), {}, &message);
-    if (!message.isEmpty())
-        return fail(error, message);
+    QVariant before;
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking"), {}, &before, error))
+        return false;
     const ColumnValues columns{{"SlipConfirmationNumber", QString::number(before.toLongLong())},
-                               {"FromDate", StayTime::write(today, checkin)},
-                               {"ToDate", StayTime::write(today.addDays(1), checkout)},
+                               {"FromDate", SqlDateTime::toSql(today, checkin)},
+                               {"ToDate", SqlDateTime::toSql(today.addDays(1), checkout)},
                                {"PaymentMethod", typed({})},
                                {"BookedBy", typed({})},
                                {"CreditCardNo", typed({})},
@@ -102,17 +78,17 @@ bool BookingStepStore::createBooking(Database& db, const QDate& today, const QTi
     return tx.commit(error);
 }
 
-std::optional<BookingDates> BookingStepStore::loadDates(Database& db, qint64 bookingId) {
+bool BookingStepStore::loadDates(Database& db, qint64 bookingId, BookingDates* dates, QString* error) {
     Query q =
         db.query(QStringLiteral("SELECT notes, BookedBy, fromdate, todate FROM booking WHERE id = ?"), {bookingId});
-    if (!q.next())
-        return std::nullopt;
-    BookingDates d;
+    if (!readBooking(q, error))
+        return false;
+    BookingDates& d = *dates;
     d.notes = q.text(QStringLiteral("notes"));
     d.bookedBy = q.text(QStringLiteral("BookedBy"));
-    d.from = StayTime::read(q.value(QStringLiteral("fromdate")));
-    d.to = StayTime::read(q.value(QStringLiteral("todate")));
-    return d;
+    d.from = SqlDateTime::fromSql(q.value(QStringLiteral("fromdate")));
+    d.to = SqlDateTime::fromSql(q.value(QStringLiteral("todate")));
+    return true;
 }
 
 bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDates& dates, QString* error) {
@@ -121,8 +97,8 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
         return fail(error, tx.error());
     if (!bookingExists(db, bookingId, error))
         return false;
-    const QString from = StayTime::write(dates.from);
-    const QString to = StayTime::write(dates.to);
+    const QString from = SqlDateTime::toSql(dates.from);
+    const QString to = SqlDateTime::toSql(dates.to);
     if (!db.exec(QStringLiteral("UPDATE booking SET bookedby = ?, fromdate = ?, todate = ? WHERE id = ?"),
                  {typed(dates.bookedBy), from, to, bookingId}, error))
         return false;
@@ -155,26 +131,20 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
     return tx.commit(error);
 }
 
-std::optional<CustomerStep> BookingStepStore::loadCustomerStep(Database& db, qint64 bookingId) {
+bool BookingStepStore::loadCustomerStep(Database& db, qint64 bookingId, CustomerStep* step, QString* error) {
     Query q = db.query(QStringLiteral("SELECT noadults, nokids, customerid, slipconfirmationnumber,"
                                       " guestconfirmationnumber, powerrequirements FROM booking WHERE id = ?"),
                        {bookingId});
-    if (!q.next())
-        return std::nullopt;
-    CustomerStep s;
+    if (!readBooking(q, error))
+        return false;
+    CustomerStep& s = *step;
     s.adults = NullToEmpty(q.value(QStringLiteral("noadults")));
     s.children = NullToEmpty(q.value(QStringLiteral("nokids")));
     s.slipConfirmationNumber = q.text(QStringLiteral("slipconfirmationnumber"));
     s.guestConfirmationNumber = q.text(QStringLiteral("guestconfirmationnumber"));
     s.powerRequirements = q.text(QStringLiteral("powerrequirements"));
     s.customerId = q.id(QStringLiteral("customerid"));
-    if (s.customerId != 0) {
-        if (const auto customer = loadCustomer(db, s.customerId)) {
-            s.customerFound = true;
-            s.customer = *customer;
-        }
-    }
-    return s;
+    return readLinkedCustomer(db, s.customerId, &s.customer, &s.customerFound, error);
 }
 
 bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const CustomerStep& step, QString* error) {
@@ -190,39 +160,21 @@ bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const Cu
                  error))
         return false;
 
-    QString message;
-    const qint64 customerId =
-        db.scalar(QStringLiteral("SELECT customerid FROM booking WHERE id = ?"), {bookingId}, &message).toLongLong();
-    if (!message.isEmpty())
-        return fail(error, message);
-    const bool customerExists =
-        customerId != 0 &&
-        db.scalar(QStringLiteral("SELECT count(*) FROM customer WHERE ID = ?"), {customerId}, &message).toLongLong() >
-            0;
-    if (!message.isEmpty())
-        return fail(error, message);
-
-    const ColumnValues columns = customerColumns(step.customer);
-    if (customerExists) {
-        QStringList assignments;
-        QVariantList values;
-        for (const auto& [name, value] : columns) {
-            assignments << name + QStringLiteral(" = ?");
-            values << value;
-        }
-        values << customerId;
-        if (!db.exec(QStringLiteral("UPDATE Customer SET ") + assignments.join(QStringLiteral(", ")) +
-                         QStringLiteral(" WHERE ID = ?"),
-                     values, error))
+    QVariant linked;
+    if (!db.scalar(QStringLiteral("SELECT customerid FROM booking WHERE id = ?"), {bookingId}, &linked, error))
+        return false;
+    const qint64 customerId = linked.toLongLong();
+    QVariant rows;
+    if (customerId != 0 &&
+        !db.scalar(QStringLiteral("SELECT count(*) FROM customer WHERE ID = ?"), {customerId}, &rows, error))
+        return false;
+    if (rows.toLongLong() > 0) {
+        if (!CustomerStore::update(db, customerId, step.customer, error))
             return false;
-    } else {
+    } else if (!CustomerStore::add(db, step.customer, bookingId, nullptr, error)) {
         // No customer yet, or the linked one was deleted meanwhile: what was typed becomes a new
-        // customer rather than being lost in an update of nothing.
-        qint64 newId = 0;
-        if (!db.insert(QStringLiteral("customer"), columns, &newId, error))
-            return false;
-        if (!db.exec(QStringLiteral("UPDATE booking SET customerid = ? WHERE id = ?"), {newId, bookingId}, error))
-            return false;
+        // customer, linked to the booking, rather than being lost in an update of nothing.
+        return false;
     }
     return tx.commit(error);
 }
@@ -236,26 +188,20 @@ bool BookingStepStore::linkCustomer(Database& db, qint64 bookingId, qint64 custo
     return tx.commit(error);
 }
 
-std::optional<BookingConfirmation> BookingStepStore::loadConfirmation(Database& db, qint64 bookingId) {
+bool BookingStepStore::loadConfirmation(Database& db, qint64 bookingId, BookingConfirmation* confirmation,
+                                        QString* error) {
     Query q = db.query(QStringLiteral("SELECT notes, customerid, noadults, nokids, FromDate, ToDate FROM Booking"
                                       " WHERE ID = ?"),
                        {bookingId});
-    if (!q.next())
-        return std::nullopt;
-    BookingConfirmation c;
+    if (!readBooking(q, error))
+        return false;
+    BookingConfirmation& c = *confirmation;
     c.notes = q.text(QStringLiteral("notes"));
-    c.from = StayTime::read(q.value(QStringLiteral("FromDate")));
-    c.to = StayTime::read(q.value(QStringLiteral("ToDate")));
+    c.from = SqlDateTime::fromSql(q.value(QStringLiteral("FromDate")));
+    c.to = SqlDateTime::fromSql(q.value(QStringLiteral("ToDate")));
     c.adults = NullToEmpty(q.value(QStringLiteral("noadults")));
     c.children = NullToEmpty(q.value(QStringLiteral("nokids")));
-    const qint64 customerId = q.id(QStringLiteral("customerid"));
-    if (customerId != 0) {
-        if (const auto customer = loadCustomer(db, customerId)) {
-            c.hasCustomer = true;
-            c.customer = *customer;
-        }
-    }
-    return c;
+    return readLinkedCustomer(db, q.id(QStringLiteral("customerid")), &c.customer, &c.hasCustomer, error);
 }
 
 bool BookingStepStore::saveNotes(Database& db, qint64 bookingId, const QString& notes, QString* error) {

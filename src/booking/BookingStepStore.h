@@ -1,10 +1,11 @@
 #pragma once
 
+#include "customers/CustomerRecord.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
-#include <optional>
 
 class Database;
 
@@ -16,14 +17,6 @@ struct BookingDates {
     QString notes; // shown with the dates, saved on its own
 };
 
-// The customer's own row, as the customer step shows it.
-struct CustomerDetails {
-    QString firstName, lastName, businessName, boatName;
-    QString address1, address2, city, state, postCode, country;
-    QString phone, email;
-    bool yachtClubMember = false;
-};
-
 // The customer step: the booking's party, numbers and power, and its customer.
 struct CustomerStep {
     QString adults;   // as typed; made safe on saving
@@ -33,10 +26,10 @@ struct CustomerStep {
     QString powerRequirements;
     qint64 customerId = 0;      // 0 while no customer is linked
     bool customerFound = false; // the linked customer's row exists
-    CustomerDetails customer;
+    CustomerRecord customer;
 };
 
-// The confirmation step.
+// One booking as the confirmation step and the booking summary show it.
 struct BookingConfirmation {
     QString notes;
     QDateTime from;
@@ -44,11 +37,13 @@ struct BookingConfirmation {
     QString adults;
     QString children;
     bool hasCustomer = false; // a linked customer whose row exists
-    CustomerDetails customer;
+    CustomerRecord customer;
 };
 
 // Reading and saving the booking wizard's steps. Each save runs in one transaction: it happens
-// whole or not at all, and on failure the engine's message comes back in error.
+// whole or not at all, and on failure the engine's message comes back in error. A load returns
+// false with an empty error when there is no such booking, and false with the engine's message
+// when the read failed: a failed read is never taken for a missing booking.
 class BookingStepStore {
 public:
     // A new booking row: today at the check-in time to tomorrow at the check-out time, its slip
@@ -56,19 +51,20 @@ public:
     static bool createBooking(Database& db, const QDate& today, const QTime& checkin, const QTime& checkout,
                               qint64* newId, QString* error = nullptr);
 
-    static std::optional<BookingDates> loadDates(Database& db, qint64 bookingId);
+    static bool loadDates(Database& db, qint64 bookingId, BookingDates* dates, QString* error = nullptr);
     // Writes operator and stay; in the same transaction drops the booking's slips that another
     // booking holds during the new stay, so a changed stay never leaves a slip booked twice.
     static bool saveDates(Database& db, qint64 bookingId, const BookingDates& dates, QString* error = nullptr);
     // Replaces the booking's slips by these (each at most once).
     static bool saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error = nullptr);
 
-    static std::optional<CustomerStep> loadCustomerStep(Database& db, qint64 bookingId);
+    static bool loadCustomerStep(Database& db, qint64 bookingId, CustomerStep* step, QString* error = nullptr);
     // Party, numbers and power to the booking; the customer's row updated in place, or created
     // and linked when the booking has none (or its row has gone).
     static bool saveCustomerStep(Database& db, qint64 bookingId, const CustomerStep& step, QString* error = nullptr);
     static bool linkCustomer(Database& db, qint64 bookingId, qint64 customerId, QString* error = nullptr);
 
-    static std::optional<BookingConfirmation> loadConfirmation(Database& db, qint64 bookingId);
+    static bool loadConfirmation(Database& db, qint64 bookingId, BookingConfirmation* confirmation,
+                                 QString* error = nullptr);
     static bool saveNotes(Database& db, qint64 bookingId, const QString& notes, QString* error = nullptr);
 };

@@ -20,7 +20,7 @@ QString confirmDates(const QDateTime& from, const QDateTime& to) {
            QLatin1Char(' ') + locale.toString(to.time(), time);
 }
 
-QString confirmContact(const CustomerDetails& c) {
+QString confirmContact(const CustomerRecord& c) {
     return c.businessName + QLatin1Char(' ') + c.firstName + QLatin1Char(' ') + c.lastName + QLatin1Char('\n') +
            c.address1 + QStringLiteral(", ") + c.address2 + QStringLiteral(", ") + c.city + QStringLiteral(", ") +
            c.state + QLatin1Char(' ') + c.postCode + QStringLiteral(". ") + c.country + QLatin1Char('\n') +

@@ -11,7 +11,7 @@ QString shortDateFormat();
 // "Booking from 4/11/2003 9:00 AM to 4/12/2003 2:00 PM"
 QString confirmDates(const QDateTime& from, const QDateTime& to);
 // Name, address, then phone and e-mail, on three lines; every separator stays when a part is empty.
-QString confirmContact(const CustomerDetails& customer);
+QString confirmContact(const CustomerRecord& customer);
 // "2 Adults and 0 Children"
 QString confirmAdultsChildren(const QString& adults, const QString& children);
 } // namespace BookingText

@@ -1,6 +1,6 @@
 #include "booking/SlipAvailability.h"
 
-#include "booking/StayTime.h"
+#include "data/SqlDateTime.h"
 #include "data/Database.h"
 #include "data/StayLengths.h"
 
@@ -19,7 +19,7 @@ QVariantList blockValues(const QString& from, const QString& to) {
 
 // The zero date of the old date type: what a missing stay reads as.
 QString zeroDate() {
-    return StayTime::write(QDate(1899, 12, 30), QTime(0, 0));
+    return SqlDateTime::toSql(QDate(1899, 12, 30), QTime(0, 0));
 }
 
 } // namespace
@@ -27,7 +27,7 @@ QString zeroDate() {
 bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 slipId, const QDateTime& from,
                                        const QDateTime& to, QString* error) {
     QVariantList values{bookingId, slipId};
-    values += blockValues(StayTime::write(from), StayTime::write(to));
+    values += blockValues(SqlDateTime::toSql(from), SqlDateTime::toSql(to));
     Query q = db.query(QStringLiteral("SELECT booking.id FROM booking, bookingslip"
                                       " WHERE booking.id <> ? AND bookingslip.SlipID = ?"
                                       " AND bookingslip.BookingID = booking.id AND ") +
@@ -50,8 +50,8 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
     // A stay that touches from..to arrived between the earliest arrival reaching the first moment
     // and the latest reaching back to the last (see StayLengths); bounding the arrival turns a scan
     // of half the table into a short index range without changing the result.
-    const QDateTime f = StayTime::read(from);
-    const QDateTime t = StayTime::read(to);
+    const QDateTime f = SqlDateTime::fromSql(from);
+    const QDateTime t = SqlDateTime::fromSql(to);
     const StayLengths lengths = StayLengths::read(db);
     if (lengths.trusted && f.isValid() && t.isValid()) {
         s.sql += QStringLiteral("booking.FromDate >= ? AND booking.FromDate <= ? AND ");
@@ -81,12 +81,12 @@ void SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from
     Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
     if (!q.next())
         return;
-    const QDateTime f = StayTime::read(q.value(0));
-    const QDateTime t = StayTime::read(q.value(1));
+    const QDateTime f = SqlDateTime::fromSql(q.value(0));
+    const QDateTime t = SqlDateTime::fromSql(q.value(1));
     if (f.isValid())
-        *from = StayTime::write(f);
+        *from = SqlDateTime::toSql(f);
     if (t.isValid())
-        *to = StayTime::write(t);
+        *to = SqlDateTime::toSql(t);
 }
 
 bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error) {

@@ -1,5 +1,6 @@
 #include "config/SlipConfiguration.h"
 
+#include "data/BookingDeletion.h"
 #include "data/Database.h"
 
 #include <QLocale>
@@ -35,36 +36,44 @@ bool fail(QString* error, const QString& what, const QString& detail) {
         *error = what + QStringLiteral("\n\n") + detail;
     return false;
 }
+} // namespace
 
-bool removeSlip(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
-    QList<qint64> bookings;
-    {
-        Query q = db.query(QStringLiteral("SELECT DISTINCT booking.id, customerid FROM booking, bookingslip "
+bool removeSlipWithBookings(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error) {
+    if (customers) {
+        // Whose bookings go: those customers are deleted afterwards when nothing else is left of theirs.
+        Query q = db.query(QStringLiteral("SELECT DISTINCT customerid FROM booking, bookingslip "
                                           "WHERE booking.id = bookingslip.bookingid AND bookingslip.slipid = ?"),
                            {slipId});
-        if (!q.ok())
-            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
         while (q.next()) {
-            bookings << q.value(0).toLongLong();
-            const qint64 customer = q.value(1).toLongLong();
+            const qint64 customer = q.value(0).toLongLong();
             if (customer != 0)
                 customers->insert(customer);
         }
+        if (!q.ok())
+            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
     }
     QString detail;
-    for (qint64 booking : bookings) {
-        // All the booking's slip links, not only this slip's: a link left behind would point at
-        // a booking that no longer exists and keep another slip marked as booked.
-        if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {booking}, &detail) ||
-            !db.exec(QStringLiteral("DELETE FROM booking WHERE id = ?"), {booking}, &detail))
-            return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
-    }
+    if (!BookingDeletion::removeBookingsUsingSlip(db, slipId, &detail))
+        return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE slipid = ?"), {slipId}, &detail) ||
         !db.exec(QStringLiteral("DELETE FROM slip WHERE id = ?"), {slipId}, &detail))
         return fail(error, QStringLiteral("A removed slip could not be deleted."), detail);
     return true;
 }
-} // namespace
+
+bool addSlip(Database& db, const SlipEntry& entry, qint64* newId, QString* error) {
+    QString detail;
+    if (db.insert(QStringLiteral("slip"),
+                  {{QStringLiteral("name"), entry.name},
+                   {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
+                   {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
+                   {QStringLiteral("length"), entry.length},
+                   {QStringLiteral("width"), entry.width},
+                   {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
+                  newId, &detail))
+        return true;
+    return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+}
 
 bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     Transaction tx(db);
@@ -87,7 +96,7 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
 
     QSet<qint64> customers;
     for (qint64 slip : removed)
-        if (!removeSlip(db, slip, &customers, error))
+        if (!removeSlipWithBookings(db, slip, &customers, error))
             return false;
     // Only now, with every removed booking gone, is it known which customers have none left;
     // a customer who still has another booking stays.
@@ -102,15 +111,8 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     for (const SlipEntry& entry : entries) {
         if (entry.id != -1)
             continue;
-        if (!db.insert(QStringLiteral("slip"),
-                       {{QStringLiteral("name"), entry.name},
-                        {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
-                        {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
-                        {QStringLiteral("length"), entry.length},
-                        {QStringLiteral("width"), entry.width},
-                        {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
-                       nullptr, &detail))
-            return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+        if (!addSlip(db, entry, nullptr, error))
+            return false;
     }
     if (!tx.commit(&detail))
         return fail(error, QStringLiteral("The slips could not be saved."), detail);

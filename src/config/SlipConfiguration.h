@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class Database;
@@ -28,6 +29,14 @@ bool load(Database& db, QList<SlipEntry>* entries, QString* error = nullptr);
 // customers of those bookings that have no booking left go too, and entries with id -1 are added
 // in list order. Nothing changes when any statement fails.
 bool apply(Database& db, const QList<SlipEntry>& entries, QString* error = nullptr);
+
+// The two steps apply() is made of, for other commands that change slips inside their own
+// transaction (the caller holds it). Removing a slip deletes every booking that used it with all
+// of those bookings' slip links, then the slip; the customers of the deleted bookings are added
+// to customers (when given) and left in place for the caller to decide on.
+bool removeSlipWithBookings(Database& db, qint64 slipId, QSet<qint64>* customers, QString* error = nullptr);
+// Adds a new slip with its details; newId (when given) receives the slip's id.
+bool addSlip(Database& db, const SlipEntry& entry, qint64* newId = nullptr, QString* error = nullptr);
 
 // A length or width as typed: empty text is 0; otherwise a number in the user's or the plain
 // form, or false.

@@ -9,9 +9,8 @@
 #include <memory>
 
 // What the windows of one running program share: the settings store, the one database
-// connection, the preferences loaded at start-up and the values windows hand to each other
-// (the opener sets them before a window opens and reads them after it closes).
-// Record ids are 64-bit throughout.
+// connection and the preferences loaded at start-up. Windows answer their openers directly;
+// nothing is handed over through here.
 class AppContext : public QObject {
     Q_OBJECT
 public:
@@ -23,21 +22,6 @@ public:
     bool hasDatabase() const { return bool(m_database); }
     Database& db() { return *m_database; }
     void setDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
-
-    // The booking wizard.
-    qint64 CurrentBookingId = 0;
-    int CurrentBookingStep = 0;
-    // The customer picker's answer: the chosen customer, or -1 when closed without a choice.
-    qint64 PickedCustomerId = -1;
-    // The customer details dialog: the customer edited, -1 for a new one.
-    qint64 EditCustomerId = -1;
-    // The booking summary: the booking shown and the operator's choice
-    // (-1 nothing, 1 edit, 2 cancel).
-    qint64 SummaryBookingId = 0;
-    int SummaryAction = -1;
-    // Find Booking's answer.
-    qint64 FoundBookingId = 0;
-    bool FoundBookingChosen = false;
 
     // Preferences read when the main window loads.
     qint64 CostPerNight = 0; // cents

@@ -1,17 +1,14 @@
 #include "customers/CustomerDeletion.h"
 
+#include "data/BookingDeletion.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 
 namespace {
 qint64 countOf(Database& db, const QString& sql, const QVariantList& values, QString* error) {
-    QString message;
-    const QVariant n = db.scalar(sql, values, &message);
-    if (!message.isEmpty() || !n.isValid()) {
-        if (error)
-            *error = message;
+    QVariant n;
+    if (!db.scalar(sql, values, &n, error))
         return -1;
-    }
     return n.toLongLong();
 }
 } // namespace
@@ -40,11 +37,7 @@ bool deleteCustomer(Database& db, qint64 customerId, QString* error) {
             *error = tx.error();
         return false;
     }
-    if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid IN "
-                                "(SELECT id FROM booking WHERE customerid = ?)"),
-                 {customerId}, error))
-        return false;
-    if (!db.exec(QStringLiteral("DELETE FROM booking WHERE customerid = ?"), {customerId}, error))
+    if (!BookingDeletion::removeBookingsOfCustomer(db, customerId, error))
         return false;
     if (!db.exec(QStringLiteral("DELETE FROM customer WHERE id = ?"), {customerId}, error))
         return false;

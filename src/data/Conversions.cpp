@@ -1,49 +1,5 @@
 #include "data/Conversions.h"
 
-#include "data/SqlDateTime.h"
-
-#include <QDateTime>
-#include <QLocale>
-
-QDate ReadDate(const QVariant& value) {
-    if (value.isNull())
-        return {};
-    switch (value.metaType().id()) {
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
-    case QMetaType::QString:
-        break;
-    default:
-        return {};
-    }
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return {};
-    const QDateTime stored = SqlDateTime::fromSql(text);
-    if (stored.isValid())
-        return stored.date();
-    const QLocale locale;
-    for (const QString& format :
-         {locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-M-d"),
-          QStringLiteral("M/d/yyyy"), QStringLiteral("d-MMM-yyyy")}) {
-        const QDate d = locale.toDate(text, format);
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
-QString FormatSqlDate(const QVariant& value) {
-    const QDate d = ReadDate(value);
-    return d.isValid() ? QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month()).arg(d.day()) : QString();
-}
-
-QString FormatSqlDateUS(const QVariant& value) {
-    const QDate d = ReadDate(value);
-    return d.isValid() ? QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year()) : QString();
-}
 
 QString NullToEmpty(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -31,62 +32,7 @@ bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values
     return q.exec();
 }
 
-bool upgradeLinkDates(Database& db, QString* error) {
-    // Files written before the slip links carried their stay dates: add and fill them once, all or
-    // nothing, so that a failure leaves the file as it was.
-    QString detail;
-    const QVariant has = db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('bookingslip') "
-                                                  "WHERE lower(name) = 'stayfrom'"),
-                                   {}, &detail);
-    if (!has.isValid()) {
-        if (error)
-            *error = detail;
-        return false;
-    }
-    if (has.toLongLong() > 0)
-        return true;
-    Transaction tx(db);
-    bool ok = tx.ok();
-    for (const QString& statement : Schema::upgradeStatements())
-        ok = ok && db.exec(statement, {}, &detail);
-    ok = ok && tx.commit(&detail);
-    if (!ok && error)
-        *error =
-            QStringLiteral("The file could not be brought up to date: %1").arg(detail.isEmpty() ? tx.error() : detail);
-    return ok;
-}
 } // namespace
-
-Query::Query(QSqlQuery query, bool ok, QString error)
-    : m_query(std::move(query)), m_ok(ok), m_error(std::move(error)) {}
-
-Query::Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error)
-    : m_kept(std::move(kept)), m_ok(ok), m_error(std::move(error)) {}
-
-Query::~Query() {
-    if (m_kept) {
-        m_kept->query.finish();
-        m_kept->inUse = false;
-    }
-}
-
-QVariant Query::value(const QString& column) const {
-    if (!m_haveRecord) {
-        m_record = q().record();
-        m_haveRecord = true;
-    }
-    const int index = m_record.indexOf(column);
-    return index < 0 ? QVariant() : q().value(index);
-}
-
-QString Query::text(const QString& column) const {
-    const QVariant v = value(column);
-    return v.isNull() ? QString() : v.toString();
-}
-
-qint64 Query::id(const QString& column) const {
-    return value(column).toLongLong();
-}
 
 Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
 
@@ -149,7 +95,7 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
             return nullptr;
         }
     }
-    if (!upgradeLinkDates(*db, error))
+    if (!SchemaUpgrade::bringUpToDate(*db, error))
         return nullptr;
     db->tune();
     return db;
@@ -176,7 +122,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
         if (!db->exec(statement, {}, error))
             return nullptr;
     }
-    if (!tx.commit(error))
+    if (!SchemaUpgrade::writeVersion(*db, SchemaUpgrade::kCurrentVersion, error) || !tx.commit(error))
         return nullptr;
     db->tune();
     return db;
@@ -187,10 +133,7 @@ QSqlDatabase Database::connection() const {
 }
 
 Query Database::query(const QString& sql, const QVariantList& values) const {
-    constexpr int kKeptStatements = 64;
-    auto found = m_kept.find(sql);
-    if (found != m_kept.end() && !(*found)->inUse) {
-        std::shared_ptr<Query::KeptStatement> kept = *found;
+    if (std::shared_ptr<Query::KeptStatement> kept = m_kept.take(sql)) {
         for (int i = 0; i < values.size(); ++i)
             kept->query.bindValue(i, values.at(i));
         const bool ok = kept->query.exec();
@@ -200,16 +143,14 @@ Query Database::query(const QString& sql, const QVariantList& values) const {
     }
     QSqlQuery q(connection());
     const bool ok = prepareAndBind(q, sql, values);
-    if (!ok || found != m_kept.end()) {
+    if (!ok || m_kept.contains(sql)) {
         const QString error = ok ? QString() : describe(q.lastError());
         return Query(std::move(q), ok, error);
     }
-    if (m_kept.size() >= kKeptStatements)
-        m_kept.clear(); // a statement still lent out stays with its query until that goes
     auto kept = std::make_shared<Query::KeptStatement>();
     kept->query = std::move(q);
     kept->inUse = true;
-    m_kept.insert(sql, kept);
+    m_kept.keep(sql, kept);
     return Query(std::move(kept), true, QString());
 }
 
@@ -224,14 +165,23 @@ bool Database::exec(const QString& sql, const QVariantList& values, QString* err
     return false;
 }
 
-QVariant Database::scalar(const QString& sql, const QVariantList& values, QString* error) const {
+bool Database::scalar(const QString& sql, const QVariantList& values, QVariant* value, QString* error) const {
+    *value = QVariant();
     Query q = query(sql, values);
+    if (q.next())
+        *value = q.value(0);
     if (!q.ok()) {
         if (error)
             *error = q.error();
-        return {};
+        return false;
     }
-    return q.next() ? q.value(0) : QVariant();
+    return true;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
+    QVariant value;
+    scalar(sql, values, &value);
+    return value;
 }
 
 struct Database::RawStatement {
@@ -306,11 +256,8 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
 
     // A statement of its own for a caller reading the same statement inside another's rows.
-    std::shared_ptr<RawStatement> statement;
-    auto found = m_raw.find(sql);
-    if (found != m_raw.end() && !(*found)->inUse) {
-        statement = *found;
-    } else {
+    std::shared_ptr<RawStatement> statement = m_raw.take(sql);
+    if (!statement) {
         statement = std::make_shared<RawStatement>();
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement->stmt, nullptr) != SQLITE_OK) {
@@ -318,11 +265,8 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
                 *error = QString::fromUtf8(sqlite3_errmsg(db));
             return false;
         }
-        if (found == m_raw.end()) {
-            if (m_raw.size() >= 64)
-                m_raw.clear();
-            m_raw.insert(sql, statement);
-        }
+        if (!m_raw.contains(sql))
+            m_raw.keep(sql, statement);
     }
     statement->inUse = true;
     sqlite3_stmt* stmt = statement->stmt;
@@ -429,24 +373,3 @@ void Database::analyze() {
     exec(QStringLiteral("ANALYZE"));
 }
 
-Transaction::Transaction(Database& db) : m_db(db) {
-    m_ok = m_db.begin(&m_error);
-}
-
-Transaction::~Transaction() {
-    if (m_ok && !m_done)
-        m_db.rollback();
-}
-
-bool Transaction::commit(QString* error) {
-    if (!m_ok || m_done) {
-        if (error)
-            *error = m_error;
-        return false;
-    }
-    m_done = true;
-    const bool committed = m_db.commit(&m_error);
-    if (!committed && error)
-        *error = m_error;
-    return committed;
-}

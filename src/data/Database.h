@@ -1,65 +1,15 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
-#include <QPair>
+#include "data/Query.h"
+#include "data/StatementCache.h"
+#include "data/Transaction.h"
+
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
-
-// A read cursor over the rows of one statement. Columns are read by name without regard to
-// case, or by position; a missing or NULL value reads as an invalid/null QVariant.
-class Query {
-public:
-    // A kept statement of the connection, lent to one query at a time: it is reset and handed
-    // back when the query goes.
-    struct KeptStatement {
-        QSqlQuery query;
-        bool inUse = false;
-    };
-
-    Query(QSqlQuery query, bool ok, QString error);
-    Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error);
-    ~Query();
-    Query(Query&& other) noexcept = default;
-    Query& operator=(Query&& other) noexcept = default;
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-    bool next() { return m_ok && q().next(); }
-    QVariant value(int column) const { return q().value(column); }
-    QVariant value(const QString& column) const;
-    QString text(const QString& column) const; // NULL reads as empty text
-    qint64 id(const QString& column) const;    // NULL reads as 0
-
-private:
-    QSqlQuery& q() { return m_kept ? m_kept->query : m_query; }
-    const QSqlQuery& q() const { return m_kept ? m_kept->query : m_query; }
-
-    QSqlQuery m_query;
-    std::shared_ptr<KeptStatement> m_kept;
-    bool m_ok;
-    QString m_error;
-    mutable QSqlRecord m_record; // column names, read once
-    mutable bool m_haveRecord = false;
-};
-
-using ColumnValues = QList<QPair<QString, QVariant>>;
-
-// The current row of a raw read: values by position, valid only inside the callback.
-class RowView {
-public:
-    virtual ~RowView() = default;
-    virtual qint64 int64(int column) const = 0;
-    virtual QByteArrayView text(int column) const = 0; // UTF-8; empty for NULL
-};
 
 // The program's one connection to db.mdb (an SQLite file). Every value reaches a statement as a
 // bound parameter ("?"), never by joining text. What is particular to SQLite stays in here.
@@ -83,8 +33,12 @@ public:
     Query query(const QString& sql, const QVariantList& values = {}) const;
     // Runs a statement that changes rows. On failure returns false with the engine's message.
     bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
-    // The first column of the first row (count(*), max(...)); null when there is no row.
-    QVariant scalar(const QString& sql, const QVariantList& values = {}, QString* error = nullptr) const;
+    // The first column of the first row (count(*), max(...)) in *value, an invalid QVariant when
+    // there is no row. False, with the engine's message, only when the statement failed.
+    bool scalar(const QString& sql, const QVariantList& values, QVariant* value, QString* error = nullptr) const;
+    // The same where a failure needs no telling apart from "no row" (fixtures, tools): invalid
+    // for both.
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     // The hot reads of the big views (long id lists, the calendar's cells) walk their rows here:
     // with SQLite the rows are stepped on a kept statement without Qt's per-row values, which is
     // most of the time otherwise. Each row is handed to the callback while it is current.
@@ -115,30 +69,9 @@ private:
     bool m_failed = false;
 
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more
-    // than running them. A statement still being read by a query is not shared; that caller gets
-    // a statement of its own.
-    mutable QHash<QString, std::shared_ptr<Query::KeptStatement>> m_kept;
-    // The raw statements of forEachRow, kept the same way (finalized before the connection closes).
+    // than running them. The raw statements of forEachRow are kept the same way (finalized before
+    // the connection closes).
+    mutable StatementCache<Query::KeptStatement> m_kept;
     struct RawStatement;
-    mutable QHash<QString, std::shared_ptr<RawStatement>> m_raw;
-};
-
-// Runs a command in one transaction: whatever is not committed is rolled back when the guard
-// goes out of scope. A guard inside another joins the outer transaction.
-class Transaction {
-public:
-    explicit Transaction(Database& db);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-    bool commit(QString* error = nullptr);
-
-private:
-    Database& m_db;
-    bool m_ok;
-    bool m_done = false;
-    QString m_error;
+    mutable StatementCache<RawStatement> m_raw;
 };

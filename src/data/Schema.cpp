@@ -90,6 +90,9 @@ QStringList Schema::statements() {
         // from the index alone.
         "CREATE INDEX booking_dates ON booking (FromDate, ToDate)",
         "CREATE INDEX booking_todate ON booking (ToDate)",
+        // The statistics group every arrival with its bookings and adults; this index answers them
+        // without reading the booking rows.
+        "CREATE INDEX booking_arrivals ON booking (FromDate, NoAdults)",
         // The length of a stay, so the longest stay can be read at once (lower bound of range scans).
         "CREATE INDEX booking_staylength ON booking ((julianday(ToDate) - julianday(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",

@@ -1,5 +1,7 @@
 #include "data/SqlDateTime.h"
 
+#include <QTimeZone>
+
 namespace {
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 }
@@ -24,14 +26,21 @@ QString SqlDateTime::dayEnd(const QDate& date) {
 QDateTime SqlDateTime::fromSql(const QVariant& value) {
     if (value.isNull())
         return {};
-    const QString text = value.toString();
-    QDateTime result = QDateTime::fromString(text, kFormat);
-    if (!result.isValid())
-        result = QDateTime::fromString(text, Qt::ISODate);
-    if (!result.isValid()) {
-        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid())
-            result = QDateTime(date, QTime(0, 0));
+    const QString text = value.toString().trimmed();
+    // Read as parts, never through the local zone, where a gap time would be invalid.
+    QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    QTime time(0, 0);
+    if (text.size() > 10) {
+        time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+        if (!time.isValid()) {
+            const QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
+            if (!iso.isValid())
+                return {};
+            date = iso.date();
+            time = iso.time();
+        }
     }
-    return result;
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, QTimeZone::utc());
 }

@@ -1,12 +1,16 @@
 #include "platform/Desktop.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 struct DesktopState {
     bool testMode = false;
     QStringList calls;
+    QStringList installed;
+    QStringList failing;
 };
 DesktopState& state() {
     static DesktopState s;
@@ -25,9 +29,20 @@ bool Desktop::openUrl(const QUrl& url) {
 bool Desktop::startProgram(const QString& program, const QStringList& arguments) {
     if (state().testMode) {
         record(("start " + program + " " + arguments.join(' ')).trimmed());
-        return true;
+        return !state().failing.contains(QFileInfo(program).fileName());
     }
     return QProcess::startDetached(program, arguments);
+}
+
+QString Desktop::findProgram(const QString& name) {
+    if (state().testMode)
+        return state().installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+
+void Desktop::setTestPrograms(const QStringList& installed, const QStringList& failing) {
+    state().installed = installed;
+    state().failing = failing;
 }
 
 void Desktop::setTestMode(bool on) {

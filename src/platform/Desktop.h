@@ -10,6 +10,8 @@ class Desktop {
 public:
     static bool openUrl(const QUrl& url);
     static bool startProgram(const QString& program, const QStringList& arguments = {});
+    // The full path of a program found on PATH; empty when it is not installed.
+    static QString findProgram(const QString& name);
 
     static void setTestMode(bool on);
     static bool testMode();
@@ -17,4 +19,7 @@ public:
     static QStringList calls();
     static void clearCalls();
     static void record(const QString& call);
+    // Which programs count as installed in test mode (found as "/usr/bin/<name>"), and which of
+    // them fail to start. Both empty by default.
+    static void setTestPrograms(const QStringList& installed, const QStringList& failing = {});
 };

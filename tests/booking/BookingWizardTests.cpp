@@ -86,7 +86,7 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         QVERIFY(id > 5);
         QCOMPARE(text(env.db(), "SELECT FromDate FROM booking WHERE id = ?", {id}), from);
         QCOMPARE(text(env.db(), "SELECT ToDate FROM booking WHERE id = ?", {id}), to);
@@ -145,11 +145,11 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-12 14:00:00"));
         wizard.box("txtBookedBy")->setText("Kim");
         wizard.next();
-        QCOMPARE(env.context().CurrentBookingStep, 1);
+        QCOMPARE(wizard.wizard().currentStep(), 1);
         QVERIFY(wizard.find<QLabel>("lblStep_1")->font().bold());
         wizard.clickSlip("A");
         wizard.clickSlip("B");
@@ -181,8 +181,8 @@ private slots:
 
         wizard.next();
         QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picArrivals()));
-        QCOMPARE(env.context().CurrentBookingId, 0);
-        QCOMPARE(env.context().CurrentBookingStep, 0);
+        QCOMPARE(wizard.wizard().bookingId(), 0);
+        QCOMPARE(wizard.wizard().currentStep(), 0);
         QCOMPARE(text(env.db(), "SELECT FromDate || '/' || ToDate || '/' || BookedBy FROM booking WHERE id = ?", {id}),
                  QString("2003-04-11 09:00:00/2003-04-12 14:00:00/Kim"));
         QCOMPARE(text(env.db(),
@@ -198,7 +198,7 @@ private slots:
 
         // The next Add Booking starts a new row.
         main.AddBooking();
-        QVERIFY(env.context().CurrentBookingId > id);
+        QVERIFY(wizard.wizard().bookingId() > id);
         QVERIFY(MessageBox::log().isEmpty());
     }
 
@@ -256,7 +256,7 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         wizard.box("txtBookedBy")->setText("O'Brien");
         wizard.next();
         wizard.next();
@@ -308,10 +308,10 @@ private slots:
         wizard.next();
         wizard.next();
         wizard.back();
-        QCOMPARE(env.context().CurrentBookingStep, 1);
+        QCOMPARE(wizard.wizard().currentStep(), 1);
         QCOMPARE(env.count("customer"), 1);
         QVERIFY(env.db()
-                    .scalar("SELECT customerid FROM booking WHERE id = ?", {env.context().CurrentBookingId})
+                    .scalar("SELECT customerid FROM booking WHERE id = ?", {wizard.wizard().bookingId()})
                     .toLongLong() > 0);
     }
 
@@ -325,7 +325,7 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
         wizard.box("txtLastname")->setText("Lee");
@@ -377,20 +377,20 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         const QVariantList before = row(env.db(), "booking", id);
         wizard.setStay(from, to);
         wizard.box("txtBookedBy")->setText("Kim");
         wizard.next();
         if (accepted) {
-            QCOMPARE(env.context().CurrentBookingStep, 1);
+            QCOMPARE(wizard.wizard().currentStep(), 1);
             QVERIFY(MessageBox::log().isEmpty());
             return;
         }
         QCOMPARE(MessageBox::texts(), QStringList{"Departure date must be after the Arrival date. Please change the "
                                                   "Departure date and try again."});
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Exclamation);
-        QCOMPARE(env.context().CurrentBookingStep, 0);
+        QCOMPARE(wizard.wizard().currentStep(), 0);
         QCOMPARE(row(env.db(), "booking", id), before);
     }
 
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE bookingid = ?", {id}).toInt(), 0);
         QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE bookingid = ?", {kept}).toInt(), 1);
         QCOMPARE(env.count("customer"), 1);
-        QCOMPARE(env.context().CurrentBookingId, 0);
+        QCOMPARE(wizard.wizard().bookingId(), 0);
         QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picArrivals()));
     }
 
@@ -422,13 +422,13 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
         main.ViewAdvancedCalendar();
         main.AddBooking();
-        QCOMPARE(env.context().CurrentBookingId, id);
-        QCOMPARE(env.context().CurrentBookingStep, 2);
+        QCOMPARE(wizard.wizard().bookingId(), id);
+        QCOMPARE(wizard.wizard().currentStep(), 2);
         QVERIFY(wizard.find<QWidget>("picCustomer")->isVisible());
         QCOMPARE(env.count("booking"), 1);
     }
@@ -441,15 +441,15 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 gone = env.context().CurrentBookingId;
+        const qint64 gone = wizard.wizard().bookingId();
         wizard.next();
         main.ShowSimpleCalendar();
         QVERIFY(main.DoCancel(gone));
         main.AddBooking();
-        QVERIFY(env.context().CurrentBookingId > gone);
-        QCOMPARE(env.context().CurrentBookingStep, 0);
+        QVERIFY(wizard.wizard().bookingId() > gone);
+        QCOMPARE(wizard.wizard().currentStep(), 0);
         wizard.next();
-        QCOMPARE(env.context().CurrentBookingStep, 1);
+        QCOMPARE(wizard.wizard().currentStep(), 1);
         QVERIFY(MessageBox::log().isEmpty());
     }
 
@@ -482,7 +482,7 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         auto* notes = wizard.find<QPlainTextEdit>("txtBookingNotes");
         notes->setFocus();
         QTest::keyClicks(notes, "Skipper's dog");
@@ -557,7 +557,7 @@ private slots:
         const qint64 links = env.count("bookingslip");
         env.db().exec(trigger);
         wizard.next();
-        QCOMPARE(env.context().CurrentBookingStep, step);
+        QCOMPARE(wizard.wizard().currentStep(), step);
         QCOMPARE(MessageBox::log().size(), 1);
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Critical);
         QVERIFY2(MessageBox::texts().first().startsWith("The booking could not be saved.") &&

@@ -45,7 +45,7 @@ private slots:
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(from, to);
         wizard.next();
 
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(wizard.listed(), (QStringList{"A", "B", "C"}));
         QCOMPARE(wizard.selected(), (QStringList{"A", "B"}));
         wizard.back();
-        QCOMPARE(env.context().CurrentBookingStep, 0);
+        QCOMPARE(wizard.wizard().currentStep(), 0);
         wizard.next();
         QCOMPARE(wizard.selected(), (QStringList{"A", "B"}));
         wizard.next();
@@ -125,7 +125,7 @@ private slots:
         wizard.clickSlip("B");
 
         wizard.next();
-        const qint64 id = env.context().CurrentBookingId;
+        const qint64 id = wizard.wizard().bookingId();
         QCOMPARE(env.db().scalar("SELECT group_concat(slipid) FROM bookingslip WHERE bookingid = ?", {id}).toLongLong(),
                  b);
         // Back to the slips and on with nothing selected removes them all.

@@ -28,8 +28,7 @@ private slots:
     void newCustomerStoresEveryFieldAsTyped() {
         TestEnv env;
         env.db();
-        env.context().EditCustomerId = -1;
-        frmCustomer dialog(env.context());
+        frmCustomer dialog(env.context(), -1, 0);
         QCOMPARE(dialog.windowTitle(), QString("Customer Details"));
         for (const char* name : kFields)
             edit(dialog, name)->setText(QString::fromLatin1(name).mid(3) + "'s");
@@ -49,35 +48,32 @@ private slots:
         QCOMPARE(q.value("IsYachtClubMember").toInt(), 1);
     }
 
-    // The wizard's booking is given to the customer added while it is held; none otherwise.
-    void newCustomerIsGivenTheWizardsBooking_data() {
-        QTest::addColumn<bool>("wizardHoldsBooking");
-        QTest::newRow("booking in the wizard") << true;
-        QTest::newRow("no booking in the wizard") << false;
+    // A new customer is given the booking named by the opener, and only that one.
+    void newCustomerIsGivenTheNamedBooking_data() {
+        QTest::addColumn<bool>("bookingNamed");
+        QTest::newRow("booking named") << true;
+        QTest::newRow("no booking named") << false;
     }
-    void newCustomerIsGivenTheWizardsBooking() {
-        QFETCH(bool, wizardHoldsBooking);
+    void newCustomerIsGivenTheNamedBooking() {
+        QFETCH(bool, bookingNamed);
         TestEnv env;
         const qint64 held = env.addBooking(0, dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"));
         const qint64 other = env.addBooking(0, dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"));
-        env.context().CurrentBookingId = wizardHoldsBooking ? held : 0;
-        env.context().EditCustomerId = -1;
-        frmCustomer dialog(env.context());
+        frmCustomer dialog(env.context(), -1, bookingNamed ? held : 0);
         edit(dialog, "txtFirstname")->setText("Ann");
         click(dialog, "cmdOk");
         const qint64 id = env.db().scalar("SELECT id FROM customer").toLongLong();
         QVERIFY(id > 0);
         QCOMPARE(env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {held}).toLongLong(),
-                 wizardHoldsBooking ? id : 0);
+                 bookingNamed ? id : 0);
         QCOMPARE(env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {other}).toLongLong(), 0);
     }
 
     void editingRoundTripsApostrophesAndTheMemberFlag() {
         TestEnv env;
         const qint64 id = env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", 1}, {"SubmittedDate", "2024-01-01"}});
-        env.context().EditCustomerId = id;
         {
-            frmCustomer dialog(env.context());
+            frmCustomer dialog(env.context(), id, 0);
             QVERIFY(dialog.findChild<QCheckBox*>("chkYachtClubMember")->isChecked());
             edit(dialog, "txtLastname")->setText("O'Neil");
             edit(dialog, "txtBoatName")->setText("Sea Breeze");
@@ -90,15 +86,14 @@ private slots:
         QCOMPARE(q.text("BoatName"), QString("Sea Breeze"));
         QCOMPARE(q.value("IsYachtClubMember").toInt(), 0);
         QCOMPARE(q.text("SubmittedDate"), QString("2024-01-01")); // not the dialog's column
-        frmCustomer again(env.context());
+        frmCustomer again(env.context(), id, 0);
         QCOMPARE(edit(again, "txtLastname")->text(), QString("O'Neil"));
     }
 
     void nullColumnsOpenEmpty() {
         TestEnv env;
         const qint64 id = env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", QVariant()}});
-        env.context().EditCustomerId = id;
-        frmCustomer dialog(env.context());
+        frmCustomer dialog(env.context(), id, 0);
         QCOMPARE(edit(dialog, "txtFirstname")->text(), QString("Ann"));
         for (const char* name : {"txtAddress2", "txtState", "txtEmail", "txtBusinessName", "txtBoatName"})
             QCOMPARE(edit(dialog, name)->text(), QString());
@@ -114,8 +109,7 @@ private slots:
         QFETCH(bool, closeBox);
         TestEnv env;
         const qint64 id = env.addCustomer("Ann", "Lee");
-        env.context().EditCustomerId = id;
-        frmCustomer dialog(env.context());
+        frmCustomer dialog(env.context(), id, 0);
         dialog.show();
         edit(dialog, "txtLastname")->setText("Changed");
         if (closeBox)
@@ -130,8 +124,7 @@ private slots:
     void emailLinkOpensAMessage() {
         TestEnv env;
         env.db();
-        env.context().EditCustomerId = -1;
-        frmCustomer dialog(env.context());
+        frmCustomer dialog(env.context(), -1, 0);
         dialog.show();
         auto* link = dialog.findChild<QLabel*>("lblEmail");
         QCOMPARE(link->text(), QString("Email"));

@@ -305,7 +305,6 @@ private slots:
         });
         view.click("cmdCreateCustomer");
         QCOMPARE(Modal::pending(), 0);
-        QCOMPARE(env.main()->context().EditCustomerId, -1);
         QCOMPARE(view.grid->rowsInGrid(), 3);
         QCOMPARE(view.cell(1, 0), QString("Ann Lee"));
 
@@ -318,7 +317,6 @@ private slots:
             QTest::mouseClick(d.findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
         });
         view.click("cmdEditCustomer");
-        QCOMPARE(env.main()->context().EditCustomerId, ann);
         QCOMPARE(env.db().scalar("SELECT LastName FROM customer WHERE id = ?", {ann}).toString(), QString("O'Neil"));
         QCOMPARE(view.cell(1, 0), QString("Ann O'Neil"));
         QCOMPARE(view.grid->currentGridRow(), 1);

@@ -54,8 +54,7 @@ private slots:
             QVERIFY(select->isEnabled());
             QTest::mouseClick(select, Qt::LeftButton);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "", ""), adams);
-        QCOMPARE(main.context().PickedCustomerId, adams);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "", ""), adams);
         QCOMPARE(env.count("booking"), 0); // the picker changes nothing; the wizard gives the booking
     }
 
@@ -72,7 +71,7 @@ private slots:
             QCOMPARE(names(gridOf(d)), QStringList({"Ann Baker", "JOANNE Carr", "Tim Hann"}));
             doubleClickLine(gridOf(d), 2);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "ann", "hann"), joanne);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "ann", "hann"), joanne);
     }
 
     void searchAgainInsideThePicker() {
@@ -86,7 +85,7 @@ private slots:
             QCOMPARE(names(gridOf(d)), QStringList({"Bob Dunn"}));
             QTest::mouseClick(d.findChild<QPushButton*>("cmdSelect"), Qt::LeftButton);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "Ann", ""), bob);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "Ann", ""), bob);
     }
 
     void closingHandsBackNothing_data() {
@@ -99,15 +98,13 @@ private slots:
         TestEnv env;
         env.addCustomer("Ann", "Baker");
         frmMain& main = env.startMain();
-        main.context().PickedCustomerId = 42; // left from an earlier use
         Modal::enqueue([closeBox](QDialog& d) {
             if (closeBox)
                 d.close();
             else
                 QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "Ann", ""), -1);
-        QCOMPARE(main.context().PickedCustomerId, -1);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "Ann", ""), -1);
     }
 
     void doubleClickOnTheHeadingTakesTheCurrentLine() {
@@ -116,7 +113,7 @@ private slots:
         env.addCustomer("Anna", "Cole");
         frmMain& main = env.startMain();
         Modal::enqueue([](QDialog& d) { doubleClickHeading(gridOf(d)); });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "Ann", ""), ann);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "Ann", ""), ann);
     }
 
     void noMatchTellsTheOperatorAndHandsBackNothing() {
@@ -138,7 +135,7 @@ private slots:
             QCOMPARE(MessageBox::texts().size(), 2);
             QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "Xavier", "Quinn"), -1);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "Xavier", "Quinn"), -1);
     }
 
     void annONeilIsFoundByHerName() {
@@ -152,12 +149,12 @@ private slots:
             doubleClickLine(gridOf(d), 2);
         });
         // Either name matches: both Anns are listed; she is the second line.
-        QCOMPARE(CustomerCommands::PickCustomer(main, "Ann", "O'Neil"), oneil);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "Ann", "O'Neil"), oneil);
         Modal::enqueue([](QDialog& d) {
             QCOMPARE(names(gridOf(d)), QStringList({"Ann O'Neil"}));
             QTest::mouseClick(d.findChild<QPushButton*>("cmdSelect"), Qt::LeftButton);
         });
-        QCOMPARE(CustomerCommands::PickCustomer(main, "", "o'neil"), oneil);
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, "", "o'neil"), oneil);
     }
 };
 BW_TEST(CustomerPickerTests)

@@ -6,35 +6,6 @@
 class ConversionTests : public QObject {
     Q_OBJECT
 private slots:
-    void formatSqlDate_data() {
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("ymd");
-        QTest::addColumn<QString>("us");
-        QTest::newRow("date-time drops the time") << QVariant(QDateTime(QDate(2003, 1, 5), QTime(14, 30))) << "2003-1-5"
-                                                  << "1/5/2003";
-        QTest::newRow("date") << QVariant(QDate(2003, 4, 11)) << "2003-4-11"
-                              << "4/11/2003";
-        QTest::newRow("stored text") << QVariant("2003-12-25 09:00:00") << "2003-12-25"
-                                     << "12/25/2003";
-        QTest::newRow("short date text") << QVariant("4/11/2003") << "2003-4-11"
-                                         << "4/11/2003";
-        QTest::newRow("not a date") << QVariant("next tuesday") << ""
-                                    << "";
-        QTest::newRow("empty") << QVariant("") << ""
-                               << "";
-        QTest::newRow("null") << QVariant() << ""
-                              << "";
-        QTest::newRow("number") << QVariant(12) << ""
-                                << "";
-    }
-    void formatSqlDate() {
-        QFETCH(QVariant, value);
-        QFETCH(QString, ymd);
-        QFETCH(QString, us);
-        QCOMPARE(FormatSqlDate(value), ymd);
-        QCOMPARE(FormatSqlDateUS(value), us);
-    }
-
     void nullToEmpty() {
         QCOMPARE(NullToEmpty(QVariant()), QString());
         QCOMPARE(NullToEmpty(QVariant(QMetaType(QMetaType::QString))), QString());

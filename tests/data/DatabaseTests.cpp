@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/SchemaUpgrade.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
 #include "data/StayLengths.h"
@@ -240,13 +241,15 @@ private slots:
             for (const char* statement :
                  {"DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
                   "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
-                  "ALTER TABLE bookingslip DROP COLUMN StayTo"})
+                  "ALTER TABLE bookingslip DROP COLUMN StayTo", "DROP INDEX booking_arrivals",
+                  "PRAGMA user_version = 0"})
                 QVERIFY2(db->exec(statement), statement);
         }
         for (int opening = 0; opening < 2; ++opening) {
             QString error;
             auto db = Database::open(path, &error);
             QVERIFY2(db, qPrintable(error));
+            QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::kCurrentVersion);
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
             QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));
@@ -256,9 +259,9 @@ private slots:
             QVERIFY(q.next()); // a link whose booking is gone has no stay
             QVERIFY(q.value("StayFrom").isNull() && q.value("StayTo").isNull());
             QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name IN ('bookingslip_slipdates', "
-                                "'bookingslip_dates_on_link', 'bookingslip_dates_on_booking')")
+                                "'bookingslip_dates_on_link', 'bookingslip_dates_on_booking', 'booking_arrivals')")
                          .toInt(),
-                     3);
+                     4);
         }
         // The triggers work on the upgraded file.
         auto db = Database::open(path);

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(toolbar);
         QStringList keys;
         for (QAction* a : toolbar->actions())
-            keys << a->data().toString();
+            keys << a->text();
         QCOMPARE(keys, QStringList({"Add Reservation", "Calendar", "Advanced Calendar", "View Customers", "Reports",
                                     "Find", "Web Bookings"}));
         for (QAction* a : toolbar->actions())
@@ -101,95 +101,102 @@ private slots:
         QVERIFY(find);
         QCOMPARE(find->actions().size(), 2);
         QCOMPARE(find->actions().at(0)->text(), QString("Customer..."));
-        QCOMPARE(find->actions().at(0)->data().toString(), QString("Customer"));
         QCOMPARE(find->actions().at(1)->text(), QString("Reservation..."));
-        QCOMPARE(find->actions().at(1)->data().toString(), QString("Reservation"));
     }
 
     void commandsAreRouted_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("command");
+        // Commands whose windows are not built yet are disabled and do nothing.
+        QTest::addColumn<bool>("built");
         QTest::newRow("toolbar add") << "tbAddReservation"
-                                     << "AddBooking";
+                                     << "AddBooking" << true;
         QTest::newRow("toolbar calendar") << "tbCalendar"
-                                          << "ShowSimpleCalendar";
+                                          << "ShowSimpleCalendar" << true;
         QTest::newRow("toolbar advanced") << "tbAdvancedCalendar"
-                                          << "ViewAdvancedCalendar";
+                                          << "ViewAdvancedCalendar" << true;
         QTest::newRow("toolbar customers") << "tbViewCustomers"
-                                           << "ViewCustomers";
+                                           << "ViewCustomers" << true;
         QTest::newRow("toolbar reports") << "tbReports"
-                                         << "ViewReports";
+                                         << "ViewReports" << true;
         QTest::newRow("toolbar find") << "tbFind"
-                                      << "FindCustomer";
+                                      << "FindCustomer" << true;
         QTest::newRow("toolbar find customer") << "tbFindCustomer"
-                                               << "FindCustomer";
+                                               << "FindCustomer" << true;
         QTest::newRow("toolbar find reservation") << "tbFindReservation"
-                                                  << "FindBooking";
+                                                  << "FindBooking" << true;
         QTest::newRow("toolbar web") << "tbWebBookings"
-                                     << "ConfigureWebBookings";
+                                     << "ConfigureWebBookings" << true;
         QTest::newRow("export customers") << "mnuFileExportCustomers"
-                                          << "ExportCustomers";
+                                          << "ExportCustomers" << true;
         QTest::newRow("export reservations") << "mnuFileExportResCSV"
-                                             << "ExportReservations";
+                                             << "ExportReservations" << true;
         QTest::newRow("export today") << "mnuFileExportTodayRes"
-                                      << "ExportTodaysReservations";
+                                      << "ExportTodaysReservations" << true;
         QTest::newRow("page setup") << "mnuFilePageSetup"
-                                    << "DoPageSetup";
+                                    << "DoPageSetup" << true;
         QTest::newRow("print") << "mnuFilePrint"
-                               << "DoPrint";
+                               << "DoPrint" << true;
         QTest::newRow("web configure") << "mnuWebConfig"
-                                       << "ConfigureWebBookings";
+                                       << "ConfigureWebBookings" << true;
         QTest::newRow("web page") << "mnuWebCreatePage"
-                                  << "CreateWebBookingsPage";
+                                  << "CreateWebBookingsPage" << true;
         QTest::newRow("add booking") << "mnuReservationAdd"
-                                     << "AddBooking";
+                                     << "AddBooking" << true;
         QTest::newRow("find booking") << "mnuReservationFind"
-                                      << "FindBooking";
+                                      << "FindBooking" << true;
         QTest::newRow("reports") << "mnuReports"
-                                 << "ViewReports";
+                                 << "ViewReports" << true;
         QTest::newRow("advanced") << "mnuCalendar"
-                                  << "ViewAdvancedCalendar";
+                                  << "ViewAdvancedCalendar" << true;
         QTest::newRow("simple") << "mnuCalendarSimple"
-                                << "ShowSimpleCalendar";
+                                << "ShowSimpleCalendar" << true;
         QTest::newRow("slip notes") << "mnuBookingsSlipNotes"
-                                    << "SlipNotes";
+                                    << "SlipNotes" << true;
         QTest::newRow("today") << "mnuReservationToday"
-                               << "JumpToToday";
+                               << "JumpToToday" << true;
         QTest::newRow("view customers") << "mnuCustomersView"
-                                        << "ViewCustomers";
+                                        << "ViewCustomers" << true;
         QTest::newRow("find customer") << "mnuCustomerFind"
-                                       << "FindCustomer";
+                                       << "FindCustomer" << true;
         QTest::newRow("mailing list") << "mnuCustMailingList"
-                                      << "MailListWizard";
+                                      << "MailListWizard" << true;
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"
-                                              << "ConfigurationWizard";
+                                              << "ConfigurationWizard" << true;
         QTest::newRow("regional") << "mnuConfigureTerminology"
-                                  << "RegionalSettings";
+                                  << "RegionalSettings" << true;
         QTest::newRow("slips") << "mnuConfigureSlips"
-                               << "ConfigureSlips";
+                               << "ConfigureSlips" << true;
         QTest::newRow("help contents") << "mnuHelpContents"
-                                       << "HelpContents";
+                                       << "HelpContents" << true;
         QTest::newRow("tip") << "mnuHelpTipOfTheDay"
-                             << "TipOfTheDay";
+                             << "TipOfTheDay" << true;
         QTest::newRow("help index") << "mnuHelpIndex"
-                                    << "HelpIndex";
+                                    << "HelpIndex" << true;
         QTest::newRow("help search") << "mnuHelpSearch"
-                                     << "HelpSearch";
+                                     << "HelpSearch" << true;
         QTest::newRow("support") << "mnuHelpSupport"
-                                 << "OnlineSupport";
+                                 << "OnlineSupport" << true;
         QTest::newRow("feedback") << "mnuHelpFeedback"
-                                  << "SendFeedback";
+                                  << "SendFeedback" << true;
         QTest::newRow("about") << "mnuAbout"
-                               << "About";
+                               << "About" << true;
     }
     void commandsAreRouted() {
         QFETCH(QString, action);
         QFETCH(QString, command);
+        QFETCH(bool, built);
         TestEnv env;
         frmMain& main = env.startMain();
         QSignalSpy commands(&main, &frmMain::commandRun);
         QAction* a = findAction(main, action);
         QVERIFY(a);
+        QCOMPARE(a->isEnabled(), built);
+        if (!built) {
+            a->trigger();
+            QVERIFY(commands.isEmpty());
+            return;
+        }
         // Windows that these commands open are closed again at once; a wizard page shows again
         // when closed by its frame, so it is left with its Cancel button.
         for (int i = 0; i < 3; ++i)

@@ -1,5 +1,7 @@
+#include "context/SettingKeys.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 #include "context/SettingKeys.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
@@ -7,8 +9,10 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,8 +152,11 @@ private slots:
             env.settings().setOption(SettingKeys::ShowTipsAtStartup, stored);
         frmMain main(env.context());
         QSignalSpy commands(&main, &frmMain::commandRun);
+        Modal::enqueue([](QDialog& d) { d.accept(); });
         QVERIFY(RunStartup(main));
         QCOMPARE(commands.contains(QVariantList{"TipOfTheDay"}), shown);
+        QCOMPARE(Modal::pending(), shown ? 0 : 1);
+        Modal::clear();
     }
 
     void firstRunAsksOnceEvenWhenCancelled() {
@@ -194,7 +201,15 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Button(first));
         if (second)
             MessageBox::setNextAnswer(MessageBox::Button(second));
+        // The wizard opens on its welcome page; cancelling it there changes nothing.
+        QString wizardPage;
+        if (wizard)
+            Modal::enqueue([&](QDialog& d) {
+                wizardPage = d.objectName();
+                QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+            });
         main.FirstRun();
+        QCOMPARE(wizardPage, wizard ? QString("frmWizConfig_Welcome") : QString());
         QCOMPARE(MessageBox::log().size(), second ? 2 : 1);
         QCOMPARE(Desktop::calls().contains("help context 3"), tutorial);
         QCOMPARE(commands.contains(QVariantList{"ConfigurationWizard"}), wizard);

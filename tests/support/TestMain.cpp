@@ -4,6 +4,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Printing.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     FileDialog::setTestMode(true);
     Desktop::setTestMode(true);
     Modal::setTestMode(true);
+    Printing::setTestMode(true);
 
     // "-class Name" runs one class; the other arguments go to QTest.
     const char* only = nullptr;

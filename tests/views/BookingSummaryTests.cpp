@@ -5,7 +5,9 @@
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
+#include "booking/ui/BookingWizard.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmBookingSummary.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -76,14 +78,13 @@ private slots:
         QTest::mouseClick(main.picArrivals()->findChild<QPushButton*>("cmdSimpleCalShowSummary"), Qt::LeftButton);
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(shown.title, QString("Reservation Summary"));
-        QCOMPARE(shown.dates, QString("Booking from 6/15/26 9:00 AM to 6/17/26 2:00 PM"));
+        QCOMPARE(shown.dates, QString("Booking from 6/15/2026 9:00 AM to 6/17/2026 2:00 PM"));
         QCOMPARE(shown.contact, QString("O'Neil Boat Hire Seán O'Neil\n1 Quay St, , Cowes, Isle of Wight PO31 7AA. "
                                         "United Kingdom\nph: 01983 123456 sean.oneil@example.com"));
         QCOMPARE(shown.guests, QString("2 Adults and 1 Children"));
         QCOMPARE(shown.notes, QString("Owner's dog aboard\nCall on VHF 16"));
         QVERIFY(shown.notesReadOnly);
         QCOMPARE(Desktop::calls(), QStringList{"open mailto:sean.oneil@example.com"});
-        QCOMPARE(main.context().SummaryAction, -1);
         QCOMPARE(commands.count(), 0);
         QCOMPARE(env.count("booking"), 1);
     }
@@ -95,15 +96,15 @@ private slots:
         QTest::addColumn<QString>("contact");
         QTest::addColumn<QString>("guests");
         QTest::newRow("no customer") << "none"
-                                     << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                     << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                      << ""
                                      << "0 Adults and 0 Children";
         QTest::newRow("customer gone") << "gone"
-                                       << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                       << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                        << ""
                                        << "0 Adults and 0 Children";
         QTest::newRow("no business, nulls") << "plain"
-                                            << "Booking from 6/15/26 9:00 AM to 6/16/26 2:00 PM"
+                                            << "Booking from 6/15/2026 9:00 AM to 6/16/2026 2:00 PM"
                                             << " Ann Lee\n, , ,  . \nph:  "
                                             << "0 Adults and 0 Children";
         QTest::newRow("no such booking") << "nothing"
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(shown.guests, guests);
         QCOMPARE(shown.notes, QString());
         QCOMPARE(Desktop::calls(), QStringList{"open mailto:"});
-        QCOMPARE(main.context().SummaryAction, -1);
+        QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picArrivals()));
     }
 
     void editAnswersOneAndOpensTheWizard() {
@@ -148,10 +149,10 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(Modal::pending(), 0);
-        QCOMPARE(main.context().SummaryAction, 1);
-        QCOMPARE(main.context().CurrentBookingId, booking);
-        QCOMPARE(main.context().CurrentBookingStep, 0);
-        QCOMPARE(commands.value(0).value(0).toString(), QString("AddBooking"));
+        QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picBooking()));
+        QCOMPARE(main.picBooking()->bookingId(), booking);
+        QCOMPARE(main.picBooking()->currentStep(), 0);
+        QCOMPARE(commands.value(0).value(0).toString(), QString("EditBooking"));
         QCOMPARE(env.count("booking"), 1);
     }
 
@@ -166,22 +167,21 @@ private slots:
         env.addBooking(ann, dt("2026-06-15 10:00:00"), dt("2026-06-16 14:00:00"), {keep});
         frmMain& main = start(env);
         main.ViewCustomers();
-        int actionAfterNo = 0;
+        auto actionAfterNo = frmBookingSummary::Action::Edit;
         bool openAfterNo = false;
         Modal::enqueue([&](QDialog& d) {
             MessageBox::setNextAnswer(MessageBox::No);
             click(d, "cmdCancel");
-            actionAfterNo = main.context().SummaryAction;
+            actionAfterNo = static_cast<frmBookingSummary&>(d).action();
             openAfterNo = d.isVisible();
             MessageBox::setNextAnswer(MessageBox::Yes);
             click(d, "cmdCancel");
         });
         main.ShowBookingSummary(booking);
-        QCOMPARE(actionAfterNo, -1);
+        QCOMPARE(actionAfterNo, frmBookingSummary::Action::Nothing);
         QVERIFY(openAfterNo);
         QCOMPARE(MessageBox::texts(), QStringList({"Are you sure you want to cancel this booking?",
                                                    "Are you sure you want to cancel this booking?"}));
-        QCOMPARE(main.context().SummaryAction, 2);
         QCOMPARE(env.db().scalar("SELECT count(*) FROM booking WHERE id = ?", {booking}).toInt(), 0);
         QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE bookingid = ?", {booking}).toInt(), 0);
         QCOMPARE(env.count("bookingslip"), 1);
@@ -197,10 +197,15 @@ private slots:
         TestEnv env;
         const qint64 booking = env.addBooking(0, dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"));
         frmMain& main = start(env);
-        Modal::enqueue([](QDialog& d) { d.close(); });
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        auto action = frmBookingSummary::Action::Edit;
+        Modal::enqueue([&](QDialog& d) {
+            d.close();
+            action = static_cast<frmBookingSummary&>(d).action();
+        });
         main.ShowBookingSummary(booking);
-        QCOMPARE(main.context().SummaryAction, -1);
-        QCOMPARE(main.context().SummaryBookingId, booking);
+        QCOMPARE(action, frmBookingSummary::Action::Nothing);
+        QCOMPARE(commands.count(), 0);
         QCOMPARE(env.count("booking"), 1);
     }
 };

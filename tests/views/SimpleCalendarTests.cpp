@@ -1,3 +1,4 @@
+#include "booking/ui/BookingWizard.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
@@ -306,9 +307,9 @@ private slots:
         view.grid->setCurrentIndex(view.grid->model()->index(1, 0));
         QSignalSpy commands(&view.main, &frmMain::commandRun);
         view.click("cmdViewDetails");
-        QCOMPARE(view.main.context().CurrentBookingId, second);
-        QCOMPARE(view.main.context().CurrentBookingStep, 0);
-        QCOMPARE(commands.value(0).value(0).toString(), QString("AddBooking"));
+        QCOMPARE(view.main.picBooking()->bookingId(), second);
+        QCOMPARE(view.main.picBooking()->currentStep(), 0);
+        QCOMPARE(commands.value(0).value(0).toString(), QString("EditBooking"));
     }
 
     void addReservationLeavesTheCurrentBookingAlone() {

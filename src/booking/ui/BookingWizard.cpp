@@ -8,12 +8,11 @@
 #include "booking/ui/CustomerStepPage.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
-#include "customers/ui/CustomerCommands.h"
+#include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
-#include "shell/ui/frmMain.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -36,14 +35,18 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+void readFailed(QWidget* parent, const QString& error) {
+    MessageBox::critical(parent, QStringLiteral("The booking could not be read.\n\n") + error);
+}
+
 void saveFailed(QWidget* parent, const QString& error) {
     MessageBox::critical(parent, QStringLiteral("The booking could not be saved.\n\n") + error);
 }
 } // namespace
 
-BookingWizard::BookingWizard(AppContext& context, frmMain& main, QWidget* parent)
+BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picBooking"), QStringLiteral("Booking"), QStringLiteral("Label1_14"), parent),
-      m_ctx(context), m_main(main) {
+      m_ctx(context) {
     auto* body = new QHBoxLayout;
     contentLayout()->addLayout(body, 1);
 
@@ -138,40 +141,59 @@ void BookingWizard::AddBooking() {
     m_steps->setCurrentWidget(m_datesPage);
     // A booking cancelled from another view while it sat in the wizard: start afresh rather than
     // lead the operator through steps that can no longer be saved.
-    if (m_ctx.CurrentBookingId != 0 && !BookingStepStore::loadDates(db(), m_ctx.CurrentBookingId))
-        m_ctx.CurrentBookingId = 0;
-    if (m_ctx.CurrentBookingId == 0) {
-        m_ctx.CurrentBookingStep = 0;
+    if (m_bookingId != 0) {
+        BookingDates dates;
+        QString error;
+        if (!BookingStepStore::loadDates(db(), m_bookingId, &dates, &error)) {
+            // A read that failed says nothing about the booking: it stays in the wizard.
+            if (!error.isEmpty()) {
+                readFailed(this, error);
+                return;
+            }
+            m_bookingId = 0;
+        }
+    }
+    if (m_bookingId == 0) {
+        m_step = 0;
         qint64 id = 0;
         QString error;
         if (!BookingStepStore::createBooking(db(), Clock::today(), CheckTimes::checkinTime(m_ctx.settings()),
                                              CheckTimes::checkoutTime(m_ctx.settings()), &id, &error)) {
             MessageBox::critical(this, QStringLiteral("The booking could not be started.\n\n") + error);
-            m_main.RefreshSimpleCalendar();
+            emit finished();
             return;
         }
-        m_ctx.CurrentBookingId = id;
+        m_bookingId = id;
     }
-    SetBookingStepLabel(m_ctx.CurrentBookingStep);
-    ShowBookingStep(m_ctx.CurrentBookingStep);
+    SetBookingStepLabel(m_step);
+    ShowBookingStep(m_step);
+}
+
+void BookingWizard::EditBooking(qint64 bookingId) {
+    m_bookingId = bookingId;
+    m_step = 0;
+    AddBooking();
 }
 
 void BookingWizard::ShowBookingStep(int step) {
     // Notes typed for the booking shown before must not be lost by loading this one's.
     saveNotes();
     m_next->setEnabled(true);
-    const qint64 id = m_ctx.CurrentBookingId;
+    const qint64 id = m_bookingId;
+    QString error;
     switch (step) {
-    case 0:
-        if (const auto dates = BookingStepStore::loadDates(db(), id)) {
-            m_datesPage->setDates(*dates);
-            setNotes(id, dates->notes);
+    case 0: {
+        BookingDates dates;
+        if (BookingStepStore::loadDates(db(), id, &dates, &error)) {
+            m_datesPage->setDates(dates);
+            setNotes(id, dates.notes);
         }
         showPanel(m_datesPage);
         m_datesPage->focusArrival();
         m_back->setEnabled(false);
         m_next->setText(QStringLiteral("&Next"));
         break;
+    }
     case 1:
         showSlipsStep();
         showPanel(m_slipsPage);
@@ -179,9 +201,10 @@ void BookingWizard::ShowBookingStep(int step) {
         m_next->setText(QStringLiteral("&Next"));
         m_slips->setFocus();
         break;
-    case 2:
-        if (const auto values = BookingStepStore::loadCustomerStep(db(), id))
-            m_customerPage->showStep(*values);
+    case 2: {
+        CustomerStep values;
+        if (BookingStepStore::loadCustomerStep(db(), id, &values, &error))
+            m_customerPage->showStep(values);
         else
             m_customerPage->ResetCustomerForm();
         showPanel(m_customerPage);
@@ -189,18 +212,23 @@ void BookingWizard::ShowBookingStep(int step) {
         m_next->setText(QStringLiteral("&Next"));
         m_customerPage->focusFirstName();
         break;
-    case 3:
-        if (const auto confirmation = BookingStepStore::loadConfirmation(db(), id)) {
-            setNotes(id, confirmation->notes);
-            m_confirmPage->showConfirmation(*confirmation);
+    }
+    case 3: {
+        BookingConfirmation confirmation;
+        if (BookingStepStore::loadConfirmation(db(), id, &confirmation, &error)) {
+            setNotes(id, confirmation.notes);
+            m_confirmPage->showConfirmation(confirmation);
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
         m_next->setText(QStringLiteral("&Confirm"));
         break;
+    }
     default:
         return;
     }
+    if (!error.isEmpty())
+        readFailed(this, error);
     SetBookingStepLabel(step);
 }
 
@@ -208,7 +236,7 @@ void BookingWizard::showSlipsStep() {
     QList<FreeSlip> slips;
     QString error;
     m_slips->DoSetupSlipGrid();
-    if (!SlipAvailability::listFreeSlips(db(), m_ctx.CurrentBookingId, &slips, &error)) {
+    if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error)) {
         m_slips->slipModel()->clear();
         m_next->setEnabled(false);
         MessageBox::critical(this, QStringLiteral("The free slips could not be listed.\n\n") + error);
@@ -231,7 +259,7 @@ void BookingWizard::showPanel(QWidget* panel) {
 }
 
 bool BookingWizard::PerformBookingStep(int step) {
-    const qint64 id = m_ctx.CurrentBookingId;
+    const qint64 id = m_bookingId;
     QString error;
     bool saved = true;
     switch (step) {
@@ -249,7 +277,7 @@ bool BookingWizard::PerformBookingStep(int step) {
         // Everything was saved on the way here; confirming only ends the wizard.
         m_back->setEnabled(false);
         m_next->setEnabled(false);
-        m_main.RefreshSimpleCalendar();
+        emit finished();
         return true;
     default:
         return false;
@@ -261,7 +289,7 @@ bool BookingWizard::PerformBookingStep(int step) {
 
 void BookingWizard::next() {
     saveNotes();
-    const int step = m_ctx.CurrentBookingStep;
+    const int step = m_step;
     if (step == 0 && !m_datesPage->inOrder()) {
         MessageBox::exclamation(this, QStringLiteral("Departure date must be after the Arrival date. Please change the "
                                                      "Departure date and try again."));
@@ -270,45 +298,49 @@ void BookingWizard::next() {
     if (!PerformBookingStep(step))
         return;
     if (step < kSteps - 1) {
-        m_ctx.CurrentBookingStep = step + 1;
-        ShowBookingStep(m_ctx.CurrentBookingStep);
+        m_step = step + 1;
+        ShowBookingStep(m_step);
     } else {
-        m_ctx.CurrentBookingStep = 0;
-        m_ctx.CurrentBookingId = 0;
+        m_step = 0;
+        m_bookingId = 0;
     }
 }
 
 void BookingWizard::back() {
     saveNotes();
-    const int step = m_ctx.CurrentBookingStep;
+    const int step = m_step;
     if (step <= 0)
         return;
     if ((step == 1 || step == 2) && !PerformBookingStep(step))
         return;
-    m_ctx.CurrentBookingStep = step - 1;
-    ShowBookingStep(m_ctx.CurrentBookingStep);
+    m_step = step - 1;
+    ShowBookingStep(m_step);
 }
 
 void BookingWizard::cancelBooking() {
-    if (m_ctx.CurrentBookingId != 0) {
+    if (m_bookingId != 0) {
         // The row and its slip links go together; when that fails the booking stays in the wizard.
-        if (!m_main.DoCancel(m_ctx.CurrentBookingId))
+        QString error;
+        if (!BookingDeletion::removeBooking(db(), m_bookingId, &error)) {
+            MessageBox::critical(this, QStringLiteral("The booking could not be cancelled.\n\n") + error);
             return;
-        if (m_notesBookingId == m_ctx.CurrentBookingId)
+        }
+        if (m_notesBookingId == m_bookingId)
             m_notesBookingId = 0;
-        m_ctx.CurrentBookingId = 0;
+        m_bookingId = 0;
     }
-    m_ctx.CurrentBookingStep = 0;
-    m_main.RefreshSimpleCalendar();
+    m_step = 0;
+    emit finished();
 }
 
 void BookingWizard::searchCustomer() {
-    const qint64 picked =
-        CustomerCommands::PickCustomer(m_main, m_customerPage->firstName(), m_customerPage->lastName());
+    if (!m_pickCustomer)
+        return;
+    const qint64 picked = m_pickCustomer(m_customerPage->firstName(), m_customerPage->lastName());
     if (picked <= 0)
         return;
     QString error;
-    if (!BookingStepStore::linkCustomer(db(), m_ctx.CurrentBookingId, picked, &error)) {
+    if (!BookingStepStore::linkCustomer(db(), m_bookingId, picked, &error)) {
         saveFailed(this, error);
         return;
     }
@@ -325,7 +357,7 @@ void BookingWizard::ResetCustomerForm() {
 }
 
 void BookingWizard::ResetForLoad() {
-    m_ctx.CurrentBookingStep = 0;
+    m_step = 0;
     m_back->setEnabled(false);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class AppContext;
 class Database;
 class BookingDatesPage;
@@ -14,17 +16,25 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class SlipGrid;
-class frmMain;
 
 // The booking wizard view (picBooking): four steps on one panel, working directly on the
-// booking row CurrentBookingId. Every step is saved as the operator leaves it.
+// booking row it holds. Every step is saved as the operator leaves it.
 class BookingWizard : public ViewPanel {
     Q_OBJECT
 public:
-    BookingWizard(AppContext& context, frmMain& main, QWidget* parent);
+    // Asks the operator to pick a customer for the names typed; the chosen id, or -1 for none.
+    using CustomerPicker = std::function<qint64(const QString& firstName, const QString& lastName)>;
+
+    BookingWizard(AppContext& context, QWidget* parent);
+    void setCustomerPicker(CustomerPicker picker) { m_pickCustomer = std::move(picker); }
 
     // Starts a new booking when none is in the wizard, then shows the current step.
     void AddBooking();
+    // Takes an existing booking into the wizard at its first step.
+    void EditBooking(qint64 bookingId);
+    // The booking in the wizard (0 for none) and the step shown.
+    qint64 bookingId() const { return m_bookingId; }
+    int currentStep() const { return m_step; }
     // Loads the step's values from the database and shows its panel.
     void ShowBookingStep(int step);
     // Saves the step; false (after telling the operator) when nothing of it was saved.
@@ -35,6 +45,11 @@ public:
     // The current step's label bold, the others plain.
     void SetBookingStepLabel(int step);
     SlipGrid* lstSlips() const { return m_slips; }
+
+signals:
+    // The wizard has ended (confirmed, cancelled, or a booking could not be started): the day's
+    // list is what the operator sees next, read afresh.
+    void finished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +69,9 @@ private:
     Database& db();
 
     AppContext& m_ctx;
-    frmMain& m_main;
+    CustomerPicker m_pickCustomer;
+    qint64 m_bookingId = 0;
+    int m_step = 0;
     QList<QLabel*> m_stepLabels;
     QPlainTextEdit* m_notes = nullptr;
     qint64 m_notesBookingId = 0; // the booking whose notes the box shows

@@ -1,10 +1,10 @@
 #include "booking/ui/ConfirmPage.h"
 
 #include "booking/BookingText.h"
+#include "platform/ui/LinkLabel.h"
 
-#include <QEvent>
+#include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
@@ -19,19 +19,19 @@ ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
     };
     m_dates = label("lblConfirmDates");
     m_contact = label("lblConfirmContact");
-    m_email = label("lblEmail");
-    m_email->setText(QStringLiteral("Email"));
-    QFont underlined = m_email->font();
-    underlined.setUnderline(true);
-    m_email->setFont(underlined);
-    QPalette blue = m_email->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    m_email->setPalette(blue);
-    m_email->setCursor(Qt::PointingHandCursor);
-    m_email->installEventFilter(this);
+    m_email = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    connect(m_email, &LinkLabel::clicked, this, &ConfirmPage::emailClicked);
     m_adultsChildren = label("lblConfirmAdultsChildren");
-    for (QLabel* l : {m_dates, m_contact, m_email, m_adultsChildren})
-        layout->addWidget(l, 0, Qt::AlignLeft);
+    layout->addWidget(m_dates, 0, Qt::AlignLeft);
+    layout->addWidget(m_contact, 0, Qt::AlignLeft);
+    layout->addWidget(m_email, 0, Qt::AlignLeft);
+    // The rule between the contact and the party, as on the booking summary.
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line4"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    layout->addWidget(m_adultsChildren, 0, Qt::AlignLeft);
     layout->addStretch(1);
 }
 
@@ -40,13 +40,4 @@ void ConfirmPage::showConfirmation(const BookingConfirmation& c) {
     m_adultsChildren->setText(BookingText::confirmAdultsChildren(c.adults, c.children));
     // A booking whose customer row has gone shows no contact rather than the last one shown.
     m_contact->setText(c.hasCustomer ? BookingText::confirmContact(c.customer) : QString());
-}
-
-bool ConfirmPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_email && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        emit emailClicked();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class LinkLabel;
 class QLabel;
 
 // Step 4 of the booking wizard (picConfirm): the booking as stored, with a link that writes to
@@ -18,12 +19,9 @@ public:
 signals:
     void emailClicked();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLabel* m_dates;
     QLabel* m_contact;
-    QLabel* m_email;
+    LinkLabel* m_email;
     QLabel* m_adultsChildren;
 };

@@ -90,7 +90,7 @@ void CustomerStepPage::showStep(const CustomerStep& step) {
         ResetCustomerForm();
         return;
     }
-    const CustomerDetails& c = step.customer;
+    const CustomerRecord& c = step.customer;
     m_yachtClub->setChecked(c.yachtClubMember);
     m_firstName->setText(c.firstName);
     m_lastName->setText(c.lastName);
@@ -127,7 +127,7 @@ CustomerStep CustomerStepPage::values() const {
     s.slipConfirmationNumber = m_slipConfirmation->text();
     s.guestConfirmationNumber = m_guestConfirmation->text();
     s.powerRequirements = m_power->text();
-    CustomerDetails& c = s.customer;
+    CustomerRecord& c = s.customer;
     c.yachtClubMember = m_yachtClub->isChecked();
     c.firstName = m_firstName->text();
     c.lastName = m_lastName->text();

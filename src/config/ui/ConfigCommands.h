@@ -1,9 +1,13 @@
 #pragma once
 
-class frmMain;
+class AppContext;
+class QWidget;
 
 // Configuration commands of the main window's menus.
 namespace ConfigCommands {
-void ConfigureSlips(frmMain& main); // Configure > Slips...
-void SlipNotes(frmMain& main);      // Bookings > Slip Notes...
+// Configure > Slips...; true when the operator pressed OK (slips, and with them bookings, may
+// have been added or removed).
+bool ConfigureSlips(AppContext& context, QWidget* parent);
+// Bookings > Slip Notes...
+void SlipNotes(AppContext& context, QWidget* parent);
 } // namespace ConfigCommands

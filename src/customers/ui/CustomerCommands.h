@@ -2,14 +2,14 @@
 
 #include <QString>
 
-class frmMain;
+class AppContext;
+class QWidget;
 
-// Customer commands of the main window's menus and toolbar.
+// Customer windows opened from the main window's commands and the booking wizard.
 namespace CustomerCommands {
 // Customers > Find Customer..., the toolbar's Find button and its "Customer..." entry.
-void FindCustomer(frmMain& main);
+void FindCustomer(AppContext& context, QWidget* parent);
 // The booking wizard's customer search: the picker opens with these names already searched.
-// Returns the chosen customer's id, or -1 when the picker was closed without a choice
-// (also left in the context's PickedCustomerId).
-qint64 PickCustomer(frmMain& main, const QString& firstName, const QString& lastName);
+// Returns the chosen customer's id, or -1 when the picker was closed without a choice.
+qint64 PickCustomer(AppContext& context, QWidget* parent, const QString& firstName, const QString& lastName);
 } // namespace CustomerCommands

@@ -7,15 +7,14 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "context/AppContext.h"
-#include "shell/ui/frmMain.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CustomerPanel::CustomerPanel(AppContext& context, frmMain& main, QWidget* parent)
+CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picCustomers"), QStringLiteral("Customers"), QStringLiteral("Label1_17"), parent),
-      m_ctx(context), m_main(main) {
+      m_ctx(context) {
     gcust = new CustomerGrid(this);
     contentLayout()->addWidget(gcust, 1);
 
@@ -57,8 +56,7 @@ void CustomerPanel::focusList() {
 }
 
 void CustomerPanel::cmdCreateCustomer_Click() {
-    m_ctx.EditCustomerId = -1;
-    frmCustomer dialog(m_ctx, &m_main);
+    frmCustomer dialog(m_ctx, -1, 0, window());
     Modal::exec(dialog);
     RefreshCustomerScreen(1, 0);
 }
@@ -66,8 +64,7 @@ void CustomerPanel::cmdCreateCustomer_Click() {
 void CustomerPanel::cmdEditCustomer_Click() {
     const qint64 id = gcust->currentRowValue();
     if (id != -1 && id != 0) {
-        m_ctx.EditCustomerId = id;
-        frmCustomer dialog(m_ctx, &m_main);
+        frmCustomer dialog(m_ctx, id, 0, window());
         Modal::exec(dialog);
     }
     RefreshCustomerScreen(1, 0);
@@ -75,6 +72,6 @@ void CustomerPanel::cmdEditCustomer_Click() {
 
 void CustomerPanel::cmdDeleteCustomer_Click() {
     const int row = gcust->currentGridRow();
-    if (CustomerDeletePrompt::run(&m_main, m_ctx.db(), gcust->currentRowValue(), CustomerDeletePrompt::listRefusal()))
+    if (CustomerDeletePrompt::run(window(), m_ctx.db(), gcust->currentRowValue(), CustomerDeletePrompt::listRefusal()))
         RefreshCustomerScreen(row, 0);
 }

@@ -5,14 +5,13 @@
 class AppContext;
 class CustomerGrid;
 class QPushButton;
-class frmMain;
 
 // The customer view (picCustomers): every customer of the marina, by last and first name, with
 // Add, View/Edit and Delete under the list.
 class CustomerPanel : public ViewPanel {
     Q_OBJECT
 public:
-    CustomerPanel(AppContext& context, frmMain& main, QWidget* parent);
+    CustomerPanel(AppContext& context, QWidget* parent);
 
     // Rebuilds the list and makes row SelectRow current (1 is the first customer), or the row of
     // SelectCustomerID when that customer is listed.
@@ -29,7 +28,6 @@ private:
     void cmdDeleteCustomer_Click();
 
     AppContext& m_ctx;
-    frmMain& m_main;
     CustomerGrid* gcust;
     QPushButton* cmdCreateCustomer;
     QPushButton* cmdEditCustomer;

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
+#include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
 
@@ -24,7 +25,8 @@ QLineEdit* field(QWidget* parent, const char* name) {
 }
 } // namespace
 
-frmCustomer::frmCustomer(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+frmCustomer::frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent)
+    : QDialog(parent), m_ctx(context), m_customerId(customerId), m_linkBookingId(linkBookingId) {
     setObjectName(QStringLiteral("frmCustomer"));
     setWindowTitle(QStringLiteral("Customer Details"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -46,16 +48,8 @@ void frmCustomer::buildControls() {
     txtPhone = field(this, "txtPhone");
     txtEmail = field(this, "txtEmail");
 
-    lblEmail = new QLabel(QStringLiteral("Email"), this);
-    lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    QFont linkFont = lblEmail->font();
-    linkFont.setUnderline(true);
-    lblEmail->setFont(linkFont);
-    QPalette linkColour = lblEmail->palette();
-    linkColour.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    lblEmail->setPalette(linkColour);
-    lblEmail->setCursor(Qt::PointingHandCursor);
-    lblEmail->installEventFilter(this);
+    lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    connect(lblEmail, &LinkLabel::clicked, this, &frmCustomer::lblEmail_Click);
 
     chkYachtClubMember = new QCheckBox(QStringLiteral("Yacht Club Member"), this);
     chkYachtClubMember->setObjectName(QStringLiteral("chkYachtClubMember"));
@@ -114,11 +108,11 @@ void frmCustomer::buildControls() {
 }
 
 void frmCustomer::loadCustomer() {
-    if (m_ctx.EditCustomerId == -1)
+    if (m_customerId == -1)
         return;
     CustomerRecord r;
     QString error;
-    if (!CustomerStore::load(m_ctx.db(), m_ctx.EditCustomerId, &r, &error)) {
+    if (!CustomerStore::load(m_ctx.db(), m_customerId, &r, &error)) {
         // No such customer: the form stays empty.
         if (!error.isEmpty())
             MessageBox::critical(this, QStringLiteral("The customer could not be read.\n\n") + error);
@@ -156,9 +150,9 @@ void frmCustomer::cmdOk_Click() {
     r.yachtClubMember = chkYachtClubMember->isChecked();
 
     QString error;
-    const bool stored = m_ctx.EditCustomerId == -1
-                            ? CustomerStore::add(m_ctx.db(), r, m_ctx.CurrentBookingId, nullptr, &error)
-                            : CustomerStore::update(m_ctx.db(), m_ctx.EditCustomerId, r, &error);
+    const bool stored = m_customerId == -1
+                            ? CustomerStore::add(m_ctx.db(), r, m_linkBookingId, nullptr, &error)
+                            : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
     if (!stored) {
         // The dialog stays open so that nothing typed is lost.
         MessageBox::critical(this, QStringLiteral("The customer could not be saved.\n\n") + error);
@@ -169,13 +163,4 @@ void frmCustomer::cmdOk_Click() {
 
 void frmCustomer::lblEmail_Click() {
     Desktop::openUrl(QUrl(QStringLiteral("mailto:") + txtEmail->text()));
-}
-
-bool frmCustomer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblEmail && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblEmail_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -4,19 +4,18 @@
 
 class AppContext;
 class QCheckBox;
-class QLabel;
+class LinkLabel;
 class QLineEdit;
 class QPushButton;
 
-// Customer Details: one customer for viewing and editing, or an empty form for a new one
-// (the context's EditCustomerId is -1). OK stores the form; Cancel and the close box discard it.
+// Customer Details: one customer for viewing and editing, or an empty form for a new one.
+// OK stores the form; Cancel and the close box discard it.
 class frmCustomer : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCustomer(AppContext& context, QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // customerId -1 opens an empty form for a new customer; a new customer is linked to
+    // linkBookingId when that is not 0.
+    frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent = nullptr);
 
 private:
     void buildControls();
@@ -25,6 +24,8 @@ private:
     void lblEmail_Click();
 
     AppContext& m_ctx;
+    const qint64 m_customerId;
+    const qint64 m_linkBookingId;
     QLineEdit* txtFirstname;
     QLineEdit* txtLastname;
     QLineEdit* txtBusinessName;
@@ -37,7 +38,7 @@ private:
     QLineEdit* txtPostcode;
     QLineEdit* txtPhone;
     QLineEdit* txtEmail;
-    QLabel* lblEmail;
+    LinkLabel* lblEmail;
     QCheckBox* chkYachtClubMember;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

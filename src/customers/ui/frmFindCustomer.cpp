@@ -181,8 +181,7 @@ void frmFindCustomer::cmdOk_Click() {
 }
 
 void frmFindCustomer::cmdCreateCustomer_Click() {
-    m_ctx.EditCustomerId = -1;
-    frmCustomer dialog(m_ctx, this);
+    frmCustomer dialog(m_ctx, -1, 0, this);
     Modal::exec(dialog);
     RefreshCustomerScreen(1, 0);
 }
@@ -192,8 +191,7 @@ void frmFindCustomer::cmdEditCustomer_Click() {
     const qint64 id = gcust->currentRowValue();
     if (id == -1 || id == 0)
         return;
-    m_ctx.EditCustomerId = id;
-    frmCustomer dialog(m_ctx, this);
+    frmCustomer dialog(m_ctx, id, 0, this);
     Modal::exec(dialog);
     RefreshCustomerScreen(1, 0);
 }

@@ -18,8 +18,6 @@ frmResCustSearch::frmResCustSearch(AppContext& context, QWidget* parent) : QDial
     setObjectName(QStringLiteral("frmResCustSearch"));
     setWindowTitle(QStringLiteral("Customer Search"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Every use of the picker starts with no choice made.
-    m_ctx.PickedCustomerId = -1;
     buildControls();
 }
 
@@ -101,6 +99,6 @@ void frmResCustSearch::takeCurrentLine() {
     const qint64 id = gcust->currentRowValue();
     if (id == 0 || id == -1)
         return;
-    m_ctx.PickedCustomerId = id;
+    m_picked = id;
     accept();
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Help.h"
 
+#include "platform/ProgramTitle.h"
+
 #include "platform/Desktop.h"
 
 #include <QDialog>
@@ -35,7 +37,7 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* owner) : QDialog(owner) {
         setObjectName("frmHelp");
-        setWindowTitle(QStringLiteral("Quaylo Berthwise Help"));
+        setWindowTitle(ProgramTitle + QStringLiteral(" Help"));
         resize(860, 600);
         auto* layout = new QHBoxLayout(this);
         tabs = new QTabWidget(this);

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ProgramTitle.h"
+
 #include <QPushButton>
 
 namespace {
@@ -31,7 +33,7 @@ int buttonCount(MessageBox::Buttons buttons) {
 } // namespace
 
 QString MessageBox::programTitle() {
-    return QStringLiteral("Quaylo Berthwise");
+    return ProgramTitle;
 }
 
 MessageBox::Button MessageBox::show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,

@@ -1,13 +1,104 @@
 #include "reports/ui/ReportsPanel.h"
 
 #include "context/AppContext.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "reports/ReportStatistics.h"
+#include "reports/ReservationGraph.h"
+#include "reports/ui/ReservationChart.h"
+#include "reports/ui/StatisticsFrame.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+const QString kExpand = QStringLiteral("<< Expand");
+const QString kShrink = QStringLiteral("Shrink >>");
+} // namespace
 
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
       m_ctx(context) {
-    contentLayout()->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    contentLayout()->addLayout(columns, 1);
+    m_statistics = new StatisticsFrame(this);
+    m_statistics->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    columns->addWidget(m_statistics);
+
+    auto* graph = new QVBoxLayout;
+    columns->addLayout(graph, 1);
+    auto* controls = new QHBoxLayout;
+    graph->addLayout(controls);
+    cmdExpand = new QPushButton(kExpand, this);
+    cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    controls->addWidget(cmdExpand);
+    controls->addStretch(1);
+    controls->addWidget(new QLabel(QStringLiteral("View Graph:"), this));
+    cboGraphType = new QComboBox(this);
+    cboGraphType->setObjectName(QStringLiteral("cboGraphType"));
+    cboGraphType->addItems(ReservationGraph::typeNames());
+    controls->addWidget(cboGraphType);
+    controls->addSpacing(12);
+    controls->addWidget(new QLabel(QStringLiteral("Graph Style:"), this));
+    cboGraphStyle = new QComboBox(this);
+    cboGraphStyle->setObjectName(QStringLiteral("cboGraphStyle"));
+    cboGraphStyle->addItems(ReservationChart::typeNames());
+    controls->addWidget(cboGraphStyle);
+    c = new ReservationChart(this);
+    graph->addWidget(c, 1);
+
+    // Both lists redraw the chosen graph in the chosen style.
+    connect(cboGraphType, &QComboBox::activated, this, [this] { RefreshGraph(cboGraphType->currentIndex()); });
+    connect(cboGraphStyle, &QComboBox::activated, this, [this] { RefreshGraph(cboGraphType->currentIndex()); });
+    connect(cmdExpand, &QPushButton::clicked, this, &ReportsPanel::cmdExpand_Click);
 }
 
-void ReportsPanel::ShowReports() {}
+void ReportsPanel::ShowReports() {
+    c->setFocus();
+    if (!m_ctx.hasDatabase())
+        return;
+    ReportStatistics statistics;
+    QString error;
+    if (!ReportStatistics::read(m_ctx.db(), Clock::today(), &statistics, &error)) {
+        MessageBox::critical(this, QStringLiteral("The statistics could not be read: ") + error);
+        return;
+    }
+    m_statistics->fill(statistics);
+}
+
+void ReportsPanel::RefreshGraph(int iGraphNo) {
+    if (iGraphNo != ReservationGraph::ThisMonth && iGraphNo != ReservationGraph::PerMonth)
+        return;
+    if (!m_ctx.hasDatabase())
+        return;
+    QList<GraphRow> rows;
+    QString error;
+    if (!ReservationGraph::read(m_ctx.db(), iGraphNo, Clock::today(), &rows, &error)) {
+        MessageBox::critical(this, QStringLiteral("The graph could not be read: ") + error);
+        return;
+    }
+    c->draw(rows, cboGraphStyle->currentIndex());
+}
+
+void ReportsPanel::SelectStartupGraph() {
+    // Selecting the style and then the graph would each draw it; the second drawing is the one
+    // that stays, so it is drawn once.
+    cboGraphStyle->setCurrentIndex(ReservationChart::Bar3D);
+    cboGraphType->setCurrentIndex(ReservationGraph::ThisMonth);
+    RefreshGraph(ReservationGraph::ThisMonth);
+}
+
+bool ReportsPanel::expanded() const {
+    return cmdExpand->text() == kShrink;
+}
+
+void ReportsPanel::cmdExpand_Click() {
+    // The graph column takes the panel's whole width while the statistics are hidden; the layout
+    // sizes both states as the window is resized.
+    const bool expand = !expanded();
+    m_statistics->setVisible(!expand);
+    cmdExpand->setText(expand ? kShrink : kExpand);
+}

@@ -3,14 +3,35 @@
 #include "context/ui/ViewPanel.h"
 
 class AppContext;
+class QComboBox;
+class QPushButton;
+class ReservationChart;
+class StatisticsFrame;
 
-// The reports view (picReports): statistics and graphs.
+// The reports view (picReports): the statistics column on the left and the reservation graph on
+// the right, which "<< Expand" lets take the whole panel.
 class ReportsPanel : public ViewPanel {
     Q_OBJECT
 public:
     ReportsPanel(AppContext& context, QWidget* parent);
+
+    // Fills every statistic for today; run each time the view opens. The graph is left as it is.
     void ShowReports();
+    // Draws graph 0 or 1 in the style chosen in cboGraphStyle; any other number changes nothing.
+    void RefreshGraph(int iGraphNo);
+    // Start-up: "3D Bar" and "Reservations this month" selected and drawn.
+    void SelectStartupGraph();
+
+    ReservationChart* chart() const { return c; }
+    bool expanded() const;
 
 private:
+    void cmdExpand_Click();
+
     AppContext& m_ctx;
+    StatisticsFrame* m_statistics;
+    QComboBox* cboGraphType;
+    QComboBox* cboGraphStyle;
+    QPushButton* cmdExpand;
+    ReservationChart* c;
 };

@@ -4,8 +4,17 @@
 #include "shell/Startup.h"
 #include "shell/ui/frmMain.h"
 
-bool RunStartup(frmMain& main) {
-    if (!main.Load())
+bool RunStartup(frmMain& main, const SplashHook& splash) {
+    // The main window loads once: on the splash's tick, or here when the splash closed first.
+    enum { NotYet, Loaded, Failed } load = NotYet;
+    const std::function<bool()> loadMain = [&] {
+        if (load == NotYet)
+            load = main.Load() ? Loaded : Failed;
+        return load == Loaded;
+    };
+    if (splash)
+        splash(loadMain);
+    if (!loadMain())
         return false;
     main.show();
     AppContext& ctx = main.context();

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <functional>
+
 class frmMain;
 
-// Start-up from the main window's load to the first-run questions. False when the database
-// could not be opened (the operator has been told); the program then ends.
-bool RunStartup(frmMain& main);
+// Shows the splash window; it runs loadMain (the main window's load) while it is up, and
+// returns once it has closed.
+using SplashHook = std::function<void(const std::function<bool()>& loadMain)>;
+
+// Start-up from the splash to the first-run questions. False when the database could not be
+// opened (the operator has been told); the program then ends. Without a splash hook the main
+// window loads at once.
+bool RunStartup(frmMain& main, const SplashHook& splash = {});

@@ -1,24 +1,31 @@
 #include "shell/ui/frmMain.h"
 
+#include "ancillary/ui/AncillaryCommands.h"
+#include "ancillary/ui/PrintCommands.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
+#include "config/ui/ConfigWizardCommands.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
 #include "exports/ui/ExportCommands.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/EditActions.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ProgramTitle.h"
 #include "reports/ui/ReportsPanel.h"
 #include "context/AppContext.h"
+#include "data/BookingDeletion.h"
 #include "shell/Startup.h"
 #include "shell/SupportLinks.h"
 #include "shell/ui/ToolbarIcons.h"
-#include "views/BookingCancellation.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
-#include "views/ui/FindBookingCommand.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "web/ui/WebCommands.h"
+
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -36,11 +43,18 @@ namespace {
 // The window's designed size, 12090 by 8970 twips, at 15 twips a pixel.
 constexpr int kDesignWidth = 806;
 constexpr int kDesignHeight = 598;
+
+// Menu commands whose windows are not part of the program yet: shown, but disabled.
+const QStringList kNotYetBuilt = {};
+
+void editFocused(EditActions::Command command) {
+    EditActions::apply(QApplication::focusWidget(), command);
+}
 } // namespace
 
 frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quaylo Berthwise"));
+    setWindowTitle(ProgramTitle);
     resize(kDesignWidth, kDesignHeight);
     buildViews();
     buildToolbar();
@@ -60,11 +74,25 @@ void frmMain::buildViews() {
     m_picBack->setPalette(dark);
     m_picBack->installEventFilter(this);
 
-    m_picBooking = new BookingWizard(m_ctx, *this, m_picBack);
-    m_picArrivals = new SimpleCalendarPanel(m_ctx, *this, m_picBack);
-    m_picCalendar = new AdvancedCalendarPanel(m_ctx, *this, m_picBack);
+    m_picBooking = new BookingWizard(m_ctx, m_picBack);
+    m_picArrivals = new SimpleCalendarPanel(m_ctx, m_picBack);
+    m_picCalendar = new AdvancedCalendarPanel(m_ctx, m_picBack);
     m_picReports = new ReportsPanel(m_ctx, m_picBack);
-    m_picCustomers = new CustomerPanel(m_ctx, *this, m_picBack);
+    m_picCustomers = new CustomerPanel(m_ctx, m_picBack);
+
+    // What the views ask for is done here, where every view is at hand.
+    m_picBooking->setCustomerPicker([this](const QString& firstName, const QString& lastName) {
+        return CustomerCommands::PickCustomer(m_ctx, this, firstName, lastName);
+    });
+    connect(m_picBooking, &BookingWizard::finished, this, &frmMain::RefreshSimpleCalendar);
+    connect(m_picArrivals, &SimpleCalendarPanel::addRequested, this, &frmMain::AddBooking);
+    connect(m_picArrivals, &SimpleCalendarPanel::editRequested, this, &frmMain::EditBooking);
+    connect(m_picArrivals, &SimpleCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);
+    connect(m_picArrivals, &SimpleCalendarPanel::cancelRequested, this, [this](qint64 id) {
+        DoCancel(id);
+        RefreshSimpleCalendar();
+    });
+    connect(m_picCalendar, &AdvancedCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);
 
     // The five views lie on top of each other in the same place, each filling the view area.
     auto* layout = new QGridLayout(m_picBack);
@@ -92,52 +120,40 @@ void frmMain::buildToolbar() {
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->setIconSize(QSize(32, 32));
 
-    const QStringList keys = {"Add Reservation", "Calendar", "Advanced Calendar", "View Customers",
-                              "Reports",         "Find",     "Web Bookings"};
-    for (const QString& key : keys) {
+    struct Button {
+        const char* key;
+        void (frmMain::*run)();
+    };
+    const Button buttons[] = {{"Add Reservation", &frmMain::AddBooking},
+                              {"Calendar", &frmMain::ShowSimpleCalendar},
+                              {"Advanced Calendar", &frmMain::ViewAdvancedCalendar},
+                              {"View Customers", &frmMain::ViewCustomers},
+                              {"Reports", &frmMain::ViewReports},
+                              {"Find", &frmMain::FindCustomer},
+                              {"Web Bookings", &frmMain::ConfigureWebBookings}};
+    for (const Button& button : buttons) {
+        const QString key = QString::fromLatin1(button.key);
         auto* action = new QAction(ToolbarIcons::forKey(key), key, this);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
-        action->setData(key);
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
-        connect(action, &QAction::triggered, this, [this, key] { RouteToolbarKey(key); });
+        connect(action, &QAction::triggered, this, button.run);
+        action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
         m_toolbar->addAction(action);
         if (key == QLatin1String("Find")) {
             auto* menu = new QMenu(this);
             menu->setObjectName(QStringLiteral("tbFindMenu"));
-            const QList<QPair<QString, QString>> entries = {{"Customer...", "Customer"},
-                                                            {"Reservation...", "Reservation"}};
-            for (const auto& [caption, entryKey] : entries) {
-                QAction* entry = menu->addAction(caption);
-                entry->setObjectName(QStringLiteral("tbFind") + entryKey);
-                entry->setData(entryKey);
-                const QString k = entryKey;
-                connect(entry, &QAction::triggered, this, [this, k] { RouteToolbarKey(k); });
-            }
+            QAction* customer = menu->addAction(QStringLiteral("Customer..."));
+            customer->setObjectName(QStringLiteral("tbFindCustomer"));
+            connect(customer, &QAction::triggered, this, &frmMain::FindCustomer);
+            QAction* reservation = menu->addAction(QStringLiteral("Reservation..."));
+            reservation->setObjectName(QStringLiteral("tbFindReservation"));
+            connect(reservation, &QAction::triggered, this, &frmMain::FindBooking);
             action->setMenu(menu);
-            if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
-                button->setPopupMode(QToolButton::MenuButtonPopup);
+            if (auto* tool = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
+                tool->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
-}
-
-void frmMain::RouteToolbarKey(const QString& key) {
-    if (key == QLatin1String("Add Reservation"))
-        AddBooking();
-    else if (key == QLatin1String("Calendar"))
-        ShowSimpleCalendar();
-    else if (key == QLatin1String("Advanced Calendar"))
-        ViewAdvancedCalendar();
-    else if (key == QLatin1String("View Customers"))
-        ViewCustomers();
-    else if (key == QLatin1String("Reports"))
-        ViewReports();
-    else if (key == QLatin1String("Web Bookings"))
-        ConfigureWebBookings();
-    else if (key == QLatin1String("Find") || key == QLatin1String("Customer"))
-        FindCustomer();
-    else if (key == QLatin1String("Reservation"))
-        FindBooking();
 }
 
 void frmMain::buildMenus() {
@@ -160,6 +176,7 @@ void frmMain::buildMenus() {
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             connect(action, &QAction::triggered, this, item.run);
+            action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
         }
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
@@ -175,14 +192,14 @@ void frmMain::buildMenus() {
              {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
 
     addMenu("mnuEdit", "&Edit",
-            {{"mnuEditUndo", "&Undo", nullptr, [this] { sendKeystroke(Qt::Key_Z, Qt::ControlModifier); }},
+            {{"mnuEditUndo", "&Undo", nullptr, [] { editFocused(EditActions::Command::Undo); }},
              separator,
-             {"mnuEditCut", "Cu&t", nullptr, [this] { sendKeystroke(Qt::Key_X, Qt::ControlModifier); }},
-             {"mnuEditCopy", "&Copy", nullptr, [this] { sendKeystroke(Qt::Key_C, Qt::ControlModifier); }},
-             {"mnuEditPaste", "&Paste", nullptr, [this] { sendKeystroke(Qt::Key_V, Qt::ControlModifier); }},
+             {"mnuEditCut", "Cu&t", nullptr, [] { editFocused(EditActions::Command::Cut); }},
+             {"mnuEditCopy", "&Copy", nullptr, [] { editFocused(EditActions::Command::Copy); }},
+             {"mnuEditPaste", "&Paste", nullptr, [] { editFocused(EditActions::Command::Paste); }},
              separator,
-             {"mnuEditClear", "Cle&ar", nullptr, [this] { sendKeystroke(Qt::Key_Delete, Qt::NoModifier); }},
-             {"mnuEditSelectAll", "Select &All", nullptr, [this] { sendKeystroke(Qt::Key_A, Qt::ControlModifier); }}});
+             {"mnuEditClear", "Cle&ar", nullptr, [] { editFocused(EditActions::Command::Clear); }},
+             {"mnuEditSelectAll", "Select &All", nullptr, [] { editFocused(EditActions::Command::SelectAll); }}});
 
     addMenu("mnuWeb", "&Web Bookings",
             {{"mnuWebConfig", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
@@ -247,6 +264,7 @@ bool frmMain::Load() {
     m_picBooking->hide();
     m_picCustomers->hide();
     RefreshSimpleCalendar();
+    m_picReports->SelectStartupGraph();
     m_picBooking->ResetForLoad();
     Startup::LoadPreferences(m_ctx);
     return true;
@@ -294,9 +312,9 @@ void frmMain::AddBooking() {
 }
 
 void frmMain::EditBooking(qint64 bookingId) {
-    m_ctx.CurrentBookingId = bookingId;
-    m_ctx.CurrentBookingStep = 0;
-    AddBooking();
+    emit commandRun(QStringLiteral("EditBooking"));
+    showOnly(m_picBooking);
+    m_picBooking->EditBooking(bookingId);
 }
 
 void frmMain::ShowSimpleCalendar() {
@@ -339,14 +357,25 @@ void frmMain::ViewCustomers() {
 
 bool frmMain::DoCancel(qint64 bookingId) {
     QString error;
-    if (BookingCancellation::DoCancel(m_ctx.db(), bookingId, &error))
+    if (BookingDeletion::removeBooking(m_ctx.db(), bookingId, &error))
         return true;
     MessageBox::critical(this, QStringLiteral("The booking could not be cancelled.\n\n") + error);
     return false;
 }
 
 void frmMain::ShowBookingSummary(qint64 bookingId) {
-    BookingCommands::ShowSummaryAndAct(*this, bookingId);
+    // The summary asked for confirmation itself before answering "cancel".
+    switch (BookingCommands::ShowSummary(m_ctx, this, bookingId)) {
+    case frmBookingSummary::Action::Edit:
+        EditBooking(bookingId);
+        break;
+    case frmBookingSummary::Action::Cancel:
+        DoCancel(bookingId);
+        RefreshSimpleCalendar();
+        break;
+    case frmBookingSummary::Action::Nothing:
+        break;
+    }
 }
 
 // Commands whose windows are not part of the program yet announce themselves and do nothing.
@@ -364,15 +393,19 @@ void frmMain::ExportTodaysReservations() {
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
+    PrintCommands::DoPageSetup(this);
 }
 void frmMain::DoPrint() {
     emit commandRun(QStringLiteral("DoPrint"));
+    PrintCommands::DoPrint(this, currentView());
 }
 void frmMain::ConfigureWebBookings() {
     emit commandRun(QStringLiteral("ConfigureWebBookings"));
+    WebCommands::ConfigureWebBookings(m_ctx, this);
 }
 void frmMain::CreateWebBookingsPage() {
     emit commandRun(QStringLiteral("CreateWebBookingsPage"));
+    WebCommands::CreateWebBookingsPage(m_ctx, this);
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
@@ -380,35 +413,54 @@ void frmMain::MailListWizard() {
 }
 void frmMain::ConfigurationWizard() {
     emit commandRun(QStringLiteral("ConfigurationWizard"));
+    // Removed slips take their bookings with them; the calendars must not go on showing those.
+    if (ConfigWizardCommands::ConfigurationWizard(m_ctx, this)) {
+        m_picCalendar->Refresh();
+        m_picArrivals->RefreshSimpleCalendar();
+    }
 }
 void frmMain::RegionalSettings() {
     emit commandRun(QStringLiteral("RegionalSettings"));
+    ConfigWizardCommands::RegionalSettings(m_ctx, this);
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
+    AncillaryCommands::TipOfTheDay(m_ctx, this);
 }
 void frmMain::About() {
     emit commandRun(QStringLiteral("About"));
+    AncillaryCommands::About(this);
 }
 
 void frmMain::FindBooking() {
     emit commandRun(QStringLiteral("FindBooking"));
-    FindBookingCommand::Run(*this);
+    if (const std::optional<qint64> chosen = BookingCommands::FindBooking(m_ctx, this))
+        ShowBookingSummary(*chosen);
 }
 
 void frmMain::SlipNotes() {
     emit commandRun(QStringLiteral("SlipNotes"));
-    ConfigCommands::SlipNotes(*this);
+    ConfigCommands::SlipNotes(m_ctx, this);
 }
 
 void frmMain::FindCustomer() {
     emit commandRun(QStringLiteral("FindCustomer"));
-    CustomerCommands::FindCustomer(*this);
+    CustomerCommands::FindCustomer(m_ctx, this);
+    // Find may have added, changed or deleted customers: the list behind it must not show
+    // customers that are gone.
+    if (currentView() == m_picCustomers)
+        m_picCustomers->refreshKeepingSelection();
 }
 
 void frmMain::ConfigureSlips() {
     emit commandRun(QStringLiteral("ConfigureSlips"));
-    ConfigCommands::ConfigureSlips(*this);
+    const bool accepted = ConfigCommands::ConfigureSlips(m_ctx, this);
+    // Added and removed slips show in the advanced calendar at once.
+    m_picCalendar->Refresh();
+    // Removing a slip may have deleted bookings the day's list still shows; the view in front
+    // stays where it is.
+    if (accepted)
+        m_picArrivals->RefreshSimpleCalendar();
 }
 
 void frmMain::HelpContents() {
@@ -434,16 +486,6 @@ void frmMain::OnlineSupport() {
 void frmMain::SendFeedback() {
     emit commandRun(QStringLiteral("SendFeedback"));
     Desktop::openUrl(QUrl(SupportLinks::FeedbackMail));
-}
-
-void frmMain::sendKeystroke(int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
 }
 
 void frmMain::startWindowMove() {

@@ -37,9 +37,6 @@ public:
     // The view in front.
     QWidget* currentView() const;
 
-    // Toolbar routing by button or drop-down entry key.
-    void RouteToolbarKey(const QString& key);
-
 public slots:
     // Views.
     void AddBooking();
@@ -91,7 +88,6 @@ private:
     void buildToolbar();
     void buildViews();
     void showOnly(QWidget* panel);
-    void sendKeystroke(int key, Qt::KeyboardModifiers modifiers);
     void startWindowMove();
 
     AppContext& m_ctx;

@@ -1,15 +1,14 @@
 #include "views/ui/AdvancedCalendarPanel.h"
 
 #include "context/AppContext.h"
-#include "shell/ui/frmMain.h"
 #include "views/ui/Calendar.h"
 
 #include <QVBoxLayout>
 
-AdvancedCalendarPanel::AdvancedCalendarPanel(AppContext& context, frmMain& main, QWidget* parent)
+AdvancedCalendarPanel::AdvancedCalendarPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picCalendar"), QStringLiteral("Advanced Calendar"), QStringLiteral("Label1_16"),
                 parent),
-      m_ctx(context), m_main(main) {
+      m_ctx(context) {
     m_calendar = new Calendar(this);
     m_calendar->setObjectName(QStringLiteral("MainCalendar"));
     contentLayout()->addWidget(m_calendar, 1);
@@ -29,5 +28,5 @@ void AdvancedCalendarPanel::MainCalendar_CalendarClick(qint64 bookingId) {
     // A free cell holds no booking: there is no summary to show and nothing to edit or cancel.
     if (bookingId == 0)
         return;
-    m_main.ShowBookingSummary(bookingId);
+    emit summaryRequested(bookingId);
 }

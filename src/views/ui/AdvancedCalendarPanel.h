@@ -4,13 +4,12 @@
 
 class AppContext;
 class Calendar;
-class frmMain;
 
 // The advanced calendar view (picCalendar): slips by day.
 class AdvancedCalendarPanel : public ViewPanel {
     Q_OBJECT
 public:
-    AdvancedCalendarPanel(AppContext& context, frmMain& main, QWidget* parent);
+    AdvancedCalendarPanel(AppContext& context, QWidget* parent);
 
     // Hands the connection to the calendar control and shows today's first rows.
     void Setup();
@@ -18,11 +17,13 @@ public:
 
     Calendar* MainCalendar() const { return m_calendar; }
 
+signals:
+    // A double click on a booked cell asks for that booking's summary.
+    void summaryRequested(qint64 bookingId);
+
 private:
-    // A double click on a booked cell opens that booking's summary, which acts on the choice made there.
     void MainCalendar_CalendarClick(qint64 bookingId);
 
     AppContext& m_ctx;
-    frmMain& m_main;
     Calendar* m_calendar = nullptr;
 };

@@ -1,30 +1,20 @@
 #include "views/ui/BookingCommands.h"
 
 #include "platform/ui/Modal.h"
-#include "context/AppContext.h"
-#include "shell/ui/frmMain.h"
-#include "views/ui/frmBookingSummary.h"
+#include "views/ui/frmFindBooking.h"
 
 namespace BookingCommands {
-void ShowSummaryAndAct(frmMain& main, qint64 bookingId) {
-    AppContext& ctx = main.context();
-    ctx.SummaryBookingId = bookingId;
-    ctx.SummaryAction = -1;
-    {
-        frmBookingSummary summary(ctx, &main);
-        Modal::exec(summary);
-    }
-    // The summary asked for confirmation itself before answering "cancel".
-    switch (ctx.SummaryAction) {
-    case 1:
-        main.EditBooking(bookingId);
-        break;
-    case 2:
-        main.DoCancel(bookingId);
-        main.RefreshSimpleCalendar();
-        break;
-    default:
-        break;
-    }
+frmBookingSummary::Action ShowSummary(AppContext& context, QWidget* parent, qint64 bookingId) {
+    frmBookingSummary summary(context, bookingId, parent);
+    Modal::exec(summary);
+    return summary.action();
+}
+
+std::optional<qint64> FindBooking(AppContext& context, QWidget* parent) {
+    frmFindBooking dialog(context, parent);
+    Modal::exec(dialog);
+    if (dialog.chosenBookingId() == 0)
+        return std::nullopt;
+    return dialog.chosenBookingId();
 }
 } // namespace BookingCommands

@@ -2,7 +2,6 @@
 
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
-#include "shell/ui/frmMain.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
 
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,9 +25,9 @@ constexpr int kTimeWidth = 112;
 constexpr int kRowHeight = 22;
 } // namespace
 
-SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, frmMain& main, QWidget* parent)
+SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picArrivals"), QStringLiteral("Simple Calendar"), QStringLiteral("Label1_8"), parent),
-      m_ctx(context), m_main(main), m_model(new SimpleCalendarModel(this)) {
+      m_ctx(context), m_model(new SimpleCalendarModel(this)) {
     auto* body = new QHBoxLayout;
     contentLayout()->addLayout(body, 1);
 
@@ -98,17 +98,23 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, frmMain& main, QWi
     right->addWidget(bar);
 
     // The calendar announces every change of its date, by mouse or by key; setDate() keeps
-    // quiet, as its callers rebuild the list themselves.
-    connect(dtCalendar, &QCalendarWidget::selectionChanged, this, [this] { m_main.RefreshSimpleCalendar(); });
-    // A click on a day also hands the keyboard to the list (the click that changed the day has
-    // already rebuilt it through selectionChanged; clicking the shown day reads it afresh).
+    // quiet, as its callers rebuild the list themselves. A click on a new day arrives as both a
+    // change and a click: the list is read once.
+    connect(dtCalendar, &QCalendarWidget::selectionChanged, this, [this] {
+        RefreshSimpleCalendar();
+        m_dayJustListed = true;
+        QTimer::singleShot(0, this, [this] { m_dayJustListed = false; });
+    });
+    // A click on a day also hands the keyboard to the list; clicking the day already shown reads it afresh.
     connect(dtCalendar, &QCalendarWidget::clicked, this, [this](const QDate&) {
-        m_main.RefreshSimpleCalendar();
+        if (!m_dayJustListed)
+            RefreshSimpleCalendar();
+        m_dayJustListed = false;
         gArrivals->setFocus();
     });
-    connect(cboSimpleCalSort, &QComboBox::activated, this, [this] { m_main.RefreshSimpleCalendar(); });
+    connect(cboSimpleCalSort, &QComboBox::activated, this, [this] { RefreshSimpleCalendar(); });
     connect(gArrivals, &QAbstractItemView::doubleClicked, this, [this] { showSummary(); });
-    connect(cmdAddReservation, &QPushButton::clicked, this, [this] { m_main.AddBooking(); });
+    connect(cmdAddReservation, &QPushButton::clicked, this, &SimpleCalendarPanel::addRequested);
     connect(cmdViewDetails, &QPushButton::clicked, this, [this] { editReservation(); });
     connect(cmdSimpleCalShowSummary, &QPushButton::clicked, this, [this] { showSummary(); });
     connect(cmdSimpleCalCancel, &QPushButton::clicked, this, [this] { cancelReservation(); });
@@ -164,13 +170,13 @@ bool SimpleCalendarPanel::checkSelection() {
 void SimpleCalendarPanel::editReservation() {
     if (!checkSelection())
         return;
-    m_main.EditBooking(selectedBookingId());
+    emit editRequested(selectedBookingId());
 }
 
 void SimpleCalendarPanel::showSummary() {
     if (!checkSelection())
         return;
-    m_main.ShowBookingSummary(selectedBookingId());
+    emit summaryRequested(selectedBookingId());
 }
 
 void SimpleCalendarPanel::cancelReservation() {
@@ -180,6 +186,5 @@ void SimpleCalendarPanel::cancelReservation() {
     if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
-    m_main.DoCancel(id);
-    m_main.RefreshSimpleCalendar();
+    emit cancelRequested(id);
 }

@@ -10,14 +10,13 @@ class QComboBox;
 class QPushButton;
 class QTableView;
 class SimpleCalendarModel;
-class frmMain;
 
 // The simple calendar view (picArrivals): a month calendar and the reservations of its day, with
 // buttons to add, edit, show or cancel the selected one.
 class SimpleCalendarPanel : public ViewPanel {
     Q_OBJECT
 public:
-    SimpleCalendarPanel(AppContext& context, frmMain& main, QWidget* parent);
+    SimpleCalendarPanel(AppContext& context, QWidget* parent);
 
     // Lists the reservations of the calendar's date in the chosen order and selects the first.
     void RefreshSimpleCalendar();
@@ -30,6 +29,13 @@ public:
     qint64 selectedBookingId() const;
     SimpleCalendarModel* model() const { return m_model; }
 
+signals:
+    void addRequested();
+    void editRequested(qint64 bookingId);
+    void summaryRequested(qint64 bookingId);
+    // Asked after the operator confirmed it.
+    void cancelRequested(qint64 bookingId);
+
 private:
     // The check before Edit, Show Summary and Cancel: false (after saying so) when no
     // reservation is selected.
@@ -39,7 +45,9 @@ private:
     void cancelReservation();
 
     AppContext& m_ctx;
-    frmMain& m_main;
+    // Set while a change of day is being handled, so that the click which made it does not
+    // read the same day a second time.
+    bool m_dayJustListed = false;
     SimpleCalendarModel* m_model;
     QCalendarWidget* dtCalendar;
     QComboBox* cboSimpleCalSort;

@@ -1,10 +1,11 @@
 #include "views/ui/frmBookingSummary.h"
 
-#include "data/SqlDateTime.h"
+#include "booking/BookingStepStore.h"
+#include "booking/BookingText.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
-#include "views/SimpleCalendarDay.h"
+#include "platform/ui/LinkLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -18,23 +19,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-// A null column contributes nothing to the texts of this window.
-QString textOf(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString();
-}
 
-// "short date h:mm AMPM" of a stored moment; nothing for a missing one.
-QString momentText(const QVariant& stored) {
-    const QDateTime moment = SqlDateTime::fromSql(stored);
-    if (!moment.isValid())
-        return {};
-    return QLocale().toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           SimpleCalendarDay::timeText(moment.time().hour(), moment.time().minute());
-}
-} // namespace
-
-frmBookingSummary::frmBookingSummary(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
+frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWidget* parent)
+    : QDialog(parent), m_ctx(context), m_bookingId(bookingId) {
     setObjectName(QStringLiteral("frmBookingSummary"));
     setWindowTitle(QStringLiteral("Reservation Summary"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -51,16 +38,8 @@ frmBookingSummary::frmBookingSummary(AppContext& context, QWidget* parent) : QDi
     lblConfirmContact = new QLabel(this);
     lblConfirmContact->setObjectName(QStringLiteral("lblConfirmContact"));
     lblConfirmContact->setTextFormat(Qt::PlainText);
-    lblEmail = new QLabel(QStringLiteral("Email"), this);
-    lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    QFont underlined = lblEmail->font();
-    underlined.setUnderline(true);
-    lblEmail->setFont(underlined);
-    QPalette blue = lblEmail->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
-    lblEmail->setPalette(blue);
-    lblEmail->setCursor(Qt::PointingHandCursor);
-    lblEmail->installEventFilter(this);
+    lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    connect(lblEmail, &LinkLabel::clicked, this, [this] { lblEmail_Click(); });
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -114,44 +93,25 @@ frmBookingSummary::frmBookingSummary(AppContext& context, QWidget* parent) : QDi
 void frmBookingSummary::loadBooking() {
     if (!m_ctx.hasDatabase())
         return;
-    Database& db = m_ctx.db();
-    Query booking = db.query(QStringLiteral("SELECT notes, customerid, noadults, nokids, FromDate, ToDate FROM booking "
-                                            "WHERE id = ?"),
-                             {m_ctx.SummaryBookingId});
-    if (!booking.next()) {
-        if (!booking.ok())
-            MessageBox::critical(this, QStringLiteral("The booking could not be read.\n\n") + booking.error());
+    BookingConfirmation booking;
+    QString error;
+    if (!BookingStepStore::loadConfirmation(m_ctx.db(), m_bookingId, &booking, &error)) {
+        // No such booking: the window shows nothing. A failed read says so.
+        if (!error.isEmpty())
+            MessageBox::critical(this, QStringLiteral("The booking could not be read.\n\n") + error);
         return;
     }
-    txtBookingNotes->setPlainText(booking.text(QStringLiteral("notes")));
-    lblConfirmDates->setText(QStringLiteral("Booking from ") + momentText(booking.value(QStringLiteral("FromDate"))) +
-                             QStringLiteral(" to ") + momentText(booking.value(QStringLiteral("ToDate"))));
-    lblConfirmAdultsChildren->setText(textOf(booking.value(QStringLiteral("noadults"))) +
-                                      QStringLiteral(" Adults and ") + textOf(booking.value(QStringLiteral("nokids"))) +
-                                      QStringLiteral(" Children"));
-
-    const qint64 customerId = booking.id(QStringLiteral("customerid"));
-    if (customerId == 0)
+    txtBookingNotes->setPlainText(booking.notes);
+    lblConfirmDates->setText(BookingText::confirmDates(booking.from, booking.to));
+    lblConfirmAdultsChildren->setText(BookingText::confirmAdultsChildren(booking.adults, booking.children));
+    if (!booking.hasCustomer)
         return;
-    Query customer = db.query(QStringLiteral("SELECT FirstName, LastName, Address1, Address2, City, State, PostCode, "
-                                             "Country, Phone, Email, BusinessName FROM customer WHERE ID = ?"),
-                              {customerId});
-    if (!customer.next()) {
-        if (!customer.ok())
-            MessageBox::critical(this, QStringLiteral("The customer could not be read.\n\n") + customer.error());
-        return;
-    }
-    auto c = [&customer](const char* column) { return customer.text(QString::fromLatin1(column)); };
-    lblConfirmContact->setText(c("BusinessName") + QLatin1Char(' ') + c("FirstName") + QLatin1Char(' ') +
-                               c("LastName") + QLatin1Char('\n') + c("Address1") + QStringLiteral(", ") +
-                               c("Address2") + QStringLiteral(", ") + c("City") + QStringLiteral(", ") + c("State") +
-                               QLatin1Char(' ') + c("PostCode") + QStringLiteral(". ") + c("Country") +
-                               QLatin1Char('\n') + QStringLiteral("ph: ") + c("Phone") + QLatin1Char(' ') + c("Email"));
-    m_email = c("Email");
+    lblConfirmContact->setText(BookingText::confirmContact(booking.customer));
+    m_email = booking.customer.email;
 }
 
 void frmBookingSummary::cmdEdit_Click() {
-    m_ctx.SummaryAction = 1;
+    m_action = Action::Edit;
     accept();
 }
 
@@ -159,25 +119,16 @@ void frmBookingSummary::cmdCancel_Click() {
     if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
-    m_ctx.SummaryAction = 2;
+    m_action = Action::Cancel;
     accept();
 }
 
 void frmBookingSummary::reject() {
     // Close, Escape and the title bar's close box all mean: nothing chosen.
-    m_ctx.SummaryAction = -1;
+    m_action = Action::Nothing;
     QDialog::reject();
 }
 
 void frmBookingSummary::lblEmail_Click() {
     Desktop::openUrl(QUrl(QStringLiteral("mailto:") + m_email));
-}
-
-bool frmBookingSummary::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblEmail && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblEmail_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -3,27 +3,30 @@
 #include <QDialog>
 
 class AppContext;
+class LinkLabel;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // One booking read-only: its dates, the customer's contact details with an e-mail link, the
 // guests and the notes. It changes nothing itself: the operator's choice goes back to the opener
-// through SummaryAction (1 edit, 2 cancel, -1 nothing) and the opener acts on it.
+// as its answer (action()) and the opener acts on it.
 class frmBookingSummary : public QDialog {
     Q_OBJECT
 public:
-    // Shows the booking SummaryBookingId of the context.
-    explicit frmBookingSummary(AppContext& context, QWidget* parent = nullptr);
+    enum class Action { Nothing, Edit, Cancel };
+
+    frmBookingSummary(AppContext& context, qint64 bookingId, QWidget* parent = nullptr);
+
+    // What the operator chose; Cancel only after confirming it.
+    Action action() const { return m_action; }
+    qint64 bookingId() const { return m_bookingId; }
 
     // The address the e-mail link opens ("mailto:" and this).
     QString email() const { return m_email; }
 
 public slots:
     void reject() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadBooking();
@@ -32,10 +35,12 @@ private:
     void lblEmail_Click();
 
     AppContext& m_ctx;
+    const qint64 m_bookingId;
+    Action m_action = Action::Nothing;
     QString m_email;
     QLabel* lblConfirmDates;
     QLabel* lblConfirmContact;
-    QLabel* lblEmail;
+    LinkLabel* lblEmail;
     QLabel* lblConfirmAdultsChildren;
     QPlainTextEdit* txtBookingNotes;
     QPushButton* cmdEdit;

@@ -196,7 +196,6 @@ void frmFindBooking::cmdEditCustomer_Click() {
                                                   "or edit and try again."));
         return;
     }
-    m_ctx.FoundBookingId = id;
-    m_ctx.FoundBookingChosen = true;
+    m_chosen = id;
     accept();
 }

@@ -9,13 +9,16 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// Find Booking: search by arrival and departure day, list the matches, pick one. The choice goes
-// back through the context's FoundBookingId and FoundBookingChosen. The window starts with only
+// Find Booking: search by arrival and departure day, list the matches, pick one. The chosen booking
+// is the window's answer (chosenBookingId). The window starts with only
 // the criteria and buttons and grows to show the results after the first search.
 class frmFindBooking : public QDialog {
     Q_OBJECT
 public:
     explicit frmFindBooking(AppContext& context, QWidget* parent = nullptr);
+
+    // The booking picked with View/Edit; 0 when the window closed without a choice.
+    qint64 chosenBookingId() const { return m_chosen; }
 
     // Lays out the result columns for the window's present width.
     void DoResize();
@@ -26,6 +29,7 @@ private:
     void expand();
 
     AppContext& m_ctx;
+    qint64 m_chosen = 0;
     QCheckBox* m_chkArrive = nullptr;
     QDateEdit* m_dtArrive = nullptr;
     QCheckBox* m_chkDepart = nullptr;

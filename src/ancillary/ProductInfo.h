@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Who made the program and which one it is, as the splash and about windows show it.
+namespace ProductInfo {
+inline const QString CompanyName = QStringLiteral("Quaylo");
+inline const QString ProductName = QStringLiteral("Berthwise");
+inline const QString Version = QStringLiteral("v1.1");
+inline const QString Description = QStringLiteral("The fully flexible and easy to use reservation system.");
+// The maker's web site behind the about window's two links.
+inline const QString MakerWebSite = QStringLiteral("https://www.quaylo.example/");
+
+// The link text: the web address without its scheme and closing slash.
+QString MakerWebSiteText();
+// The platform the program runs on, in a word or two ("Linux", "Windows", "macOS").
+QString PlatformName();
+} // namespace ProductInfo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/WizardSlipEntry.h"
+
+#include <QList>
+#include <QString>
+
+class AppContext;
+
+// The configuration wizard's working state: the page shown, whether the operator cancelled, and
+// everything entered so far. Nothing reaches the store or the database before finish().
+class ConfigWizardState {
+public:
+    enum Page { Welcome = 1, Regional = 2, Slips = 3, Complete = 4, Finished = 5 };
+
+    // Starts a run: the first page (Regional when the welcome page was switched off), the wording
+    // shown on the windows, the rate and tax in memory, and the slips of the table by name.
+    bool start(AppContext& ctx, QString* error = nullptr);
+
+    // Appends a new slip (its id is set to -1) and gives its position, counted from 1.
+    int addSlip(const WizardSlipEntry& entry);
+    // Marks the slip at a position removed; false for a position that holds no slip or one
+    // already removed.
+    bool removeSlip(int position);
+    // The slip at a position, or nullptr.
+    const WizardSlipEntry* slipAt(int position) const;
+    // The positions of the slips not removed, in position order: what the slips page lists.
+    QList<int> listedPositions() const;
+    const QList<WizardSlipEntry>& slips() const { return m_slips; }
+
+    // Applies the run. The slip changes go in one transaction, in position order: removed slips
+    // from the table go with the bookings that used them (customers stay), new slips are added.
+    // Only once that has committed are the wording, rate and tax stored and put into the running
+    // program. On failure nothing has changed and error says what failed.
+    bool finish(AppContext& ctx, QString* error = nullptr) const;
+
+    bool cancelled = false;
+    int currentPage = Welcome;
+    QString postCode;
+    QString currencySymbol;
+    QString salesTaxName;
+    qint64 costPerNight = 0; // cents
+    double salesTaxPercentage = 0;
+
+private:
+    QList<WizardSlipEntry> m_slips; // position p is m_slips[p - 1]
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class QComboBox;
+class QString;
+
+// Selects the first item whose text is exactly the text given (case and spaces count). When no
+// item matches, or the list is empty, the selection stays as it was.
+void SelectComboItem(QComboBox* list, const QString& text);

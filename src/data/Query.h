@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QPair>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// A read cursor over the rows of one statement. Columns are read by name without regard to
+// case, or by position; a missing or NULL value reads as an invalid/null QVariant.
+class Query {
+public:
+    // A kept statement of the connection, lent to one query at a time: it is reset and handed
+    // back when the query goes.
+    struct KeptStatement {
+        QSqlQuery query;
+        bool inUse = false;
+    };
+
+    Query(QSqlQuery query, bool ok, QString error);
+    Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error);
+    ~Query();
+    Query(Query&& other) noexcept = default;
+    Query& operator=(Query&& other) noexcept = default;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+    bool next() { return m_ok && q().next(); }
+    QVariant value(int column) const { return q().value(column); }
+    QVariant value(const QString& column) const;
+    QString text(const QString& column) const; // NULL reads as empty text
+    qint64 id(const QString& column) const;    // NULL reads as 0
+
+private:
+    QSqlQuery& q() { return m_kept ? m_kept->query : m_query; }
+    const QSqlQuery& q() const { return m_kept ? m_kept->query : m_query; }
+
+    QSqlQuery m_query;
+    std::shared_ptr<KeptStatement> m_kept;
+    bool m_ok;
+    QString m_error;
+    mutable QSqlRecord m_record; // column names, read once
+    mutable bool m_haveRecord = false;
+};
+
+using ColumnValues = QList<QPair<QString, QVariant>>;
+
+// The current row of a raw read: values by position, valid only inside the callback.
+class RowView {
+public:
+    virtual ~RowView() = default;
+    virtual qint64 int64(int column) const = 0;
+    virtual QByteArrayView text(int column) const = 0; // UTF-8; empty for NULL
+};

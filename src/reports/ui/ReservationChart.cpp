@@ -1,0 +1,240 @@
+#include "reports/ui/ReservationChart.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPolygonF>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kSeries(0x2a, 0x6f, 0xb5);
+const QColor kWall(0xee, 0xf1, 0xf5);
+const QColor kWallEdge(0xb8, 0xc0, 0xca);
+constexpr double kBarWidth = 0.6; // of a row's width
+
+bool isBars(int type) {
+    return type <= ReservationChart::Bar2D;
+}
+bool isArea(int type) {
+    return type == ReservationChart::Area3D || type == ReservationChart::Area2D;
+}
+bool isStep(int type) {
+    return type >= ReservationChart::Step3D;
+}
+
+// A round top for the value axis, so the tallest row does not touch the frame (and, drawn with
+// depth, its top face stays inside the plot).
+double axisTop(qint64 largest) {
+    const double wanted = std::max<double>(4, double(largest) * 1.15);
+    const double step = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (m * step >= wanted)
+            return m * step;
+    return 10 * step;
+}
+} // namespace
+
+QStringList ReservationChart::typeNames() {
+    return {QStringLiteral("3D Bar"),  QStringLiteral("2D Bar"),  QStringLiteral("3D Line"), QStringLiteral("2D Line"),
+            QStringLiteral("3D Area"), QStringLiteral("2D Area"), QStringLiteral("3D Step"), QStringLiteral("2D Step")};
+}
+
+ReservationChart::ReservationChart(QWidget* parent) : QChartView(new QChart, parent) {
+    setObjectName(QStringLiteral("c"));
+    setFocusPolicy(Qt::StrongFocus);
+    setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(Qt::white);
+    chart()->setBackgroundVisible(false);
+    chart()->legend()->hide();
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+
+    // Rows sit at 0, 1, 2, ... on a value axis for every type, so bars, lines, areas and steps
+    // line up under the same label and the depth faces are found the same way for all of them.
+    m_x = new QCategoryAxis(this);
+    m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    m_x->setTruncateLabels(false);
+    m_x->setGridLineVisible(false);
+    QFont small = m_x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_x->setLabelsFont(small);
+    m_y = new QValueAxis(this);
+    m_y->setLabelFormat(QStringLiteral("%d"));
+    m_y->setTickCount(6);
+    chart()->addAxis(m_x, Qt::AlignBottom);
+    chart()->addAxis(m_y, Qt::AlignLeft);
+}
+
+void ReservationChart::draw(const QList<GraphRow>& rows, int chartType) {
+    m_rows = rows;
+    if (chartType >= Bar3D && chartType <= Step2D)
+        m_type = chartType;
+    rebuild();
+}
+
+void ReservationChart::rebuild() {
+    QChart* ch = chart();
+    ch->removeAllSeries();
+
+    QStringList labels;
+    qint64 largest = 0;
+    for (const GraphRow& row : m_rows) {
+        labels << row.label;
+        largest = std::max(largest, row.value);
+    }
+    m_yMax = axisTop(largest);
+
+    // The axes stay for the chart's life; a redraw gives them new rows and a new range.
+    QCategoryAxis* x = m_x;
+    QValueAxis* y = m_y;
+    for (const QString& label : x->categoriesLabels())
+        x->remove(label);
+    // The axis begins a hair before the first row's band: a band starting exactly at the axis
+    // minimum loses its label.
+    x->setRange(-0.501, std::max<double>(0.5, double(labels.size()) - 0.5));
+    x->setStartValue(-0.5);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        x->append(labels.at(i), double(i) + 0.5);
+    // A day per row leaves no room for the dates side by side: they stand upright, whole.
+    x->setLabelsAngle(m_rows.size() > 12 ? -90 : 0);
+    y->setRange(0, m_yMax);
+    // With depth the grid belongs on the back wall, which drawBackground paints.
+    y->setGridLineVisible(!threeDimensional());
+    // Room above and to the right of the plot for the extruded faces.
+    ch->setMargins(threeDimensional() ? QMargins(4, 18, 22, 4) : QMargins(4, 4, 4, 4));
+
+    m_profile.clear();
+    QAbstractSeries* series = nullptr;
+    if (isBars(m_type)) {
+        auto* set = new QBarSet(QString());
+        set->setColor(kSeries);
+        set->setBorderColor(kSeries.darker(130));
+        for (const GraphRow& row : m_rows)
+            set->append(double(row.value));
+        auto* bars = new QBarSeries;
+        bars->setBarWidth(kBarWidth);
+        bars->append(set);
+        series = bars;
+    } else {
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            const double v = double(m_rows.at(i).value);
+            if (isStep(m_type)) {
+                m_profile << QPointF(double(i) - 0.5, v) << QPointF(double(i) + 0.5, v);
+            } else {
+                m_profile << QPointF(double(i), v);
+            }
+        }
+        auto* line = new QLineSeries;
+        line->append(m_profile);
+        if (isArea(m_type)) {
+            auto* area = new QAreaSeries(line);
+            area->setColor(kSeries);
+            area->setBorderColor(kSeries.darker(130));
+            series = area;
+        } else {
+            QPen pen(kSeries);
+            pen.setWidthF(threeDimensional() ? 2.0 : 2.5);
+            line->setPen(pen);
+            series = line;
+        }
+    }
+    ch->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    resetCachedContent();
+    viewport()->update();
+}
+
+QPointF ReservationChart::at(double x, double y) const {
+    if (chart()->series().isEmpty())
+        return {};
+    return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), chart()->series().constFirst()));
+}
+
+QPointF ReservationChart::depth() const {
+    // About a third of a row's width, kept within what the margins leave for it.
+    const double rowWidth = at(1, 0).x() - at(0, 0).x();
+    const double d = std::clamp(rowWidth * 0.35, 4.0, 16.0);
+    return {d, -d * 0.75};
+}
+
+void ReservationChart::drawBackground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawBackground(painter, rect);
+    if (!threeDimensional() || m_rows.isEmpty() || chart()->series().isEmpty())
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPointF off = depth();
+    paintWalls(painter, off);
+    if (isBars(m_type)) {
+        paintBarDepth(painter, off);
+    } else {
+        QList<QPointF> front;
+        front.reserve(m_profile.size());
+        for (const QPointF& p : m_profile)
+            front << at(p.x(), p.y());
+        paintRibbon(painter, off, front);
+        if (isArea(m_type) && !front.isEmpty()) {
+            // The area's closing side at the right end.
+            const QPointF top = front.constLast();
+            const QPointF base = at(m_profile.constLast().x(), 0);
+            painter->setPen(QPen(kSeries.darker(160), 1));
+            painter->setBrush(kSeries.darker(140));
+            painter->drawPolygon(QPolygonF{top, base, base + off, top + off});
+        }
+    }
+    painter->restore();
+}
+
+void ReservationChart::paintWalls(QPainter* painter, const QPointF& off) const {
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    painter->setPen(QPen(kWallEdge, 1));
+    // Back wall, floor and left side of the box the rows stand in.
+    painter->setBrush(kWall);
+    painter->drawRect(plot.translated(off));
+    painter->setBrush(kWall.darker(106));
+    painter->drawPolygon(
+        QPolygonF{plot.bottomLeft(), plot.bottomRight(), plot.bottomRight() + off, plot.bottomLeft() + off});
+    painter->setBrush(kWall.darker(103));
+    painter->drawPolygon(QPolygonF{plot.topLeft(), plot.bottomLeft(), plot.bottomLeft() + off, plot.topLeft() + off});
+    // The value grid on the back wall, running forward along the left side.
+    const int ticks = 6;
+    for (int i = 1; i < ticks; ++i) {
+        const double y = plot.bottom() - plot.height() * i / (ticks - 1);
+        const QPointF left(plot.left(), y);
+        painter->drawLine(left, left + off);
+        painter->drawLine(left + off, QPointF(plot.right(), y) + off);
+    }
+}
+
+void ReservationChart::paintBarDepth(QPainter* painter, const QPointF& off) const {
+    const QColor top = kSeries.lighter(135);
+    const QColor side = kSeries.darker(145);
+    painter->setPen(QPen(kSeries.darker(170), 0.8));
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const double v = double(m_rows.at(i).value);
+        const QPointF topLeft = at(double(i) - kBarWidth / 2, v);
+        const QPointF topRight = at(double(i) + kBarWidth / 2, v);
+        const QPointF bottomRight = at(double(i) + kBarWidth / 2, 0);
+        painter->setBrush(side);
+        painter->drawPolygon(QPolygonF{topRight, bottomRight, bottomRight + off, topRight + off});
+        painter->setBrush(top);
+        painter->drawPolygon(QPolygonF{topLeft, topRight, topRight + off, topLeft + off});
+    }
+}
+
+void ReservationChart::paintRibbon(QPainter* painter, const QPointF& off, const QList<QPointF>& points) const {
+    painter->setPen(QPen(kSeries.darker(150), 0.8));
+    painter->setBrush(kSeries.lighter(150));
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        const QPointF a = points.at(i);
+        const QPointF b = points.at(i + 1);
+        painter->drawPolygon(QPolygonF{a, b, b + off, a + off});
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+
+class QGridLayout;
+class QLabel;
+struct ReportStatistics;
+
+// The "Statistics" column of the reports view: twelve captioned values over the "Guests this
+// week" rows (picRepThisWeek), Monday first.
+class StatisticsFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit StatisticsFrame(QWidget* parent = nullptr);
+    void fill(const ReportStatistics& statistics);
+
+private:
+    QLabel* addRow(const QString& caption, const QString& valueName);
+
+    QLabel* lblCapacity;
+    QLabel* lblTotalResToday;
+    QLabel* lblMostResDate;
+    QLabel* lblLeastResDate;
+    QLabel* lblRecCust;
+    QLabel* lblMostPopMonth;
+    QLabel* lblLeastPopMonth;
+    QLabel* lblResThisMonth;
+    QLabel* lblResThisMonthYTD;
+    QLabel* lblMostCustsDate;
+    QLabel* lblLeastCustsDate;
+    QLabel* lblTotRes;
+    QList<QLabel*> lblGuestDOW;
+    QGridLayout* m_rows;
+};

@@ -1,0 +1,59 @@
+#include "web/ui/frmWizOConfig_Provider.h"
+
+#include "platform/ui/MessageBox.h"
+#include "web/WebBookingSettings.h"
+#include "web/WebProvider.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+frmWizOConfig_Provider::frmWizOConfig_Provider(int providerIndex, const QString& customAddress, QWidget* parent)
+    : WebWizardPage(QStringLiteral("frmWizOConfig_Provider"), QStringLiteral("Choose your email provider"), parent) {
+    addMessage(QStringLiteral("lblMessage"),
+               QStringLiteral("Select the email provider to use to send your email confirmations. If you are not "
+                              "sure then leave the default setting."));
+    cboProvider = new QComboBox(this);
+    cboProvider->setObjectName(QStringLiteral("cboProvider"));
+    cboProvider->setEditable(false);
+    cboProvider->addItem(WebProvider::DefaultProviderName);
+    cboProvider->addItem(WebProvider::CustomProviderName);
+    cboProvider->setCurrentIndex(providerIndex == WebBookingSettings::CustomProvider ? 1 : 0);
+    txtCustom = new QLineEdit(customAddress, this);
+    txtCustom->setObjectName(QStringLiteral("txtCustom"));
+    txtCustom->installEventFilter(this);
+
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->addRow(QStringLiteral("Email provider:"), cboProvider);
+    form->addRow(QStringLiteral("Custom provider:"), txtCustom);
+    content()->addSpacing(10);
+    content()->addLayout(form);
+    content()->addStretch(1);
+}
+
+int frmWizOConfig_Provider::providerIndex() const {
+    return cboProvider->currentIndex() == 1 ? WebBookingSettings::CustomProvider : WebBookingSettings::DefaultProvider;
+}
+
+QString frmWizOConfig_Provider::customAddress() const {
+    return txtCustom->text();
+}
+
+bool frmWizOConfig_Provider::eventFilter(QObject* watched, QEvent* event) {
+    // Typing in the custom box means the custom provider is wanted, whatever the key.
+    if (watched == txtCustom && event->type() == QEvent::KeyPress)
+        cboProvider->setCurrentIndex(1);
+    return WebWizardPage::eventFilter(watched, event);
+}
+
+bool frmWizOConfig_Provider::acceptNext() {
+    if (providerIndex() == WebBookingSettings::CustomProvider && txtCustom->text().isEmpty())
+        return MessageBox::show(this, QStringLiteral("No custom provider has been entered. Continue anyway?"),
+                                MessageBox::NoIcon,
+                                MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes;
+    return true;
+}
