@@ -32,14 +32,21 @@ void appendQuoted(std::string& out, const char* text, int size) {
     out += '"';
 }
 
-void appendNumber(std::string& out, long long value) {
+void appendNumber(std::string& out, unsigned long long value) {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", value);
-    out.append(digits, n);
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (n)
+        out += digits[--n];
 }
 
-int twoDigits(const char* p) {
-    return (p[0] - '0') * 10 + (p[1] - '0');
+void appendTwo(std::string& out, const char* p, bool leadingZero) {
+    if (leadingZero || p[0] != '0')
+        out += p[0];
+    out += p[1];
 }
 
 // "yyyy-MM-dd HH:mm:ss" as M/d/yy, and " h:mm:ss AM" unless it is midnight.
@@ -48,14 +55,23 @@ void appendDate(std::string& out, const char* s, int size) {
         appendQuoted(out, s, size);
         return;
     }
-    char text[40];
-    int n = std::snprintf(text, sizeof text, "\"%d/%d/%02d", twoDigits(s + 5), twoDigits(s + 8), twoDigits(s + 2));
-    const int hour = twoDigits(s + 11), minute = twoDigits(s + 14), second = twoDigits(s + 17);
-    if (hour || minute || second)
-        n += std::snprintf(text + n, sizeof text - n, " %d:%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute,
-                           second, hour < 12 ? "AM" : "PM");
-    text[n++] = '"';
-    out.append(text, n);
+    out += '"';
+    appendTwo(out, s + 5, false);
+    out += '/';
+    appendTwo(out, s + 8, false);
+    out += '/';
+    appendTwo(out, s + 2, true);
+    if (std::memcmp(s + 11, "00:00:00", 8) != 0) {
+        const int hour = (s[11] - '0') * 10 + (s[12] - '0');
+        const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+        out += ' ';
+        if (hour12 >= 10)
+            out += '1';
+        out += char('0' + hour12 % 10);
+        out.append(s + 13, 6); // ":mm:ss"
+        out += hour < 12 ? " AM" : " PM";
+    }
+    out += '"';
 }
 
 void appendMoney(std::string& out, sqlite3_stmt* stmt, int column) {
@@ -68,7 +84,7 @@ void appendMoney(std::string& out, sqlite3_stmt* stmt, int column) {
     out += '"';
     if (cents < 0)
         out += '-';
-    appendNumber(out, (long long)(magnitude / 100));
+    appendNumber(out, magnitude / 100);
     const int fraction = int(magnitude % 100);
     if (fraction) {
         out += '.';
@@ -96,8 +112,9 @@ const char* text(sqlite3_stmt* stmt, int column, int* size) {
     return t ? t : "";
 }
 
-std::string floorBytes(sqlite3_stmt* stmt) {
+std::string floorBytes(sqlite3_stmt* stmt, std::size_t expectedSize) {
     std::string out;
+    out.reserve(expectedSize);
     const QByteArray header = CsvExporter::reservationsHeader();
     out.append(header.constData(), header.size());
     out += "\r\n";
@@ -199,7 +216,7 @@ void BM_ExportReservations_Floor(benchmark::State& state) {
     // The same answer: the floor's bytes are the program's bytes.
     QString error;
     const QByteArray expected = ours(dir.filePath(QStringLiteral("ours.csv")), &error);
-    const std::string first = floorBytes(stmt);
+    const std::string first = floorBytes(stmt, 0);
     if (expected.isEmpty() || QByteArrayView(first.data(), qsizetype(first.size())) != QByteArrayView(expected)) {
         state.SkipWithError("the floor's bytes differ from the program's");
         sqlite3_finalize(stmt);
@@ -207,7 +224,7 @@ void BM_ExportReservations_Floor(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const std::string bytes = floorBytes(stmt);
+        const std::string bytes = floorBytes(stmt, first.size());
         if (!writeOnce(path, bytes)) {
             state.SkipWithError("cannot write the floor's file");
             break;

@@ -32,8 +32,8 @@ bool readStoredForm(QByteArrayView text, QDate* date, QTime* time) {
     return date->isValid() && time->isValid();
 }
 
-// Whole cents as stored: an optional minus sign and digits, nothing else.
-bool readCents(QByteArrayView text, qint64* cents) {
+// A whole number as stored (cents, a yes/no flag): an optional minus sign and digits, nothing else.
+bool readWhole(QByteArrayView text, qint64* cents) {
     if (text.isEmpty() || text.size() > 18)
         return false;
     const bool negative = text.at(0) == '-';
@@ -121,7 +121,7 @@ void CsvText::appendCents(QByteArray& out, qint64 cents) const {
 
 void CsvText::appendMoney(QByteArray& out, QByteArrayView storedCents) const {
     qint64 cents = 0;
-    if (!readCents(storedCents, &cents)) {
+    if (!readWhole(storedCents, &cents)) {
         appendQuoted(out, storedCents); // not an amount the program wrote: as stored
         return;
     }
@@ -207,7 +207,7 @@ void CsvText::appendCardNumber(QByteArray& out, QByteArrayView stored) const {
 void CsvText::appendYesNo(QByteArray& out, QByteArrayView stored) const {
     bool yes = false;
     qint64 value = 0;
-    if (readCents(stored, &value))
+    if (readWhole(stored, &value))
         yes = value != 0;
     else
         yes = QByteArrayView("true").compare(stored, Qt::CaseInsensitive) == 0 ||

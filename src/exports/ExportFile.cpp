@@ -4,8 +4,8 @@
 
 bool ExportFile::write(const QString& fileName, const Writer& writer, QString* error) {
     QSaveFile file(fileName);
-    // Without this a file that cannot take a temporary sibling (a read-only folder) would be
-    // written in place, and a failure half-way would lose the old contents.
+    // Never written in place (where no temporary sibling can be made): a failure half-way would
+    // lose the old contents. This is the default; it is kept explicit because it matters here.
     file.setDirectWriteFallback(false);
     // Unbuffered: the writers hand over large blocks anyway, and a failure must show at the write
     // that fails. A failure while a buffer is flushed on commit is not reported by QSaveFile, which
