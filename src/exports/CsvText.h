@@ -19,7 +19,8 @@ public:
     static QString q(const QString& value);
     static void appendQuoted(QByteArray& out, QByteArrayView value);
 
-    // The value kinds of the exported columns. Null and empty values give "" whatever the kind.
+    // The value kinds of the exported columns. Null and empty values give "", except the yes/no
+    // flag, which reads as No.
     void appendText(QByteArray& out, QByteArrayView stored) const { appendQuoted(out, stored); }
     void appendMoney(QByteArray& out, QByteArrayView storedCents) const;
     void appendDate(QByteArray& out, QByteArrayView stored);
