@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -127,11 +128,11 @@ private slots:
         QTest::newRow("toolbar web") << "tbWebBookings"
                                      << "ConfigureWebBookings" << true;
         QTest::newRow("export customers") << "mnuFileExportCustomers"
-                                          << "ExportCustomers" << false;
+                                          << "ExportCustomers" << true;
         QTest::newRow("export reservations") << "mnuFileExportResCSV"
-                                             << "ExportReservations" << false;
+                                             << "ExportReservations" << true;
         QTest::newRow("export today") << "mnuFileExportTodayRes"
-                                      << "ExportTodaysReservations" << false;
+                                      << "ExportTodaysReservations" << true;
         QTest::newRow("page setup") << "mnuFilePageSetup"
                                     << "DoPageSetup" << true;
         QTest::newRow("print") << "mnuFilePrint"
@@ -159,7 +160,7 @@ private slots:
         QTest::newRow("find customer") << "mnuCustomerFind"
                                        << "FindCustomer" << true;
         QTest::newRow("mailing list") << "mnuCustMailingList"
-                                      << "MailListWizard" << false;
+                                      << "MailListWizard" << true;
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"
                                               << "ConfigurationWizard" << true;
         QTest::newRow("regional") << "mnuConfigureTerminology"
@@ -196,9 +197,15 @@ private slots:
             QVERIFY(commands.isEmpty());
             return;
         }
-        // Windows that these commands open are closed again at once.
+        // Windows that these commands open are closed again at once; a wizard page shows again
+        // when closed by its frame, so it is left with its Cancel button.
         for (int i = 0; i < 3; ++i)
-            Modal::enqueue([](QDialog& d) { d.reject(); });
+            Modal::enqueue([](QDialog& d) {
+                if (auto* cancel = d.findChild<QPushButton*>("cmdCancel"))
+                    cancel->click();
+                else
+                    d.reject();
+            });
         a->trigger();
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.first().first().toString(), command);

@@ -7,6 +7,7 @@
 #include "config/ui/ConfigWizardCommands.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
+#include "exports/ui/ExportCommands.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Help.h"
@@ -44,8 +45,7 @@ constexpr int kDesignWidth = 806;
 constexpr int kDesignHeight = 598;
 
 // Menu commands whose windows are not part of the program yet: shown, but disabled.
-const QStringList kNotYetBuilt = {"mnuFileExportCustomers", "mnuFileExportResCSV", "mnuFileExportTodayRes",
-                                  "mnuCustMailingList"};
+const QStringList kNotYetBuilt = {};
 
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
@@ -381,12 +381,15 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
 // Commands whose windows are not part of the program yet announce themselves and do nothing.
 void frmMain::ExportCustomers() {
     emit commandRun(QStringLiteral("ExportCustomers"));
+    ExportCommands::ExportCustomers(m_ctx, this);
 }
 void frmMain::ExportReservations() {
     emit commandRun(QStringLiteral("ExportReservations"));
+    ExportCommands::ExportReservations(m_ctx, this);
 }
 void frmMain::ExportTodaysReservations() {
     emit commandRun(QStringLiteral("ExportTodaysReservations"));
+    ExportCommands::ExportTodaysReservations(m_ctx, this);
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
@@ -406,6 +409,7 @@ void frmMain::CreateWebBookingsPage() {
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
+    ExportCommands::MailListWizard(m_ctx, this);
 }
 void frmMain::ConfigurationWizard() {
     emit commandRun(QStringLiteral("ConfigurationWizard"));
