@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
 
     QString path() const { return m_path; }
+    // Whether the file is a database this program has open: no export or page may replace it.
+    static bool isOpenDatabaseFile(const QString& path);
     QSqlDatabase connection() const;
 
     // A forward-only read of the statement's rows.

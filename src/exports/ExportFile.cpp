@@ -1,8 +1,16 @@
 #include "exports/ExportFile.h"
 
+#include "data/Database.h"
+
 #include <QSaveFile>
 
 bool ExportFile::write(const QString& fileName, const Writer& writer, QString* error) {
+    // Choosing the marina's own database as the export file would replace every booking with text.
+    if (Database::isOpenDatabaseFile(fileName)) {
+        if (error)
+            *error = QStringLiteral("That file is the marina's database.");
+        return false;
+    }
     QSaveFile file(fileName);
     // Never written in place (where no temporary sibling can be made): a failure half-way would
     // lose the old contents. This is the default; it is kept explicit because it matters here.

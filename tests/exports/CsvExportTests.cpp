@@ -210,6 +210,18 @@ private slots:
         QVERIFY2(shown.text.contains(reasonContains), qPrintable(shown.text));
     }
 
+    // Picking the marina's own db.mdb as the export file is refused; every booking stays.
+    void theDatabaseItselfIsNeverReplaced() {
+        TestEnv env;
+        fill(env);
+        const qint64 bookings = env.count("booking");
+        runExport(env, &ExportCommands::ExportReservations, env.dbPath());
+        QCOMPARE(env.count("booking"), bookings);
+        QVERIFY(Database::open(env.dbPath()));
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY(MessageBox::log().constFirst().text.contains("the marina's database"));
+    }
+
     // The day's rule is the simple calendar's: a stay that leaves at the day's first second or
     // arrives at its last one touches it; one that left the second before or arrives the day after
     // does not.

@@ -44,9 +44,6 @@ namespace {
 constexpr int kDesignWidth = 806;
 constexpr int kDesignHeight = 598;
 
-// Menu commands whose windows are not part of the program yet: shown, but disabled.
-const QStringList kNotYetBuilt = {};
-
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
 }
@@ -138,7 +135,6 @@ void frmMain::buildToolbar() {
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
         connect(action, &QAction::triggered, this, button.run);
-        action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
         m_toolbar->addAction(action);
         if (key == QLatin1String("Find")) {
             auto* menu = new QMenu(this);
@@ -176,8 +172,7 @@ void frmMain::buildMenus() {
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             connect(action, &QAction::triggered, this, item.run);
-            action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
-        }
+            }
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
@@ -378,7 +373,6 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
     }
 }
 
-// Commands whose windows are not part of the program yet announce themselves and do nothing.
 void frmMain::ExportCustomers() {
     emit commandRun(QStringLiteral("ExportCustomers"));
     ExportCommands::ExportCustomers(m_ctx, this);
