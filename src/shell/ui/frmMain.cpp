@@ -13,6 +13,7 @@
 #include "reports/ui/ReportsPanel.h"
 #include "context/AppContext.h"
 #include "data/BookingDeletion.h"
+#include "data/StayIndex.h"
 #include "shell/Startup.h"
 #include "shell/SupportLinks.h"
 #include "shell/ui/ToolbarIcons.h"
@@ -250,6 +251,9 @@ bool frmMain::Load() {
         MessageBox::show(this, QStringLiteral("Unable to open database ") + file, MessageBox::Critical, MessageBox::Ok);
         return false;
     }
+    // Files made before the stay index get it here; should it fail, the range reads take their
+    // plain forms.
+    StayIndex::upgrade(*db);
     m_ctx.setDatabase(std::move(db));
 
     Help::setHelpFolder(QDir(m_ctx.programDir()).filePath(QStringLiteral("help")));
