@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -53,9 +54,10 @@ QString orderClause(SimpleCalendarDay::Sort sort) {
 // The rows of the day read through the stay index: the statement neither groups nor orders,
 // because both would cost a temporary sort each; the rows are put in the chosen order here, with
 // the comparisons the statement would use (NULL first, NOCASE on the names, BINARY on the dates).
+// Short texts (slip and customer names) fit std::string's own buffer: no allocation per row.
 struct DayRow {
     qint64 id = 0;
-    QByteArray slip, first, last, from, to;
+    std::string slip, first, last, from, to;
     int nulls = 0; // 1: slip name, 2: first name, 4: last name
 };
 constexpr int kSlipNull = 1, kFirstNull = 2, kLastNull = 4;
@@ -66,17 +68,17 @@ int asciiLower(char c) {
 }
 
 // SQLite's NOCASE: ASCII letters folded, then the shorter text first.
-int compareNoCase(const QByteArray& a, const QByteArray& b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int x = asciiLower(a.at(i)), y = asciiLower(b.at(i));
+int compareNoCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int x = asciiLower(a[i]), y = asciiLower(b[i]);
         if (x != y)
             return x - y;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-int compareText(const QByteArray& a, const QByteArray& b, bool aNull, bool bNull, bool noCase) {
+int compareText(const std::string& a, const std::string& b, bool aNull, bool bNull, bool noCase) {
     if (aNull || bNull)
         return int(bNull) - int(aNull);
     return noCase ? compareNoCase(a, b) : a.compare(b);
@@ -111,8 +113,24 @@ bool before(const DayRow& a, const DayRow& b, SimpleCalendarDay::Sort sort) {
     return c < 0;
 }
 
-QString fromUtf8(const QByteArray& bytes) {
-    return QString::fromUtf8(bytes);
+QString fromUtf8(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// timeOnDay on the stored bytes: only the moments on the day become texts.
+QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QDate& day) {
+    if (stored.size() == 19 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' && stored[13] == ':') {
+        if (stored.compare(0, size_t(dayText.size()), dayText.constData()) != 0)
+            return QStringLiteral("n/a");
+        // Two digits, or 0 as a number that cannot be read counts.
+        auto digits = [&stored](size_t at) {
+            const bool ok = std::isdigit(static_cast<unsigned char>(stored[at])) &&
+                            std::isdigit(static_cast<unsigned char>(stored[at + 1]));
+            return ok ? (stored[at] - '0') * 10 + (stored[at + 1] - '0') : 0;
+        };
+        return SimpleCalendarDay::timeText(digits(11), digits(14));
+    }
+    return timeOnDay(fromUtf8(stored), QString::fromLatin1(dayText), day);
 }
 
 // The stays touching the day are found in the stay index (whatever the longest stay); the exact
@@ -130,7 +148,7 @@ bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, s
         "CROSS JOIN customer AS c "
         "WHERE r.lo <= ? AND r.hi >= ? AND bs.id = r.id AND b.id = bs.BookingID "
         "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID");
-    auto bytes = [](QByteArrayView v) { return QByteArray(v.data(), v.size()); };
+    auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
     const bool ok = db.forEachRow(
         sql, {upper, lower, dayEnd, dayStart},
         [&](const RowView& row) {
@@ -169,8 +187,17 @@ QString SimpleCalendarDay::nameText(const QString& first, const QString& last) {
 QString SimpleCalendarDay::timeText(int hour, int minute) {
     const QLocale locale;
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QString::number(hour12) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) +
-           QLatin1Char(' ') + (hour < 12 ? locale.amText() : locale.pmText());
+    QString text;
+    text.reserve(10);
+    if (hour12 >= 10)
+        text += QLatin1Char('1');
+    text += QLatin1Char(char('0' + hour12 % 10));
+    text += QLatin1Char(':');
+    text += QLatin1Char(char('0' + minute / 10 % 10));
+    text += QLatin1Char(char('0' + minute % 10));
+    text += QLatin1Char(' ');
+    text += hour < 12 ? locale.amText() : locale.pmText();
+    return text;
 }
 
 QString SimpleCalendarDay::statement(Sort sort) {
@@ -192,6 +219,7 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
     lines->clear();
     const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
     if (StayIndex::present(db)) {
+        const QByteArray dayBytes = dayText.toLatin1();
         std::vector<DayRow> rows;
         if (!loadIndexed(db, day, sort, &rows, error))
             return false;
@@ -201,8 +229,8 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
             SimpleCalendarLine line;
             line.bookingId = row.id;
             line.name = nameText(fromUtf8(row.first), fromUtf8(row.last));
-            line.arrival = timeOnDay(fromUtf8(row.from), dayText, day);
-            line.departure = timeOnDay(fromUtf8(row.to), dayText, day);
+            line.arrival = timeOnDay(row.from, dayBytes, day);
+            line.departure = timeOnDay(row.to, dayBytes, day);
             // The consecutive rows of this booking make one line with their slips joined.
             line.slips = fromUtf8(row.slip);
             for (++i; i < rows.size() && rows[i].id == line.bookingId; ++i)

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "views/CalendarWindow.h"
 #include "views/CalendarWindowModel.h"
+#include "views/ui/PlainItemDelegate.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -69,6 +70,7 @@ void Calendar::buildControls() {
     m_grid = new QTableView(m_picBack);
     m_grid->setObjectName(QStringLiteral("g"));
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new PlainItemDelegate(m_grid));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
