@@ -6,6 +6,7 @@
 #include "data/StayLengths.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 #include <vector>
@@ -115,38 +116,53 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
         return false;
 
     // Slips are read raw: a large marina lists thousands, and a value object per column would
-    // cost more than the statement. The lengths are REAL: shown as a number reads them, not in
-    // SQLite's own text form ("12.0"); NULL and empty text stay apart.
-    auto text = [](const RowView& row, int column, int nullBit, qint64 nulls) {
-        if (nulls & nullBit)
+    // cost more than the statement. The lengths are REAL and are shown as the number they hold
+    // (12.5, 12), as a value read through Qt shows them. A length that is a whole number of
+    // thousandths comes as that integer (k / 1000.0 gives back the very same double); any other
+    // value, which the program itself never writes (text, finer fractions), is read on its own
+    // through Qt. NULL and empty text stay apart.
+    QHash<double, QString> shown; // a marina's slips share a few dozen lengths
+    auto text = [](const RowView& row, int column, bool null) {
+        if (null)
             return QString();
         const QByteArrayView bytes = row.text(column);
         return QString::fromUtf8(bytes.data(), bytes.size());
     };
-    auto number = [&text](const RowView& row, int column, int nullBit, qint64 nulls) {
-        const QString value = text(row, column, nullBit, nulls);
-        bool isNumber = false;
-        const double n = value.toDouble(&isNumber);
-        return isNumber ? QString::number(n, 'g', QLocale::FloatingPointShortest) : value;
+    auto number = [&](const RowView& row, int column, const char* name, qint64 id, int flags) {
+        if (flags & 1)
+            return QString();
+        if (flags & 2) {
+            const double value = double(row.int64(column + 1)) / 1000.0;
+            auto found = shown.constFind(value);
+            if (found == shown.constEnd())
+                found = shown.insert(value, QString::number(value, 'g', QLocale::FloatingPointShortest));
+            return *found;
+        }
+        const QVariant value =
+            db.scalar(QStringLiteral("SELECT %1 FROM slip WHERE id = ?").arg(QLatin1String(name)), {id});
+        return value.isNull() ? QString() : value.toString();
     };
     return db.forEachRow(
-        QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes,"
-                       " (name IS NULL) | ((length IS NULL) << 1) | ((width IS NULL) << 2) | ((notes IS NULL) << 3)"
+        QStringLiteral("SELECT id, name, israilslip, length, CAST(length * 1000 AS INTEGER), width,"
+                       " CAST(width * 1000 AS INTEGER), haspower, notes,"
+                       " (name IS NULL) | ((notes IS NULL) << 1)"
+                       " | ((length IS NULL) << 4) | ((length = CAST(length * 1000 AS INTEGER) / 1000.0) << 5)"
+                       " | ((width IS NULL) << 8) | ((width = CAST(width * 1000 AS INTEGER) / 1000.0) << 9)"
                        " FROM slip"),
         {},
         [&](const RowView& row) {
             const qint64 id = row.int64(0);
             if (busy.contains(id))
                 return;
-            const qint64 nulls = row.int64(7);
+            const int flags = int(row.int64(9));
             FreeSlip slip;
             slip.id = id;
-            slip.name = text(row, 1, 1, nulls);
+            slip.name = text(row, 1, flags & 1);
             slip.railSlip = row.int64(2) != 0;
-            slip.length = number(row, 3, 2, nulls);
-            slip.width = number(row, 4, 4, nulls);
-            slip.power = row.int64(5) != 0;
-            slip.notes = text(row, 6, 8, nulls);
+            slip.length = number(row, 3, "length", id, flags >> 4);
+            slip.width = number(row, 5, "width", id, flags >> 8);
+            slip.power = row.int64(7) != 0;
+            slip.notes = text(row, 8, flags & 2);
             slip.selected = own.contains(id);
             slips->append(std::move(slip));
         },

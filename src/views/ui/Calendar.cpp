@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "views/CalendarWindow.h"
 #include "views/CalendarWindowModel.h"
-#include "views/ui/PlainItemDelegate.h"
+#include "context/ui/PlainItemDelegate.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "context/AppContext.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
-#include "views/ui/PlainItemDelegate.h"
+#include "context/ui/PlainItemDelegate.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include <QAbstractItemDelegate>
 
 // Draws a cell of a read-only grid the plain way: its background (the model's or the selection's),
-// its text in the model's alignment, cut with "..." where it does not fit, and the focus frame.
+// its text in the model's colour and alignment, cut with "..." where it does not fit, and the focus frame.
 // The style's item delegate lays every text out in a text layout of its own and asks the model
 // for a dozen roles per cell, which made it most of the time a busy list or calendar takes to
 // draw; these grids need none of the rest (icons, check boxes, editing).

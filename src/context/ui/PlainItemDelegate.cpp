@@ -1,4 +1,4 @@
-#include "views/ui/PlainItemDelegate.h"
+#include "context/ui/PlainItemDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -35,7 +35,10 @@ void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         // Measured only when it might not fit: most cells' texts are far shorter than their room.
         const bool mayOverflow = qsizetype(option.fontMetrics.maxWidth()) * text.size() > room.width();
         const QString shown = mayOverflow ? option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()) : text;
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
+        painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
+                                             : option.palette.color(group, selected ? QPalette::HighlightedText
+                                                                                    : QPalette::Text));
         painter->drawText(room, flags, shown);
     }
     if (option.state & QStyle::State_HasFocus) {
