@@ -294,7 +294,12 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
         ids << slip.id;
     const QVector<qint64> program = CalendarWindow::BookedCells(
         *m.marina->db, CalendarWindow::ReadFacts(*m.marina->db), firstDay, kDays, ids);
-    if (std::vector<qint64>(program.begin(), program.end()) != cells)
+    const int columns = int(ids.size());
+    bool same = program.size() == qsizetype(kDays) * columns;
+    for (int r = 0; same && r < kDays; ++r)
+        for (int c = 0; same && c < columns; ++c)
+            same = program.at(r * columns + c) == cells[size_t(r * kSlips + c)];
+    if (!same)
         state.SkipWithError("the floor's cells differ from the program's");
 }
 

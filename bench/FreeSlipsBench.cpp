@@ -10,7 +10,7 @@
 // Statements prepared once; connection in the program's mode (openFloor).
 //
 // The booking is an existing one of the marina (seven nights, the first arriving on or after the
-// middle day), as when the operator edits it: nothing is written, so no scratch copy is needed.
+// middle day; on a tiny marina whichever arrives first from then), as when the operator edits it: nothing is written, so no scratch copy is needed.
 #include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
 #include "booking/ui/SlipGrid.h"
@@ -25,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,14 @@ const BenchMarina& marina(Kind kind) {
 }
 
 qint64 weekLongBooking(const BenchMarina& m) {
-    return m.db
-        ->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? AND julianday(ToDate) - "
-                                "julianday(FromDate) BETWEEN 7 AND 8 ORDER BY FromDate LIMIT 1"),
+    // Found once per marina: the benchmark library runs each benchmark several times.
+    static std::map<QString, qint64> found;
+    const auto known = found.find(m.path);
+    if (known != found.end())
+        return known->second;
+    return found[m.path] = m.db
+        ->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? ORDER BY julianday(ToDate) - "
+                                "julianday(FromDate) BETWEEN 7 AND 8 DESC, FromDate LIMIT 1"),
                  {SqlDateTime::dayStart(m.middleDay())})
         .toLongLong();
 }
