@@ -152,7 +152,7 @@ void BM_DayListClick(benchmark::State& state, Kind kind) {
         return;
     }
     int refreshes = 0;
-    QObject::connect(panel->model(), &QAbstractItemModel::modelReset, [&refreshes] { ++refreshes; });
+    QObject::connect(panel->model(), &SimpleCalendarModel::linesReplaced, [&refreshes] { ++refreshes; });
     int clicks = 0;
     refreshes = 0;
     for (auto _ : state) {
