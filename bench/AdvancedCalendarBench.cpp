@@ -21,10 +21,10 @@
 #include "views/ui/Calendar.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -182,9 +182,9 @@ struct Canvas {
                        locale.toString(firstDay.addDays(r), QLocale::ShortFormat));
         for (int r = 0; r < kDays; ++r)
             for (int c = 0; c < kSlips; ++c)
-                p.fillRect(QRect(dateWidth + c * columnWidth, headerHeight + r * rowHeight, columnWidth - 1,
-                                 rowHeight - 1),
-                           cells[size_t(r * kSlips + c)] ? Qt::yellow : Qt::white);
+                p.fillRect(
+                    QRect(dateWidth + c * columnWidth, headerHeight + r * rowHeight, columnWidth - 1, rowHeight - 1),
+                    cells[size_t(r * kSlips + c)] ? Qt::yellow : Qt::white);
         p.setPen(Qt::lightGray);
         for (int r = 0; r <= kDays; ++r)
             p.drawLine(dateWidth, headerHeight + r * rowHeight - 1, image.width(), headerHeight + r * rowHeight - 1);
@@ -234,7 +234,8 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
         firstDay = scroll ? m.firstDay.addDays(++turn % 2) : m.firstDay;
         const qint64 first = firstDay.toJulianDay();
         const QByteArray start = (firstDay.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
-        const QByteArray end = (firstDay.addDays(kDays + 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
+        const QByteArray end =
+            (firstDay.addDays(kDays + 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
         std::fill(cells.begin(), cells.end(), 0);
         sqlite3_reset(slips.stmt);
         sqlite3_bind_int(slips.stmt, 1, kSlips);
@@ -292,8 +293,8 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
     QList<qint64> ids;
     for (const CalendarWindow::Slip& slip : CalendarWindow::ReadSlips(*m.marina->db, m.firstSlip, kSlips))
         ids << slip.id;
-    const QVector<qint64> program = CalendarWindow::BookedCells(
-        *m.marina->db, CalendarWindow::ReadFacts(*m.marina->db), firstDay, kDays, ids);
+    const QVector<qint64> program =
+        CalendarWindow::BookedCells(*m.marina->db, CalendarWindow::ReadFacts(*m.marina->db), firstDay, kDays, ids);
     const int columns = int(ids.size());
     bool same = program.size() == qsizetype(kDays) * columns;
     for (int r = 0; same && r < kDays; ++r)
@@ -303,16 +304,22 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
         state.SkipWithError("the floor's cells differ from the program's");
 }
 
-#define CALENDAR_BENCH(name, size)                                                                                  \
-    void BM_AdvancedCalendar_Refresh_##name(benchmark::State& state) { runRefresh(state, size, false); }              \
-    void BM_AdvancedCalendar_ScrollDay_##name(benchmark::State& state) { runRefresh(state, size, true); }             \
-    void BM_AdvancedCalendar_FloorBox_##name(benchmark::State& state) { runFloor(state, size, Form::Box, true); }     \
-    void BM_AdvancedCalendar_FloorLinkDates_##name(benchmark::State& state) {                                         \
-        runFloor(state, size, Form::LinkDates, true);                                                                 \
-    }                                                                                                                 \
-    BENCHMARK(BM_AdvancedCalendar_Refresh_##name)->Unit(benchmark::kMillisecond);                                     \
-    BENCHMARK(BM_AdvancedCalendar_ScrollDay_##name)->Unit(benchmark::kMillisecond);                                   \
-    BENCHMARK(BM_AdvancedCalendar_FloorBox_##name)->Unit(benchmark::kMillisecond);                                    \
+#define CALENDAR_BENCH(name, size)                                                                                     \
+    void BM_AdvancedCalendar_Refresh_##name(benchmark::State& state) {                                                 \
+        runRefresh(state, size, false);                                                                                \
+    }                                                                                                                  \
+    void BM_AdvancedCalendar_ScrollDay_##name(benchmark::State& state) {                                               \
+        runRefresh(state, size, true);                                                                                 \
+    }                                                                                                                  \
+    void BM_AdvancedCalendar_FloorBox_##name(benchmark::State& state) {                                                \
+        runFloor(state, size, Form::Box, true);                                                                        \
+    }                                                                                                                  \
+    void BM_AdvancedCalendar_FloorLinkDates_##name(benchmark::State& state) {                                          \
+        runFloor(state, size, Form::LinkDates, true);                                                                  \
+    }                                                                                                                  \
+    BENCHMARK(BM_AdvancedCalendar_Refresh_##name)->Unit(benchmark::kMillisecond);                                      \
+    BENCHMARK(BM_AdvancedCalendar_ScrollDay_##name)->Unit(benchmark::kMillisecond);                                    \
+    BENCHMARK(BM_AdvancedCalendar_FloorBox_##name)->Unit(benchmark::kMillisecond);                                     \
     BENCHMARK(BM_AdvancedCalendar_FloorLinkDates_##name)->Unit(benchmark::kMillisecond);
 
 CALENDAR_BENCH(200k, Size::Full)

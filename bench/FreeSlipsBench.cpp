@@ -10,7 +10,8 @@
 // Statements prepared once; connection in the program's mode (openFloor).
 //
 // The booking is an existing one of the marina (seven nights, the first arriving on or after the
-// middle day; on a tiny marina whichever arrives first from then), as when the operator edits it: nothing is written, so no scratch copy is needed.
+// middle day; on a tiny marina whichever arrives first from then), as when the operator edits it: nothing is written,
+// so no scratch copy is needed.
 #include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
 #include "booking/ui/SlipGrid.h"
@@ -54,11 +55,11 @@ qint64 weekLongBooking(const BenchMarina& m) {
     const auto known = found.find(m.path);
     if (known != found.end())
         return known->second;
-    return found[m.path] = m.db
-        ->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? ORDER BY julianday(ToDate) - "
-                                "julianday(FromDate) BETWEEN 7 AND 8 DESC, FromDate LIMIT 1"),
-                 {SqlDateTime::dayStart(m.middleDay())})
-        .toLongLong();
+    return found[m.path] =
+               m.db->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? ORDER BY julianday(ToDate) - "
+                                           "julianday(FromDate) BETWEEN 7 AND 8 DESC, FromDate LIMIT 1"),
+                            {SqlDateTime::dayStart(m.middleDay())})
+                   .toLongLong();
 }
 
 void BM_FreeSlips_Wizard(benchmark::State& state, Kind kind) {
@@ -205,9 +206,12 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
             const QRect line(0, int(row) * rowHeight, image.width(), rowHeight);
             if (s.selected)
                 p.fillRect(line, QColor(0, 0, 128));
-            const QString texts[6] = {QString::fromStdString(s.name),   s.rail ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                      QString::fromStdString(s.length), QString::fromStdString(s.width),
-                                      s.power ? QStringLiteral("Yes") : QStringLiteral("No"), QString::fromStdString(s.notes)};
+            const QString texts[6] = {QString::fromStdString(s.name),
+                                      s.rail ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                      QString::fromStdString(s.length),
+                                      QString::fromStdString(s.width),
+                                      s.power ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                      QString::fromStdString(s.notes)};
             for (size_t c = 0; c < 6 && c + 1 < edges.size(); ++c)
                 p.drawText(QRect(edges[c], line.y(), edges[c + 1] - edges[c], rowHeight), Qt::AlignCenter, texts[c]);
         }

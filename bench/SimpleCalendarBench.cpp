@@ -32,8 +32,8 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -217,7 +217,7 @@ struct Canvas {
         columns.push_back(grid->viewport()->width());
     }
 
-    void draw(const QDate& day, const std::vector<FloorRow>& rows, const std::vector<std::string>& lines) {
+    void draw(const QDate& day, const std::vector<const FloorRow*>& rows, const std::vector<std::string>& lines) {
         {
             QPainter p(&month);
             p.fillRect(month.rect(), Qt::white);
@@ -238,11 +238,8 @@ struct Canvas {
         p.fillRect(list.rect(), Qt::white);
         p.setFont(font);
         const size_t shown = std::min(lines.size(), size_t(list.height() / rowHeight + 1));
-        size_t row = 0;
         for (size_t line = 0; line < shown; ++line) {
-            while (row < rows.size() && std::to_string(rows[row].id) + " " != lines[line].substr(0, lines[line].find(' ') + 1))
-                ++row;
-            const FloorRow& r = rows[std::min(row, rows.size() - 1)];
+            const FloorRow& r = *rows[line];
             const int y = int(line) * rowHeight;
             if (line == 0)
                 p.fillRect(QRect(0, y, list.width(), rowHeight), QColor(48, 140, 198));
@@ -281,6 +278,7 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
     const QByteArray dayEnd = SqlDateTime::dayEnd(day).toUtf8();
     const QByteArray dayStart = SqlDateTime::dayStart(day).toUtf8();
     std::vector<FloorRow> rows;
+    std::vector<const FloorRow*> order, firstRows; // sorted by reference; each line's first row
     std::vector<std::string> lines;
     for (auto _ : state) {
         sqlite3_reset(stmt);
@@ -292,27 +290,32 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
         while (sqlite3_step(stmt) == SQLITE_ROW)
             rows.push_back({sqlite3_column_int64(stmt, 0), column(stmt, 1), column(stmt, 2), column(stmt, 3),
                             column(stmt, 4), column(stmt, 5)});
-        std::sort(rows.begin(), rows.end(), [](const FloorRow& a, const FloorRow& b) {
-            int c = a.from.compare(b.from);
+        order.clear();
+        for (const FloorRow& row : rows)
+            order.push_back(&row);
+        std::sort(order.begin(), order.end(), [](const FloorRow* a, const FloorRow* b) {
+            int c = a->from.compare(b->from);
             if (c == 0)
-                c = a.to.compare(b.to);
+                c = a->to.compare(b->to);
             if (c == 0)
-                c = a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+                c = a->id < b->id ? -1 : a->id > b->id ? 1 : 0;
             if (c == 0)
-                c = compareNoCase(a.slip, b.slip);
+                c = compareNoCase(a->slip, b->slip);
             return c < 0;
         });
         lines.clear();
-        for (size_t i = 0; i < rows.size();) {
-            std::string line = std::to_string(rows[i].id) + " " + rows[i].slip;
+        firstRows.clear();
+        for (size_t i = 0; i < order.size();) {
+            std::string line = std::to_string(order[i]->id) + " " + order[i]->slip;
             size_t j = i + 1;
-            for (; j < rows.size() && rows[j].id == rows[i].id; ++j)
-                if (compareNoCase(rows[j].slip, rows[j - 1].slip) != 0)
-                    line += ", " + rows[j].slip;
+            for (; j < order.size() && order[j]->id == order[i]->id; ++j)
+                if (compareNoCase(order[j]->slip, order[j - 1]->slip) != 0)
+                    line += ", " + order[j]->slip;
             lines.push_back(std::move(line));
+            firstRows.push_back(order[i]);
             i = j;
         }
-        canvas.draw(day, rows, lines);
+        canvas.draw(day, firstRows, lines);
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["lines"] = double(lines.size());

@@ -5,7 +5,8 @@
 
 int StayLimit::maxNights(const SettingsStore& settings) {
     bool ok = false;
-    const int stored = settings.config(SettingKeys::MaxStayNights, SettingKeys::DefaultMaxStayNights).trimmed().toInt(&ok);
+    const int stored =
+        settings.config(SettingKeys::MaxStayNights, SettingKeys::DefaultMaxStayNights).trimmed().toInt(&ok);
     return ok && stored > 0 ? stored : SettingKeys::DefaultMaxStayNights.toInt();
 }
 

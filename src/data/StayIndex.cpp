@@ -74,8 +74,8 @@ bool StayIndex::present(const Database& db) {
 
 bool StayIndex::upgrade(Database& db, QString* error) {
     QString detail;
-    const QVariant has = db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"),
-                                   {QLatin1String(Table)}, &detail);
+    const QVariant has =
+        db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {QLatin1String(Table)}, &detail);
     if (!has.isValid()) {
         if (error)
             *error = detail;

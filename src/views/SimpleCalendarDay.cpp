@@ -135,8 +135,9 @@ QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QD
 
 // The stays touching the day are found in the stay index (whatever the longest stay); the exact
 // test stays on the booking's own dates.
+// The rows end in `order`, sorted and without repeated slip names, pointing into `rows`.
 bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
-                 QString* error) {
+                 std::vector<const DayRow*>* order, QString* error) {
     const QString dayStart = SqlDateTime::dayStart(day);
     const QString dayEnd = SqlDateTime::dayEnd(day);
     qint64 upper = 0, lower = 0;
@@ -149,6 +150,7 @@ bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, s
         "WHERE r.lo <= ? AND r.hi >= ? AND bs.id = r.id AND b.id = bs.BookingID "
         "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID");
     auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
+    rows->reserve(512);
     const bool ok = db.forEachRow(
         sql, {upper, lower, dayEnd, dayStart},
         [&](const RowView& row) {
@@ -158,12 +160,17 @@ bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, s
         error);
     if (!ok)
         return false;
-    std::stable_sort(rows->begin(), rows->end(), [sort](const DayRow& a, const DayRow& b) { return before(a, b, sort); });
+    // Sorted by reference: moving the rows' texts about would cost more than comparing them.
+    order->reserve(rows->size());
+    for (const DayRow& row : *rows)
+        order->push_back(&row);
+    std::stable_sort(order->begin(), order->end(),
+                     [sort](const DayRow* a, const DayRow* b) { return before(*a, *b, sort); });
     // The list shows each slip name of a booking once (two links to one slip, or two slips of one
     // name); in every order those rows lie side by side.
-    rows->erase(std::unique(rows->begin(), rows->end(),
-                            [](const DayRow& a, const DayRow& b) { return a.id == b.id && slipOrder(a, b) == 0; }),
-                rows->end());
+    order->erase(std::unique(order->begin(), order->end(),
+                             [](const DayRow* a, const DayRow* b) { return a->id == b->id && slipOrder(*a, *b) == 0; }),
+                 order->end());
     return true;
 }
 
@@ -220,12 +227,13 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
     const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
     if (StayIndex::present(db)) {
         const QByteArray dayBytes = dayText.toLatin1();
-        std::vector<DayRow> rows;
-        if (!loadIndexed(db, day, sort, &rows, error))
+        std::vector<DayRow> all;
+        std::vector<const DayRow*> rows;
+        if (!loadIndexed(db, day, sort, &all, &rows, error))
             return false;
         lines->reserve(qsizetype(rows.size()));
         for (size_t i = 0; i < rows.size();) {
-            const DayRow& row = rows[i];
+            const DayRow& row = *rows[i];
             SimpleCalendarLine line;
             line.bookingId = row.id;
             line.name = nameText(fromUtf8(row.first), fromUtf8(row.last));
@@ -233,8 +241,8 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
             line.departure = timeOnDay(row.to, dayBytes, day);
             // The consecutive rows of this booking make one line with their slips joined.
             line.slips = fromUtf8(row.slip);
-            for (++i; i < rows.size() && rows[i].id == line.bookingId; ++i)
-                line.slips += QStringLiteral(", ") + fromUtf8(rows[i].slip);
+            for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
+                line.slips += QStringLiteral(", ") + fromUtf8(rows[i]->slip);
             lines->append(std::move(line));
         }
     } else if (!loadPlain(db, day, sort, lines, error)) {

@@ -40,6 +40,5 @@ public:
 
 private:
     // A file without the stay index: the (FromDate, ToDate) index bounded by the longest stay.
-    static bool loadPlain(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines,
-                          QString* error);
+    static bool loadPlain(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines, QString* error);
 };

@@ -1,11 +1,11 @@
 #include "WizardDriver.h"
 
 #include "booking/CheckTimes.h"
+#include "context/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/SettingKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -310,9 +310,9 @@ private slots:
         wizard.back();
         QCOMPARE(wizard.wizard().currentStep(), 1);
         QCOMPARE(env.count("customer"), 1);
-        QVERIFY(env.db()
-                    .scalar("SELECT customerid FROM booking WHERE id = ?", {wizard.wizard().bookingId()})
-                    .toLongLong() > 0);
+        QVERIFY(
+            env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {wizard.wizard().bookingId()}).toLongLong() >
+            0);
     }
 
     // The search button links the picked customer and reloads the step from the database.

@@ -250,9 +250,11 @@ private slots:
     void freeSlipValuesAsStored() {
         TestEnv env;
         Database& db = env.db();
-        const QList<QVariantList> rows = {
-            {"A1", 12.0, 4.5, "Deep"},  {"A2", 12.5, 0.001, ""},      {"A3", 0.1 + 0.2, 1e21, QVariant()},
-            {QVariant(), QVariant(), "wide", "x"}, {"", -3.25, 7, "Catamarans"}};
+        const QList<QVariantList> rows = {{"A1", 12.0, 4.5, "Deep"},
+                                          {"A2", 12.5, 0.001, ""},
+                                          {"A3", 0.1 + 0.2, 1e21, QVariant()},
+                                          {QVariant(), QVariant(), "wide", "x"},
+                                          {"", -3.25, 7, "Catamarans"}};
         for (const QVariantList& r : rows)
             QVERIFY(db.insert("slip", {{"name", r[0]}, {"length", r[1]}, {"width", r[2]}, {"notes", r[3]}}));
         const qint64 id = env.addBooking(0, dt("2003-04-01 09:00:00"), dt("2003-04-02 14:00:00"));

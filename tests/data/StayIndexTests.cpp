@@ -86,7 +86,7 @@ private slots:
         const qint64 a = env.addSlip("A");
         env.addBooking(0, dt("2026-01-01 09:00:00"), dt("2026-01-04 14:00:00"), {a});
         for (const char* object : {"TRIGGER bookingslip_stay_on_link", "TRIGGER bookingslip_stay_on_change",
-                                      "TRIGGER bookingslip_stay_on_unlink", "TABLE bookingslip_stay"})
+                                   "TRIGGER bookingslip_stay_on_unlink", "TABLE bookingslip_stay"})
             QVERIFY(db.exec(QStringLiteral("DROP ") + QLatin1String(object)));
         for (int run = 0; run < 2; ++run) {
             QString error;

@@ -18,18 +18,19 @@ struct Reads {
 
 const QList<QDate> kDays = {QDate(1998, 5, 1), QDate(2025, 12, 31), QDate(2026, 1, 1),  QDate(2026, 1, 2),
                             QDate(2026, 1, 3), QDate(2026, 3, 15),  QDate(2026, 6, 30), QDate(2040, 1, 1)};
-const QList<QPair<QString, QString>> kRanges = {
-    {"2026-01-01 14:00:00", "2026-01-03 09:00:00"}, {"2026-01-02 00:00:00", "2026-01-02 00:00:00"},
-    {"2026-03-20 09:00:00", "2026-03-10 14:00:00"}, {"1998-04-30 00:00:00", "1998-05-02 00:00:00"},
-    {"2035-01-01 09:00:00", "2035-02-01 09:00:00"}};
+const QList<QPair<QString, QString>> kRanges = {{"2026-01-01 14:00:00", "2026-01-03 09:00:00"},
+                                                {"2026-01-02 00:00:00", "2026-01-02 00:00:00"},
+                                                {"2026-03-20 09:00:00", "2026-03-10 14:00:00"},
+                                                {"1998-04-30 00:00:00", "1998-05-02 00:00:00"},
+                                                {"2035-01-01 09:00:00", "2035-02-01 09:00:00"}};
 
 // Every range read the stay index serves, on one file: the day list in each order, the busy
 // slips of a few stays (one of them backwards), and a calendar window.
 Reads readAll(Database& db, const QList<qint64>& slipIds) {
     Reads r;
     for (const QDate& day : kDays) {
-        for (auto sort : {SimpleCalendarDay::Sort::Time, SimpleCalendarDay::Sort::Name,
-                          SimpleCalendarDay::Sort::Slip, SimpleCalendarDay::Sort::None}) {
+        for (auto sort : {SimpleCalendarDay::Sort::Time, SimpleCalendarDay::Sort::Name, SimpleCalendarDay::Sort::Slip,
+                          SimpleCalendarDay::Sort::None}) {
             QList<SimpleCalendarLine> lines;
             QString error;
             if (!SimpleCalendarDay::load(db, day, sort, &lines, &error))
@@ -84,19 +85,19 @@ private slots:
             QVariant from, to;
             QList<int> slips;
         } bookings[] = {
-            {ann, "2026-01-01 14:00:00", "2026-01-02 00:00:00", {0, 1}},  // ends on the day's first second
-            {bob, "2026-01-02 23:59:59", "2026-01-03 09:00:00", {2}},     // arrives on the last second
-            {ann, "2026-01-01 09:00:00", "2026-01-01 09:00:00", {3}},     // no length at all
-            {bob, "2026-03-20 09:00:00", "2026-03-10 14:00:00", {4}},     // runs backwards
-            {nameless, "2001-01-01 09:00:00", "2040-06-01 14:00:00", {3}}, // decades long
-            {ann, "1998-04-30 09:00:00", "1998-05-02 14:00:00", {0}},     // before the axis' origin
-            {bob, "2026-1-2 09:00:00", "2026-01-02 14:00:00", {1}},       // not the stored form
-            {ann, "2026-02-30 09:00:00", "2026-03-16 14:00:00", {2}},     // no such day
-            {bob, "2026-01-02T09:00:00", "2026-01-05 14:00:00", {4}},     // ISO form
-            {ann, QVariant(), "2026-01-02 14:00:00", {0}},                 // no arrival
-            {bob, "2026-01-02 09:00:00", "soon", {1}},                     // unreadable departure
+            {ann, "2026-01-01 14:00:00", "2026-01-02 00:00:00", {0, 1}},    // ends on the day's first second
+            {bob, "2026-01-02 23:59:59", "2026-01-03 09:00:00", {2}},       // arrives on the last second
+            {ann, "2026-01-01 09:00:00", "2026-01-01 09:00:00", {3}},       // no length at all
+            {bob, "2026-03-20 09:00:00", "2026-03-10 14:00:00", {4}},       // runs backwards
+            {nameless, "2001-01-01 09:00:00", "2040-06-01 14:00:00", {3}},  // decades long
+            {ann, "1998-04-30 09:00:00", "1998-05-02 14:00:00", {0}},       // before the axis' origin
+            {bob, "2026-1-2 09:00:00", "2026-01-02 14:00:00", {1}},         // not the stored form
+            {ann, "2026-02-30 09:00:00", "2026-03-16 14:00:00", {2}},       // no such day
+            {bob, "2026-01-02T09:00:00", "2026-01-05 14:00:00", {4}},       // ISO form
+            {ann, QVariant(), "2026-01-02 14:00:00", {0}},                  // no arrival
+            {bob, "2026-01-02 09:00:00", "soon", {1}},                      // unreadable departure
             {ann, "2026-06-30 09:00:00", "2026-07-01 14:00:00", {0, 0, 1}}, // one slip linked twice, A1 and a1
-            {bob, "9999-01-01 09:00:00", "9999-01-02 09:00:00", {2}},     // past the axis
+            {bob, "9999-01-01 09:00:00", "9999-01-02 09:00:00", {2}},       // past the axis
         };
         for (const auto& b : bookings) {
             qint64 id = 0;
@@ -108,7 +109,7 @@ private slots:
         const Reads indexed = readAll(db, slips);
         QVERIFY(indexed.dayLines.size() > kDays.size() * 4); // the days are not all empty
         for (const char* object : {"TRIGGER bookingslip_stay_on_link", "TRIGGER bookingslip_stay_on_change",
-                                      "TRIGGER bookingslip_stay_on_unlink", "TABLE bookingslip_stay"})
+                                   "TRIGGER bookingslip_stay_on_unlink", "TABLE bookingslip_stay"})
             QVERIFY(db.exec(QStringLiteral("DROP ") + QLatin1String(object)));
         QVERIFY(!StayIndex::present(db));
         const Reads plain = readAll(db, slips);

@@ -300,8 +300,8 @@ bool planStays(Dice& dice, const MarinaPlan& plan, std::vector<Stay>& stays, QSt
             int nights = dice.chance(55) ? dice.between(1, 4) : dice.between(5, 14);
             QDate arrivalDay = plan.firstDay.addDays(dice.below(days));
             if (b < longStays && b == std::max(0, plan.yearStays)) {
-                nights = int(middle.addYears(-plan.longStayYears / 2).daysTo(middle.addYears(plan.longStayYears / 2 +
-                                                                                            plan.longStayYears % 2)));
+                nights = int(middle.addYears(-plan.longStayYears / 2)
+                                 .daysTo(middle.addYears(plan.longStayYears / 2 + plan.longStayYears % 2)));
                 arrivalDay = middle.addYears(-plan.longStayYears / 2);
             } else if (b < longStays) {
                 nights = 365;

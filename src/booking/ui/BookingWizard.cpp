@@ -277,9 +277,8 @@ void BookingWizard::next() {
         const BookingDates dates = m_datesPage->dates();
         const qint64 nights = StayLimit::nights(dates.from, dates.to);
         const int limit = StayLimit::maxNights(m_ctx.settings());
-        if (nights > limit &&
-            MessageBox::question(this, StayLimit::question(nights, limit), MessageBox::Yes | MessageBox::No) !=
-                MessageBox::Yes) {
+        if (nights > limit && MessageBox::question(this, StayLimit::question(nights, limit),
+                                                   MessageBox::Yes | MessageBox::No) != MessageBox::Yes) {
             m_datesPage->focusArrival();
             return;
         }

@@ -17,8 +17,8 @@ int textMargin(const QWidget* widget) {
 void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (option.state & QStyle::State_Active)  ? QPalette::Active
-                                                                                : QPalette::Inactive;
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
     if (selected) {
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     } else {
@@ -36,9 +36,9 @@ void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const bool mayOverflow = qsizetype(option.fontMetrics.maxWidth()) * text.size() > room.width();
         const QString shown = mayOverflow ? option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()) : text;
         const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
-        painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
-                                             : option.palette.color(group, selected ? QPalette::HighlightedText
-                                                                                    : QPalette::Text));
+        painter->setPen(foreground.isValid()
+                            ? foreground.value<QBrush>().color()
+                            : option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(room, flags, shown);
     }
     if (option.state & QStyle::State_HasFocus) {

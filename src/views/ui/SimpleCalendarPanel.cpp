@@ -2,9 +2,9 @@
 
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "context/ui/PlainItemDelegate.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
-#include "context/ui/PlainItemDelegate.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
