@@ -14,17 +14,22 @@
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
 // measures a file made by an older generator.
-const char* const kGeneratorVersion = "g4";
+const char* const kGeneratorVersion = "g5";
 
 QString keyOf(const MarinaPlan& plan) {
-    return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
-        .arg(QLatin1String(kGeneratorVersion))
-        .arg(plan.slips)
-        .arg(plan.customers)
-        .arg(plan.bookings)
-        .arg(plan.firstDay.toString(Qt::ISODate))
-        .arg(plan.years)
-        .arg(plan.seed);
+    QString key = QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
+                      .arg(QLatin1String(kGeneratorVersion))
+                      .arg(plan.slips)
+                      .arg(plan.customers)
+                      .arg(plan.bookings)
+                      .arg(plan.firstDay.toString(Qt::ISODate))
+                      .arg(plan.years)
+                      .arg(plan.seed);
+    if (plan.yearStays > 0)
+        key += QStringLiteral("-%1yearstays").arg(plan.yearStays);
+    if (plan.longStayYears > 0)
+        key += QStringLiteral("-%1ystay").arg(plan.longStayYears);
+    return key;
 }
 
 // A finished file holds exactly the rows asked for and no slip held by two bookings at one
@@ -97,6 +102,28 @@ MarinaPlan BenchMarina::standardPlan() {
     return plan;
 }
 
+MarinaPlan BenchMarina::seasonalPlan() {
+    MarinaPlan plan = standardPlan();
+    plan.yearStays = 5;
+    return plan;
+}
+
+MarinaPlan BenchMarina::smallPlan() {
+    MarinaPlan plan = standardPlan();
+    plan.bookings /= 10;
+    plan.years = 1;
+    return plan;
+}
+
+MarinaPlan BenchMarina::hugePlan() {
+    MarinaPlan plan = standardPlan();
+    plan.bookings *= 10;
+    plan.years = 100;
+    plan.yearStays = 5;
+    plan.longStayYears = 20;
+    return plan;
+}
+
 namespace {
 // Never destroyed by itself: the connections must close while Qt's list of connections still
 // exists, which a static of ours, made before the first connection, would outlive.
@@ -142,7 +169,11 @@ ScratchMarina::ScratchMarina(const BenchMarina& source) {
 }
 
 int openFloor(const char* path, sqlite3** db) {
-    const int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READONLY, nullptr);
+    // The mode of the program's own connection (Qt's driver opens read-write, without the
+    // library's mutexes and with a private cache); a read-only or serialized connection pays
+    // for locking the program does not.
+    const int rc =
+        sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     return rc;

@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include "data/StayIndex.h"
+
 namespace {
 // Each link of a booking to a slip carries a copy of the booking's stay dates, so that the
 // calendar reads the stays of the slips on screen from the link index alone, without looking up
@@ -25,7 +27,7 @@ QStringList Schema::tableNames() {
 }
 
 QStringList Schema::statements() {
-    return {
+    QStringList result{
         "CREATE TABLE booking ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " customerid INTEGER DEFAULT 0,"
@@ -108,10 +110,12 @@ QStringList Schema::statements() {
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
     };
+    result += StayIndex::statements();
+    return result;
 }
 
 QStringList Schema::upgradeStatements() {
-    return {
+    QStringList result{
         "ALTER TABLE bookingslip ADD COLUMN StayFrom TEXT",
         "ALTER TABLE bookingslip ADD COLUMN StayTo TEXT",
         "UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = bookingslip.BookingID),"
@@ -120,4 +124,8 @@ QStringList Schema::upgradeStatements() {
         kLinkDatesOnLink,
         kLinkDatesOnBooking,
     };
+    // Files that old have no stay index either; it is filled from the dates just copied.
+    result += StayIndex::statements();
+    result << StayIndex::fillStatement();
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/StayIndex.h"
 
 namespace {
 // Version 1: the slip links carry their booking's stay dates. Files made before the version was
@@ -25,11 +26,16 @@ bool toArrivalsIndex(Database& db, QString* error) {
                    error);
 }
 
+// Version 3: the R*Tree over the links' stays that the range reads search.
+bool toStayIndex(Database& db, QString* error) {
+    return StayIndex::upgrade(db, error);
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}};
+const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}};
 static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
 } // namespace
 

@@ -10,7 +10,7 @@ class Database;
 // as it was.
 namespace SchemaUpgrade {
 // The format version that Schema::statements() writes.
-constexpr int kCurrentVersion = 2;
+constexpr int kCurrentVersion = 3;
 
 bool readVersion(Database& db, int* version, QString* error = nullptr);
 // Inside the caller's transaction (a new file) or its own.

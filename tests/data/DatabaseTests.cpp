@@ -239,7 +239,9 @@ private slots:
             QVERIFY(db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (7, 1), (7, 2), (99, 1)"));
             // The links' table as older files hold it.
             for (const char* statement :
-                 {"DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
+                 {"DROP TRIGGER bookingslip_stay_on_link", "DROP TRIGGER bookingslip_stay_on_change",
+                  "DROP TRIGGER bookingslip_stay_on_unlink", "DROP TABLE bookingslip_stay",
+                  "DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
                   "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
                   "ALTER TABLE bookingslip DROP COLUMN StayTo", "DROP INDEX booking_arrivals",
                   "PRAGMA user_version = 0"})
@@ -262,6 +264,8 @@ private slots:
                                 "'bookingslip_dates_on_link', 'bookingslip_dates_on_booking', 'booking_arrivals')")
                          .toInt(),
                      4);
+            // The stay index is made and filled with them.
+            QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay").toInt(), 3);
         }
         // The triggers work on the upgraded file.
         auto db = Database::open(path);
