@@ -73,26 +73,22 @@ bool StayIndex::present(const Database& db) {
 }
 
 bool StayIndex::upgrade(Database& db, QString* error) {
-    QString detail;
-    const QVariant has =
-        db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {QLatin1String(Table)}, &detail);
-    if (!has.isValid()) {
-        if (error)
-            *error = detail;
+    QVariant has;
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {QLatin1String(Table)}, &has,
+                   error))
         return false;
-    }
     if (has.toLongLong() > 0)
         return true;
     Transaction tx(db);
-    bool ok = tx.ok();
+    if (!tx.ok()) {
+        if (error)
+            *error = tx.error();
+        return false;
+    }
     for (const QString& statement : statements())
-        ok = ok && db.exec(statement, {}, &detail);
-    ok = ok && db.exec(fillStatement(), {}, &detail);
-    ok = ok && tx.commit(&detail);
-    if (!ok && error)
-        *error =
-            QStringLiteral("The file could not be brought up to date: %1").arg(detail.isEmpty() ? tx.error() : detail);
-    return ok;
+        if (!db.exec(statement, {}, error))
+            return false;
+    return db.exec(fillStatement(), {}, error) && tx.commit(error);
 }
 
 bool StayIndex::minuteOf(const QString& stored, qint64* minute) {
