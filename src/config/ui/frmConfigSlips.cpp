@@ -1,5 +1,7 @@
 #include "config/ui/frmConfigSlips.h"
 
+#include "config/ui/SlipEntryControls.h"
+
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
 
@@ -28,51 +30,17 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    chkRailSlip = new QCheckBox(this);
-    chkRailSlip->setObjectName(QStringLiteral("chkRailSlip"));
-    chkHasPower = new QCheckBox(this);
-    chkHasPower->setObjectName(QStringLiteral("chkHasPower"));
-    txtLength = new QLineEdit(this);
-    txtLength->setObjectName(QStringLiteral("txtLength"));
-    txtWidth = new QLineEdit(this);
-    txtWidth->setObjectName(QStringLiteral("txtWidth"));
-    txtNotes = new QPlainTextEdit(this);
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setFixedHeight(80);
-    form->addRow(QStringLiteral("Slip name:"), txtName);
-    form->addRow(QStringLiteral("Rail Slip:"), chkRailSlip);
-    form->addRow(QStringLiteral("Power:"), chkHasPower);
-    form->addRow(QStringLiteral("Length:"), txtLength);
-    form->addRow(QStringLiteral("Width:"), txtWidth);
-    form->addRow(QStringLiteral("Notes:"), txtNotes);
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setAutoDefault(false);
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(cmdAdd, 0, Qt::AlignRight);
-    left->addStretch(1);
-    columns->addLayout(left);
-
-    auto* right = new QVBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("Available Slips:"), this);
-    listLabel->setObjectName(QStringLiteral("lblAvailableSlips"));
-    lstSlips = new QListWidget(this);
-    lstSlips->setObjectName(QStringLiteral("lstSlips"));
-    lstSlips->setFixedSize(200, 220);
-    lstSlips->setUniformItemSizes(true);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setAutoDefault(false);
-    right->addWidget(listLabel);
-    right->addWidget(lstSlips);
-    right->addWidget(cmdRemove, 0, Qt::AlignRight);
-    columns->addLayout(right);
+    m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80);
+    const SlipEntryControls& controls = m_controls;
+    txtName = controls.txtName;
+    chkRailSlip = controls.chkRailSlip;
+    chkHasPower = controls.chkHasPower;
+    txtLength = controls.txtLength;
+    txtWidth = controls.txtWidth;
+    txtNotes = controls.txtNotes;
+    cmdAdd = controls.cmdAdd;
+    lstSlips = controls.lstSlips;
+    cmdRemove = controls.cmdRemove;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -113,15 +81,6 @@ void frmConfigSlips::DeleteSlip(int position) {
         m_entries.removeAt(position - 1);
 }
 
-bool frmConfigSlips::readMeasure(QLineEdit* box, const QString& message, double* value) {
-    if (SlipConfiguration::readMeasure(box->text(), value))
-        return true;
-    MessageBox::critical(this, message);
-    box->setFocus();
-    box->selectAll();
-    return false;
-}
-
 void frmConfigSlips::cmdAdd_Click() {
     if (txtName->text().isEmpty())
         return;
@@ -129,14 +88,7 @@ void frmConfigSlips::cmdAdd_Click() {
     // every typed field as they were.
     double length = 0;
     double width = 0;
-    if (!readMeasure(txtLength,
-                     QStringLiteral("Length must be a valid number. Please change the length to a valid number to "
-                                    "continue."),
-                     &length) ||
-        !readMeasure(txtWidth,
-                     QStringLiteral("Width must be a valid number. Please change the width to a valid number to "
-                                    "continue."),
-                     &width))
+    if (!m_controls.readMeasure(this, txtLength, &length) || !m_controls.readMeasure(this, txtWidth, &width))
         return;
     SlipEntry entry;
     entry.id = -1;

@@ -1,6 +1,7 @@
 #include "config/ui/frmWizConfig_Slips.h"
 
 #include "config/ConfigWizardState.h"
+#include "config/ui/SlipEntryControls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -15,12 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kLengthMessage =
-    QStringLiteral("Length must be a valid number. Please change the length to a valid number to continue.");
-const QString kWidthMessage =
-    QStringLiteral("Width must be a valid number. Please change the width to a valid number to continue.");
-} // namespace
 
 frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent)
     : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Slips"), QStringLiteral("Enter your room information"),
@@ -30,47 +25,17 @@ frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent
 
     auto* columns = new QHBoxLayout;
     body()->addLayout(columns);
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    chkRailSlip = new QCheckBox(this);
-    chkRailSlip->setObjectName(QStringLiteral("chkRailSlip"));
-    chkHasPower = new QCheckBox(this);
-    chkHasPower->setObjectName(QStringLiteral("chkHasPower"));
-    txtLength = new QLineEdit(this);
-    txtLength->setObjectName(QStringLiteral("txtLength"));
-    txtWidth = new QLineEdit(this);
-    txtWidth->setObjectName(QStringLiteral("txtWidth"));
-    txtNotes = new QPlainTextEdit(this);
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setFixedHeight(70);
-    form->addRow(QStringLiteral("Slip name:"), txtName);
-    form->addRow(QStringLiteral("Rail Slip:"), chkRailSlip);
-    form->addRow(QStringLiteral("Power:"), chkHasPower);
-    form->addRow(QStringLiteral("Length:"), txtLength);
-    form->addRow(QStringLiteral("Width:"), txtWidth);
-    form->addRow(QStringLiteral("Notes:"), txtNotes);
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setAutoDefault(false);
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(cmdAdd, 0, Qt::AlignRight);
-    left->addStretch(1);
-    columns->addLayout(left);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Available Slips:"), this));
-    lstSlips = new QListWidget(this);
-    lstSlips->setObjectName(QStringLiteral("lstSlips"));
-    lstSlips->setFixedSize(160, 200);
-    right->addWidget(lstSlips);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setAutoDefault(false);
-    right->addWidget(cmdRemove, 0, Qt::AlignRight);
-    columns->addLayout(right);
+    m_controls = SlipEntryControls::build(this, columns, QSize(160, 200), 70);
+    const SlipEntryControls& controls = m_controls;
+    txtName = controls.txtName;
+    chkRailSlip = controls.chkRailSlip;
+    chkHasPower = controls.chkHasPower;
+    txtLength = controls.txtLength;
+    txtWidth = controls.txtWidth;
+    txtNotes = controls.txtNotes;
+    cmdAdd = controls.cmdAdd;
+    lstSlips = controls.lstSlips;
+    cmdRemove = controls.cmdRemove;
 
     for (int position : m_state.listedPositions()) {
         auto* item = new QListWidgetItem(m_state.slipAt(position)->name, lstSlips);
@@ -83,14 +48,6 @@ frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
 }
 
-bool frmWizConfig_Slips::checkMeasure(QLineEdit* box, double* value) {
-    if (SlipConfiguration::readMeasure(box->text(), value))
-        return true;
-    MessageBox::critical(this, box == txtLength ? kLengthMessage : kWidthMessage);
-    box->setFocus();
-    return false;
-}
-
 bool frmWizConfig_Slips::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && (watched == txtLength || watched == txtWidth)) {
         // Only when the operator moves on inside the page: the window losing the focus (to the
@@ -101,7 +58,7 @@ bool frmWizConfig_Slips::eventFilter(QObject* watched, QEvent* event) {
         if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != cmdAdd &&
             next != cmdBack && next != cmdCancel) {
             double ignored = 0;
-            checkMeasure(static_cast<QLineEdit*>(watched), &ignored);
+            m_controls.readMeasure(this, static_cast<QLineEdit*>(watched), &ignored);
         }
     }
     return ConfigWizardPage::eventFilter(watched, event);
@@ -117,7 +74,8 @@ void frmWizConfig_Slips::cmdAdd_Click() {
     // The measures are checked here too, so no text reaches the table as a number even when the
     // focus never left the box.
     WizardSlipEntry entry;
-    if (!checkMeasure(txtLength, &entry.length) || !checkMeasure(txtWidth, &entry.width))
+    if (!m_controls.readMeasure(this, txtLength, &entry.length) ||
+        !m_controls.readMeasure(this, txtWidth, &entry.width))
         return;
     entry.name = txtName->text();
     entry.railSlip = chkRailSlip->isChecked();

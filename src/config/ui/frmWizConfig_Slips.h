@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ui/ConfigWizardPage.h"
+#include "config/ui/SlipEntryControls.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -24,8 +25,8 @@ private:
     void cmdAdd_Click();
     void cmdRemove_Click();
     // A length or width as typed, or false after telling the operator and focusing the box.
-    bool checkMeasure(QLineEdit* box, double* value);
 
+    SlipEntryControls m_controls;
     QLineEdit* txtName;
     QCheckBox* chkRailSlip;
     QCheckBox* chkHasPower;
