@@ -2,8 +2,8 @@
 
 #include "config/ui/SlipEntryControls.h"
 
-#include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -31,16 +31,6 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     layout->addLayout(columns);
 
     m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80);
-    const SlipEntryControls& controls = m_controls;
-    txtName = controls.txtName;
-    chkRailSlip = controls.chkRailSlip;
-    chkHasPower = controls.chkHasPower;
-    txtLength = controls.txtLength;
-    txtWidth = controls.txtWidth;
-    txtNotes = controls.txtNotes;
-    cmdAdd = controls.cmdAdd;
-    lstSlips = controls.lstSlips;
-    cmdRemove = controls.cmdRemove;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -54,8 +44,8 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(m_controls.cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(m_controls.cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     // Escape and the close box also reject: nothing has been written.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -63,7 +53,7 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
 
 void frmConfigSlips::Setup() {
     m_entries.clear();
-    lstSlips->clear();
+    m_controls.lstSlips->clear();
     QString error;
     if (!SlipConfiguration::load(m_ctx.db(), &m_entries, &error)) {
         MessageBox::critical(this, QStringLiteral("The slips could not be read.\n\n") + error);
@@ -73,7 +63,7 @@ void frmConfigSlips::Setup() {
     items.reserve(m_entries.size());
     for (const SlipEntry& entry : std::as_const(m_entries))
         items << (entry.isBooked ? entry.name + QStringLiteral(" (is booked)") : entry.name);
-    lstSlips->addItems(items);
+    m_controls.lstSlips->addItems(items);
 }
 
 void frmConfigSlips::DeleteSlip(int position) {
@@ -82,38 +72,39 @@ void frmConfigSlips::DeleteSlip(int position) {
 }
 
 void frmConfigSlips::cmdAdd_Click() {
-    if (txtName->text().isEmpty())
+    if (m_controls.txtName->text().isEmpty())
         return;
     // Both measures are checked before anything changes, so a refused slip leaves the list and
     // every typed field as they were.
     double length = 0;
     double width = 0;
-    if (!m_controls.readMeasure(this, txtLength, &length) || !m_controls.readMeasure(this, txtWidth, &width))
+    if (!m_controls.readMeasure(this, m_controls.txtLength, &length) ||
+        !m_controls.readMeasure(this, m_controls.txtWidth, &width))
         return;
     SlipEntry entry;
     entry.id = -1;
-    entry.name = txtName->text();
-    entry.railSlip = chkRailSlip->checkState() == Qt::Checked;
-    entry.hasPower = chkHasPower->checkState() == Qt::Checked;
+    entry.name = m_controls.txtName->text();
+    entry.railSlip = m_controls.chkRailSlip->checkState() == Qt::Checked;
+    entry.hasPower = m_controls.chkHasPower->checkState() == Qt::Checked;
     entry.length = length;
     entry.width = width;
-    entry.notes = txtNotes->toPlainText();
+    entry.notes = m_controls.txtNotes->toPlainText();
     entry.isBooked = false;
     m_entries.append(entry);
-    lstSlips->addItem(entry.name);
+    m_controls.lstSlips->addItem(entry.name);
 
-    txtName->clear();
-    txtLength->clear();
-    txtWidth->clear();
-    txtNotes->clear();
-    chkRailSlip->setChecked(false);
-    chkHasPower->setChecked(false);
-    txtName->setFocus();
+    m_controls.txtName->clear();
+    m_controls.txtLength->clear();
+    m_controls.txtWidth->clear();
+    m_controls.txtNotes->clear();
+    m_controls.chkRailSlip->setChecked(false);
+    m_controls.chkHasPower->setChecked(false);
+    m_controls.txtName->setFocus();
 }
 
 void frmConfigSlips::cmdRemove_Click() {
-    const int row = lstSlips->currentRow();
-    if (row < 0 || !lstSlips->currentItem() || !lstSlips->currentItem()->isSelected())
+    const int row = m_controls.lstSlips->currentRow();
+    if (row < 0 || !m_controls.lstSlips->currentItem() || !m_controls.lstSlips->currentItem()->isSelected())
         return;
     if (row < m_entries.size() && m_entries.at(row).isBooked) {
         const MessageBox::Button answer = MessageBox::question(
@@ -125,7 +116,7 @@ void frmConfigSlips::cmdRemove_Click() {
             return;
     }
     DeleteSlip(row + 1);
-    delete lstSlips->takeItem(row);
+    delete m_controls.lstSlips->takeItem(row);
 }
 
 void frmConfigSlips::cmdOk_Click() {

@@ -37,15 +37,6 @@ private:
     AppContext& m_ctx;
     SlipEntryControls m_controls;
     QList<SlipEntry> m_entries; // entry k-1 is item k-1 of lstSlips
-    QLineEdit* txtName;
-    QCheckBox* chkRailSlip;
-    QCheckBox* chkHasPower;
-    QLineEdit* txtLength;
-    QLineEdit* txtWidth;
-    QPlainTextEdit* txtNotes;
-    QPushButton* cmdAdd;
-    QListWidget* lstSlips;
-    QPushButton* cmdRemove;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };

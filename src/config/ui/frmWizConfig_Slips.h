@@ -27,13 +27,4 @@ private:
     // A length or width as typed, or false after telling the operator and focusing the box.
 
     SlipEntryControls m_controls;
-    QLineEdit* txtName;
-    QCheckBox* chkRailSlip;
-    QCheckBox* chkHasPower;
-    QLineEdit* txtLength;
-    QLineEdit* txtWidth;
-    QPlainTextEdit* txtNotes;
-    QPushButton* cmdAdd;
-    QListWidget* lstSlips;
-    QPushButton* cmdRemove;
 };
