@@ -116,6 +116,12 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
             line.slips += QStringLiteral(", ") + q.value(1).toString();
         lines->append(std::move(line));
     }
+    if (q.failed()) {
+        if (error)
+            *error = q.failure();
+        lines->clear();
+        return false;
+    }
     if (lines->isEmpty()) {
         SimpleCalendarLine placeholder;
         placeholder.name = placeholderText();

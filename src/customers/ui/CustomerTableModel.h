@@ -27,10 +27,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // The texts of shown lines could not be read (once per list, after the painting that met it).
+    void linesUnreadable(const QString& error);
+
 private:
     const CustomerRow* lineAt(int row) const;
 
     Database* m_db = nullptr;
     QList<qint64> m_ids;
     mutable QHash<qint64, CustomerRow> m_lines;
+    mutable bool m_failureTold = false;
 };

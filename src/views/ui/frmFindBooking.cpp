@@ -1,8 +1,8 @@
 #include "views/ui/frmFindBooking.h"
 
+#include "context/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "context/AppContext.h"
 #include "views/FindBooking.h"
 
 #include <QApplication>
@@ -153,8 +153,15 @@ void frmFindBooking::cmdOk_Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<FindBooking::Match> matches = FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
-                                                                  byDeparture ? m_dtDepart->date() : QDate());
+    QList<FindBooking::Match> matches;
+    QString error;
+    if (!FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
+                             byDeparture ? m_dtDepart->date() : QDate(), &matches, &error)) {
+        // The results of the last search stay: an empty list would say nothing matched.
+        QApplication::restoreOverrideCursor();
+        MessageBox::critical(this, QStringLiteral("The bookings could not be searched.\n\n") + error);
+        return;
+    }
     m_gres->setUpdatesEnabled(false);
     m_gres->clearContents();
     m_gres->setRowCount(int(matches.size()));
