@@ -19,6 +19,12 @@ inline const QString CheckinTime = QStringLiteral("CheckinTime");
 inline const QString CheckoutTime = QStringLiteral("CheckoutTime");
 inline const QString ShowTipsAtStartup = QStringLiteral("Show Tips at Startup");
 inline const QString CurrentTip = QStringLiteral("Current Tip");
+// Where Help > Online Support and Help > Send Feedback lead: a web page and a mail address.
+inline const QString SupportAddress = QStringLiteral("SupportAddress");
+inline const QString FeedbackAddress = QStringLiteral("FeedbackAddress");
+// The daily backup: the day of the last copy, and the failure already told to the operator.
+inline const QString LastBackup = QStringLiteral("LastBackup");
+inline const QString BackupFailureTold = QStringLiteral("BackupFailureTold");
 
 inline const QString DefaultCostPerNight = QStringLiteral("123");
 inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
@@ -28,4 +34,6 @@ inline const QString DefaultCheckinTime = QStringLiteral("9:00 AM");
 inline const QString DefaultCheckoutTime = QStringLiteral("2:00 PM");
 inline const QString DefaultShowTips = QStringLiteral("1");
 inline const QString DefaultCurrentTip = QStringLiteral("1");
+inline const QString DefaultSupportAddress = QStringLiteral("https://support.berthwise.example/");
+inline const QString DefaultFeedbackAddress = QStringLiteral("mailto:feedback@berthwise.example");
 } // namespace SettingKeys

@@ -5,19 +5,19 @@
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
+#include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
-#include "platform/ui/Help.h"
-#include "platform/ui/EditActions.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ProgramTitle.h"
+#include "platform/ui/EditActions.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
-#include "context/AppContext.h"
-#include "data/BookingDeletion.h"
 #include "shell/Startup.h"
-#include "shell/SupportLinks.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
@@ -181,15 +181,16 @@ void frmMain::buildMenus() {
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
-    addMenu("mnuFile", "&File",
-            {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
-             {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
-             {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
-             separator,
-             {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
-             {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
-             separator,
-             {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
+    addMenu(
+        "mnuFile", "&File",
+        {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
+         {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
+         {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+         separator,
+         {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
+         {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
+         separator,
+         {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
 
     addMenu("mnuEdit", "&Edit",
             {{"mnuEditUndo", "&Undo", nullptr, [] { editFocused(EditActions::Command::Undo); }},
@@ -476,12 +477,14 @@ void frmMain::HelpSearch() {
 
 void frmMain::OnlineSupport() {
     emit commandRun(QStringLiteral("OnlineSupport"));
-    Desktop::openUrl(QUrl(SupportLinks::SupportPage));
+    Desktop::openUrl(QUrl::fromUserInput(
+        m_ctx.settings().config(SettingKeys::SupportAddress, SettingKeys::DefaultSupportAddress).trimmed()));
 }
 
 void frmMain::SendFeedback() {
     emit commandRun(QStringLiteral("SendFeedback"));
-    Desktop::openUrl(QUrl(SupportLinks::FeedbackMail));
+    Desktop::openUrl(QUrl::fromUserInput(
+        m_ctx.settings().config(SettingKeys::FeedbackAddress, SettingKeys::DefaultFeedbackAddress).trimmed()));
 }
 
 void frmMain::startWindowMove() {
