@@ -43,8 +43,11 @@ CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
 }
 
 void CustomerPanel::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
-    if (!m_ctx.hasDatabase())
+    if (!m_ctx.hasDatabase()) {
+        // The lines must not go on reading a connection that was closed.
+        gcust->clearLines();
         return;
+    }
     QString error;
     if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), SelectRow, SelectCustomerID, &error))
         MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);

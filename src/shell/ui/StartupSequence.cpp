@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/Startup.h"
+#include "shell/ui/BackupCommands.h"
 #include "shell/ui/frmMain.h"
 
 bool RunStartup(frmMain& main, const SplashHook& splash) {
@@ -24,6 +25,7 @@ bool RunStartup(frmMain& main, const SplashHook& splash) {
         return false;
     main.show();
     AppContext& ctx = main.context();
+    BackupCommands::DailyBackup(ctx, &main);
     if (Startup::ShowTipsAtStartup(ctx.settings()))
         main.TipOfTheDay();
     // The flag is cleared before any question is asked: the questions come at most once.

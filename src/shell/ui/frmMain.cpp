@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
+#include "shell/ui/BackupCommands.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
@@ -186,6 +187,7 @@ void frmMain::buildMenus() {
         {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
          {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
          {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+         {"mnuFileRestoreBackup", "Restore &Backup...", nullptr, [this] { RestoreBackup(); }},
          separator,
          {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
          {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
@@ -388,6 +390,19 @@ void frmMain::ExportReservations() {
 }
 void frmMain::ExportTodaysReservations() {
     emit commandRun(QStringLiteral("ExportTodaysReservations"));
+}
+void frmMain::RestoreBackup() {
+    emit commandRun(QStringLiteral("RestoreBackup"));
+    if (!BackupCommands::RestoreBackup(m_ctx, this))
+        return;
+    // Every view read the database that was replaced: each reads the restored one afresh.
+    m_picBooking->ResetForLoad();
+    m_picCalendar->Setup();
+    m_picCalendar->Refresh();
+    m_picCustomers->RefreshCustomerScreen(1, 0);
+    m_picReports->ShowReports();
+    m_picReports->SelectStartupGraph();
+    RefreshSimpleCalendar();
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
