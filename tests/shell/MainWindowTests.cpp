@@ -68,7 +68,8 @@ private slots:
         TestEnv env;
         frmMain& main = env.startMain();
         const QStringList expected = {
-            "&File|Export &Customers...|Export &Reservations...|Export &Today's Reservations...|-|Page &Setup...|"
+            "&File|Export &Customers...|Export &Reservations...|Export &Today's Reservations...|-|Restore &Backup...|-|"
+            "Page &Setup...|"
             "&Print...\tCtrl+P|-|E&xit",
             "&Edit|&Undo|-|Cu&t|&Copy|&Paste|-|Cle&ar|Select &All",
             "&Web Bookings|&Configure Web Bookings...|-|&Create Web Bookings Page...",

@@ -187,6 +187,7 @@ void frmMain::buildMenus() {
         {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
          {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
          {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+         separator,
          {"mnuFileRestoreBackup", "Restore &Backup...", nullptr, [this] { RestoreBackup(); }},
          separator,
          {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
