@@ -113,6 +113,8 @@ QString encodeValue(const QString& value) {
 // comment and spelling the operator wrote exactly as it was.
 struct IniText {
     QStringList lines;
+    // The file's own line ends are kept when it is written back.
+    bool crlf = false;
 
     // The line of section/key, or -1; *sectionEnd the line after the section's last entry (-1
     // without the section).
@@ -210,6 +212,7 @@ bool loadIni(const QString& path, IniText* ini, QString* reason) {
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     ini->lines = text.split(QLatin1Char('\n'));
+    ini->crlf = text.contains(QStringLiteral("\r\n"));
     if (!ini->lines.isEmpty() && ini->lines.last().isEmpty())
         ini->lines.removeLast();
     for (qsizetype i = 0; i < ini->lines.size(); ++i) {
@@ -286,7 +289,8 @@ bool SettingsStore::write(const QString& app, const QString& section, const QStr
             *error = file.errorString();
         return false;
     }
-    file.write(ini.lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    const QString end = ini.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    file.write((ini.lines.join(end) + end).toUtf8());
     const QString failure = file.errorString();
     if (!file.commit()) {
         if (error)

@@ -137,6 +137,15 @@ private slots:
         QVERIFY(!settings.contains("Moorwell", "Other", "Key 0/é"));
         QVERIFY(settings.check("Moorwell"));
         QVERIFY(settings.check("NoSuchFileYet"));
+
+        // A file written on another system keeps its line ends, comments and spacing.
+        const QString crlf = dir.filePath("Crlf.conf");
+        writeFile(crlf, "# kept\r\n[Config]\r\nDBPath = C:\\Marina\\\r\nFirstRun=True\r\n");
+        QVERIFY(settings.write("Crlf", "Config", "FirstRun", "False"));
+        QVERIFY(settings.write("Crlf", "Options", "Current Tip", "3"));
+        QCOMPARE(readFile(crlf), QByteArray("# kept\r\n[Config]\r\nDBPath = C:\\Marina\\\r\nFirstRun=False\r\n\r\n"
+                                            "[Options]\r\nCurrent%20Tip=3\r\n"));
+        QCOMPARE(settings.read("Crlf", "Config", "DBPath", "<none>"), QString("C:\\Marina\\"));
     }
 };
 BW_TEST(SettingsFileTests)

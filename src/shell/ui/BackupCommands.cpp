@@ -33,33 +33,33 @@ void DailyBackup(AppContext& context, QWidget* parent) {
                     .arg(QDir::toNativeSeparators(Backups::folderFor(context.db().path())), error));
 }
 
-bool RestoreBackup(AppContext& context, QWidget* parent) {
+void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload) {
     if (!context.hasDatabase())
-        return false;
+        return;
     frmRestoreBackup dialog(Backups::folderFor(context.db().path()), parent);
     Modal::exec(dialog);
     if (dialog.chosenPath().isEmpty())
-        return false;
+        return;
     QString kept, error;
     if (!Backups::restore(context.db(), dialog.chosenPath(), Clock::now(), &kept, &error)) {
         MessageBox::critical(
             parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
-        return false;
+        return;
     }
     // A fresh connection: nothing read or prepared before the restore outlives it.
     const QString path = context.db().path();
     context.setDatabase(nullptr);
-    std::unique_ptr<Database> reopened = Database::open(path, &error);
-    if (!reopened) {
+    context.setDatabase(Database::open(path, &error));
+    // The views let go of the old connection before any message lets them paint again.
+    reload();
+    if (!context.hasDatabase()) {
         MessageBox::critical(parent,
                              QStringLiteral("Unable to open database ") + path + QStringLiteral("\n\n") + error);
-        return true;
+        return;
     }
-    context.setDatabase(std::move(reopened));
     MessageBox::information(parent, QStringLiteral("The backup has been restored. The database as it was before is "
                                                    "kept as %1.")
                                         .arg(QDir::toNativeSeparators(kept)));
-    return true;
 }
 
 } // namespace BackupCommands

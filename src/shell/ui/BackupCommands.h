@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class AppContext;
 class QWidget;
 
@@ -9,6 +11,7 @@ namespace BackupCommands {
 // written is told once; later starts try again quietly until one succeeds.
 void DailyBackup(AppContext& context, QWidget* parent);
 // Lets the operator choose a copy and puts it in place of the database, reopening the
-// connection. True when the connection changed: the caller reloads every view.
-bool RestoreBackup(AppContext& context, QWidget* parent);
+// connection; `reload` then makes every view read the restored database (or let go of the old
+// connection when the file could not be opened again).
+void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload);
 } // namespace BackupCommands

@@ -394,16 +394,16 @@ void frmMain::ExportTodaysReservations() {
 }
 void frmMain::RestoreBackup() {
     emit commandRun(QStringLiteral("RestoreBackup"));
-    if (!BackupCommands::RestoreBackup(m_ctx, this))
-        return;
     // Every view read the database that was replaced: each reads the restored one afresh.
-    m_picBooking->ResetForLoad();
-    m_picCalendar->Setup();
-    m_picCalendar->Refresh();
-    m_picCustomers->RefreshCustomerScreen(1, 0);
-    m_picReports->ShowReports();
-    m_picReports->SelectStartupGraph();
-    RefreshSimpleCalendar();
+    BackupCommands::RestoreBackup(m_ctx, this, [this] {
+        m_picBooking->ResetForLoad();
+        m_picCalendar->Setup();
+        m_picCalendar->Refresh();
+        m_picCustomers->RefreshCustomerScreen(1, 0);
+        m_picReports->ShowReports();
+        m_picReports->SelectStartupGraph();
+        RefreshSimpleCalendar();
+    });
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
