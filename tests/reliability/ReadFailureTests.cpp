@@ -22,6 +22,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 // A read failure on demand: the table is renamed away for the guard's life, so every statement
@@ -195,6 +198,32 @@ private slots:
         QVERIFY(failureMessages().isEmpty());
         QCOMPARE(cal->dtDate, firstDay.addDays(1));
         QCOMPARE(cal->CellBookingIds(1, 1), booking);
+    }
+
+    // A file another program holds locked: the calendar waits out the busy time, then says so and
+    // keeps what it showed (it used to show no slips at all).
+    void advancedCalendarLockedFile() {
+        TestEnv env;
+        Clock::setNow(dt("2024-09-01 10:00:00"));
+        const qint64 a = env.addSlip(QStringLiteral("A"));
+        const qint64 booking = env.addBooking(0, dt("2024-09-01 09:00:00"), dt("2024-09-03 09:00:00"), {a});
+        frmMain& main = env.startMain();
+        main.resize(900, 700);
+        main.ViewAdvancedCalendar();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* cal = main.picCalendar()->findChild<Calendar*>(QStringLiteral("MainCalendar"));
+        const QList<qint64> before = bookedColumn(*cal, 1);
+        QCOMPARE(before.first(), booking);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(env.dbPath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        main.picCalendar()->Refresh();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(failureMessages().size(), 1);
+        QVERIFY2(failureMessages().first().contains(QStringLiteral("locked")), qPrintable(failureMessages().first()));
+        QCOMPARE(cal->ColumnSlipId(1), a);
+        QCOMPARE(bookedColumn(*cal, 1), before);
     }
 
     // The customer list keeps its lines when the search fails, and a failure to read the texts of
