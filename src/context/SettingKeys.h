@@ -22,8 +22,7 @@ inline const QString CurrentTip = QStringLiteral("Current Tip");
 // Where Help > Online Support and Help > Send Feedback lead: a web page and a mail address.
 inline const QString SupportAddress = QStringLiteral("SupportAddress");
 inline const QString FeedbackAddress = QStringLiteral("FeedbackAddress");
-// The daily backup: the day of the last copy, and the failure already told to the operator.
-inline const QString LastBackup = QStringLiteral("LastBackup");
+// The day a failed daily backup was told to the operator; empty once a backup succeeded again.
 inline const QString BackupFailureTold = QStringLiteral("BackupFailureTold");
 
 inline const QString DefaultCostPerNight = QStringLiteral("123");

@@ -161,9 +161,10 @@ void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomer
     }
     QString error;
     const bool ok = gcust->load(m_ctx.db(), statement, SelectRow, SelectCustomerID, &error);
-    if (ok)
+    if (ok) {
         lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
-    else {
+    } else {
+        // The total of the last search that worked stays with its lines.
         busy.release();
         MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
     }
