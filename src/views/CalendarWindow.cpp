@@ -130,7 +130,7 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next())
-        return {};
+        return q.failed() ? QStringLiteral("The booking could not be read.\n") + q.failure() : QString();
     QString who = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
     if (who.isEmpty())
         who = q.value(4).toString().trimmed();

@@ -38,8 +38,10 @@ bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int Se
     QList<qint64> ids;
     // A failed search keeps the lines of the last one that worked: an empty grid would say no
     // customer matched.
-    if (!CustomerSearch::readIds(db, statement, &ids, error))
+    if (!CustomerSearch::readIds(db, statement, &ids, error)) {
+        m_model->setDatabase(&db);
         return false;
+    }
     m_model->setIds(&db, std::move(ids));
     // The customer's own line wins over the row number.
     if (SelectCustomerID != 0) {

@@ -18,6 +18,8 @@ public:
 
     // A new list: the ids in order; the texts are read from this database when shown.
     void setIds(Database* db, QList<qint64> ids);
+    // The connection the lines are read from, keeping the list (a reopened connection).
+    void setDatabase(Database* db) { m_db = db; }
     qint64 idAt(int row) const { return m_ids.at(row); }
     // The row of a customer, or -1 when not listed.
     int rowOf(qint64 id) const { return int(m_ids.indexOf(id)); }

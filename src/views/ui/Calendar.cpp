@@ -161,6 +161,7 @@ void Calendar::buildControls() {
 }
 
 void Calendar::Setup() {
+    m_model->setDatabase(objConn);
     dtDate = Clock::today();
     m_visibleSlipCols = 10;
     const QSignalBlocker block(m_hscroll);
