@@ -4,6 +4,7 @@
 #include "context/SettingKeys.h"
 #include "data/Backups.h"
 #include "platform/Clock.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmRestoreBackup.h"
@@ -17,7 +18,11 @@ void DailyBackup(AppContext& context, QWidget* parent) {
         return;
     SettingsStore& settings = context.settings();
     QString error;
-    if (Backups::makeDaily(context.db(), Clock::today(), nullptr, &error)) {
+    // The check of a large marina's copy takes seconds, once a day.
+    BusyCursor busy;
+    const bool made = Backups::makeDaily(context.db(), Clock::today(), nullptr, &error);
+    busy.release();
+    if (made) {
         if (!settings.config(SettingKeys::BackupFailureTold, QString()).isEmpty())
             settings.setConfig(SettingKeys::BackupFailureTold, QString());
         return;
@@ -41,7 +46,10 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
     if (dialog.chosenPath().isEmpty())
         return;
     QString kept, error;
-    if (!Backups::restore(context.db(), dialog.chosenPath(), Clock::now(), &kept, &error)) {
+    BusyCursor busy;
+    const bool restored = Backups::restore(context.db(), dialog.chosenPath(), Clock::now(), &kept, &error);
+    busy.release();
+    if (!restored) {
         MessageBox::critical(
             parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
         return;
