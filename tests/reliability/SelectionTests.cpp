@@ -7,10 +7,13 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmFindBooking.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -80,6 +83,28 @@ private slots:
         main.picCustomers()->findChild<QPushButton*>(QStringLiteral("cmdEditCustomer"))->click();
         QCOMPARE(Modal::unexpectedCount(), 0);
         QCOMPARE(env.count(QStringLiteral("customer")), 2);
+    }
+
+    void findBookingNeedsAVisibleSelection() {
+        TestEnv env;
+        Clock::setNow(dt("2024-09-01 10:00:00"));
+        const qint64 c = env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        env.addBooking(c, dt("2024-09-01 09:00:00"), dt("2024-09-03 09:00:00"));
+        frmFindBooking find(env.context(), nullptr);
+        find.resize(600, 400);
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        find.findChild<QCheckBox*>(QStringLiteral("chkArrive"))->setChecked(true);
+        find.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        auto* gres = find.findChild<QTableWidget*>(QStringLiteral("gres"));
+        QCOMPARE(gres->rowCount(), 1);
+        clickBelowLastRow(gres);
+        QVERIFY(gres->currentRow() == 0);
+        MessageBox::clearLog();
+        find.findChild<QPushButton*>(QStringLiteral("cmdEditCustomer"))->click();
+        QCOMPARE(find.chosenBookingId(), qint64(0));
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY(MessageBox::log().first().text.startsWith(QStringLiteral("No reservation has been selected.")));
     }
 };
 BW_TEST(SelectionTests)

@@ -195,8 +195,10 @@ void frmFindBooking::expand() {
 }
 
 void frmFindBooking::cmdEditCustomer_Click() {
-    const int row = m_gres->currentRow();
-    const QTableWidgetItem* item = row >= 0 ? m_gres->item(row, 0) : nullptr;
+    // The line shown selected, not the grid's current cell, which stays behind when a click on
+    // the empty space under the last line clears the highlight.
+    const QModelIndexList rows = m_gres->selectionModel()->selectedRows();
+    const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
     const qint64 id = item ? item->data(Qt::UserRole).toLongLong() : 0;
     if (id == 0) {
         MessageBox::critical(this, QStringLiteral("No reservation has been selected. Select a reservation to to view "
