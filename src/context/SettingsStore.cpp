@@ -46,7 +46,7 @@ QString decodeName(QStringView text) {
         }
         if (ch == QLatin1Char('%')) {
             bool ok = false;
-            if (i + 5 < text.size() + 0 && text.at(i + 1) == QLatin1Char('U')) {
+            if (i + 5 < text.size() && text.at(i + 1) == QLatin1Char('U')) {
                 const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
                 if (ok) {
                     out += QChar(char16_t(code));
