@@ -291,10 +291,14 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
 
     // The floor must mark the program's cells, or the comparison means nothing.
     QList<qint64> ids;
-    for (const CalendarWindow::Slip& slip : CalendarWindow::ReadSlips(*m.marina->db, m.firstSlip, kSlips))
+    QList<CalendarWindow::Slip> programSlips;
+    CalendarWindow::Facts facts;
+    QVector<qint64> program;
+    CalendarWindow::ReadSlips(*m.marina->db, m.firstSlip, kSlips, &programSlips);
+    for (const CalendarWindow::Slip& slip : programSlips)
         ids << slip.id;
-    const QVector<qint64> program =
-        CalendarWindow::BookedCells(*m.marina->db, CalendarWindow::ReadFacts(*m.marina->db), firstDay, kDays, ids);
+    CalendarWindow::ReadFacts(*m.marina->db, &facts);
+    CalendarWindow::BookedCells(*m.marina->db, facts, firstDay, kDays, ids, &program);
     const int columns = int(ids.size());
     bool same = program.size() == qsizetype(kDays) * columns;
     for (int r = 0; same && r < kDays; ++r)

@@ -1,8 +1,8 @@
 #include "booking/SlipAvailability.h"
 
-#include "data/SqlDateTime.h"
 #include "data/Database.h"
 #include "data/StayIndex.h"
+#include "data/SqlDateTime.h"
 #include "data/StayLengths.h"
 
 #include <QDateTime>
@@ -43,7 +43,15 @@ bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 sl
             *error = q.error();
         return false;
     }
-    return !q.next();
+    if (q.next())
+        return false;
+    // A read that stopped on a failure found nothing, which is not "free".
+    if (q.failed()) {
+        if (error)
+            *error = q.failure();
+        return false;
+    }
+    return true;
 }
 
 SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, qint64 bookingId, const QString& from,
@@ -88,23 +96,33 @@ bool SlipAvailability::busySlips(Database& db, qint64 bookingId, const QString& 
         s.sql, s.values, [busy](const RowView& row) { busy->insert(row.int64(0)); }, error);
 }
 
-void SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to) {
+bool SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to, QString* error) {
     *from = *to = zeroDate();
     Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
-    if (!q.next())
-        return;
+    if (!q.next()) {
+        // No such booking is the zero stay; a failed read is not.
+        if (q.failed()) {
+            if (error)
+                *error = q.failure();
+            return false;
+        }
+        return true;
+    }
     const QDateTime f = SqlDateTime::fromSql(q.value(0));
     const QDateTime t = SqlDateTime::fromSql(q.value(1));
     if (f.isValid())
         *from = SqlDateTime::toSql(f);
     if (t.isValid())
         *to = SqlDateTime::toSql(t);
+    return true;
 }
 
 bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error) {
     slips->clear();
     QString from, to;
-    bookingStay(db, bookingId, &from, &to);
+    // The zero stay of an unreadable booking would list every slip as free.
+    if (!bookingStay(db, bookingId, &from, &to, error))
+        return false;
     QSet<qint64> busy;
     if (!busySlips(db, bookingId, from, to, &busy, error))
         return false;

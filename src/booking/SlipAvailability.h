@@ -41,8 +41,8 @@ public:
                           QString* error = nullptr);
 
     // The stay of a booking as stored texts; the zero date at midnight at both ends when the
-    // booking (or one of its dates) is missing.
-    static void bookingStay(Database& db, qint64 bookingId, QString* from, QString* to);
+    // booking (or one of its dates) is missing. False with the engine's message when the read failed.
+    static bool bookingStay(Database& db, qint64 bookingId, QString* from, QString* to, QString* error = nullptr);
 
     // Every slip free for the booking's stored stay, in the slip table's own order, with the
     // booking's own slips marked selected. One statement for the busy set, one for the slips.

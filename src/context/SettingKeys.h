@@ -21,6 +21,11 @@ inline const QString ShowTipsAtStartup = QStringLiteral("Show Tips at Startup");
 inline const QString CurrentTip = QStringLiteral("Current Tip");
 // The longest stay, in nights, the booking wizard takes without asking.
 inline const QString MaxStayNights = QStringLiteral("MaxStayNights");
+// Where Help > Online Support and Help > Send Feedback lead: a web page and a mail address.
+inline const QString SupportAddress = QStringLiteral("SupportAddress");
+inline const QString FeedbackAddress = QStringLiteral("FeedbackAddress");
+// The day a failed daily backup was told to the operator; empty once a backup succeeded again.
+inline const QString BackupFailureTold = QStringLiteral("BackupFailureTold");
 
 inline const QString DefaultCostPerNight = QStringLiteral("123");
 inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
@@ -31,4 +36,6 @@ inline const QString DefaultCheckoutTime = QStringLiteral("2:00 PM");
 inline const QString DefaultShowTips = QStringLiteral("1");
 inline const QString DefaultCurrentTip = QStringLiteral("1");
 inline const QString DefaultMaxStayNights = QStringLiteral("366");
+inline const QString DefaultSupportAddress = QStringLiteral("https://support.berthwise.example/");
+inline const QString DefaultFeedbackAddress = QStringLiteral("mailto:feedback@berthwise.example");
 } // namespace SettingKeys

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QPair>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }
     bool next() { return m_ok && q().next(); }
+    // Once next() gave false: whether the rows stopped on a failure (a damaged page, a lock)
+    // rather than at their end. A read that stops early must not pass for the whole answer.
+    bool failed() const { return !m_ok || q().lastError().isValid(); }
+    QString failure() const { return m_ok ? q().lastError().text() : m_error; }
     QVariant value(int column) const { return q().value(column); }
     int columnCount() const;
     QVariant value(const QString& column) const;

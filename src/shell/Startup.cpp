@@ -1,23 +1,37 @@
 #include "shell/Startup.h"
 
-#include "data/Conversions.h"
-#include "data/Money.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
+#include "data/Conversions.h"
+#include "data/Money.h"
 
+#include <QDir>
 #include <QLocale>
 
 namespace Startup {
 
-QString ResolveDatabaseFolder(SettingsStore& settings, const QString& programDir) {
+bool CheckSettings(const SettingsStore& settings, QString* message) {
+    QString reason;
+    if (settings.check(SettingKeys::ConfigApp, &reason))
+        return true;
+    // Without its settings the program would take the database in its own folder for the
+    // marina's and ask the first-run questions: bookings would go to the wrong file.
+    if (message)
+        *message = QStringLiteral("The settings file %1 cannot be read: %2.\n\nThe program cannot tell which "
+                                  "database to open without it and will close. Mend the file, or remove it to "
+                                  "start afresh, and start the program again.")
+                       .arg(QDir::toNativeSeparators(settings.fileFor(SettingKeys::ConfigApp)), reason);
+    return false;
+}
+
+QString ResolveDatabaseFolder(const SettingsStore& settings, const QString& programDir) {
     const QString fallback = programDir + QStringLiteral("/");
     QString folder = settings.config(SettingKeys::DBPath, fallback);
     if (folder.isEmpty())
         folder = fallback;
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
+    // The separator is added for this start only: the value the operator wrote stays as written.
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
-        settings.setConfig(SettingKeys::DBPath, folder);
-    }
     return folder;
 }
 

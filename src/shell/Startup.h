@@ -7,9 +7,12 @@ class SettingsStore;
 
 // The steps of start-up that need no window.
 namespace Startup {
-// The database folder from "DBPath": absent or empty means the program's folder; a folder that
-// ends in neither "/" nor "\" gets "/" appended, and that value is written back.
-QString ResolveDatabaseFolder(SettingsStore& settings, const QString& programDir);
+// Whether the marina's settings file can be read; false with the message for the operator, which
+// names the file and the reason. A file that does not exist yet is fine (the first start).
+bool CheckSettings(const SettingsStore& settings, QString* message);
+// The database folder from "DBPath", read literally: absent or empty means the program's folder;
+// a folder that ends in neither "/" nor "\" gets "/" appended. Nothing is written back.
+QString ResolveDatabaseFolder(const SettingsStore& settings, const QString& programDir);
 // The file the program opens: folder + "db.mdb".
 QString DatabaseFile(const QString& folder);
 // Reads the marina's preferences into the context (rate, tax, wording).

@@ -1,5 +1,6 @@
 #include "views/CalendarWindow.h"
 
+#include "booking/BookingText.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
@@ -34,39 +35,50 @@ QDate dayOf(QByteArrayView text) {
 
 QString dateAndTime(const QDateTime& moment) {
     const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+    return locale.toString(moment.date(), BookingText::shortDateFormat()) + QLatin1Char(' ') +
            locale.toString(moment.time(), QStringLiteral("h:mm AP"));
 }
 } // namespace
 
-CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
-    Facts facts;
-    db.forEachRow(QStringLiteral("SELECT count(*) FROM slip"), {},
-                  [&facts](const RowView& row) { facts.slips = int(row.int64(0)); });
-    facts.indexed = StayIndex::present(db);
-    if (!facts.indexed)
-        facts.stays = StayLengths::read(db);
-    return facts;
+bool CalendarWindow::ReadFacts(const Database& db, Facts* facts, QString* error) {
+    *facts = Facts();
+    if (!db.forEachRow(
+            QStringLiteral("SELECT count(*) FROM slip"), {},
+            [facts](const RowView& row) { facts->slips = int(row.int64(0)); }, error))
+        return false;
+    facts->indexed = StayIndex::present(db);
+    if (facts->indexed)
+        return true;
+    QString failure;
+    facts->stays = StayLengths::read(db, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    return true;
 }
 
-QList<CalendarWindow::Slip> CalendarWindow::ReadSlips(const Database& db, int first, int count) {
-    QList<Slip> slips;
+bool CalendarWindow::ReadSlips(const Database& db, int first, int count, QList<Slip>* slips, QString* error) {
+    slips->clear();
     if (count <= 0)
-        return slips;
-    db.forEachRow(QStringLiteral("SELECT id, name FROM slip ORDER BY id LIMIT ? OFFSET ?"), {count, qMax(0, first)},
-                  [&slips](const RowView& row) {
-                      const QByteArrayView name = row.text(1);
-                      slips.append({row.int64(0), QString::fromUtf8(name.data(), name.size())});
-                  });
-    return slips;
+        return true;
+    return db.forEachRow(
+        QStringLiteral("SELECT id, name FROM slip ORDER BY id LIMIT ? OFFSET ?"), {count, qMax(0, first)},
+        [slips](const RowView& row) {
+            const QByteArrayView name = row.text(1);
+            slips->append({row.int64(0), QString::fromUtf8(name.data(), name.size())});
+        },
+        error);
 }
 
-QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
-                                            const QList<qint64>& slipIds, QString* error) {
+bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
+                                 const QList<qint64>& slipIds, QVector<qint64>* result, QString* error) {
     const int columns = int(slipIds.size());
-    QVector<qint64> cells(qMax(0, days) * columns, 0);
+    *result = QVector<qint64>(qMax(0, days) * columns, 0);
     if (days <= 0 || columns == 0 || !firstDay.isValid())
-        return cells;
+        return true;
+    QVector<qint64>& cells = *result;
 
     QHash<qint64, int> columnOfSlip;
     columnOfSlip.reserve(columns);
@@ -133,7 +145,7 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
         &failure);
     if (!ok && error)
         *error = failure;
-    return cells;
+    return ok;
 }
 
 QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
@@ -142,7 +154,7 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next())
-        return {};
+        return q.failed() ? QStringLiteral("The booking could not be read.\n") + q.failure() : QString();
     QString who = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
     if (who.isEmpty())
         who = q.value(4).toString().trimmed();

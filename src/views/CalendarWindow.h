@@ -26,16 +26,18 @@ public:
         bool indexed = false;
         StayLengths stays;
     };
-    static Facts ReadFacts(const Database& db);
+    // Each read gives false with the engine's message when it failed: a view that shows the
+    // result must not take a failed read for an empty marina or free slips.
+    static bool ReadFacts(const Database& db, Facts* facts, QString* error = nullptr);
     // `count` slips from position `first` (0-based) in the order the slips were added.
-    static QList<Slip> ReadSlips(const Database& db, int first, int count);
+    static bool ReadSlips(const Database& db, int first, int count, QList<Slip>* slips, QString* error = nullptr);
 
     // The booking of each cell of the window that starts on `firstDay`, `days` rows long, with one
     // column per slip id. A slip is booked from the arrival day up to, not including, the day of
     // departure; where two stays claim the same cell the later arrival wins. The result holds
     // days x slipIds.size() ids, row by row; 0 marks a free cell.
-    static QVector<qint64> BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
-                                       const QList<qint64>& slipIds, QString* error = nullptr);
+    static bool BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
+                            const QList<qint64>& slipIds, QVector<qint64>* cells, QString* error = nullptr);
 
     // Who holds a booking and for how long, for the tip over a booked cell.
     static QString BookingTip(const Database& db, qint64 bookingId);

@@ -1,5 +1,7 @@
 #include "views/CalendarWindowModel.h"
 
+#include "booking/BookingText.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QLocale>
@@ -107,7 +109,7 @@ QVariant CalendarWindowModel::headerData(int section, Qt::Orientation orientatio
         if (section < 0 || section >= m_shownDays)
             return {};
         if (role == Qt::DisplayRole)
-            return QLocale().toString(m_firstDay.addDays(section), QLocale::ShortFormat);
+            return QLocale().toString(m_firstDay.addDays(section), BookingText::shortDateFormat());
     }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

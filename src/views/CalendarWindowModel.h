@@ -23,6 +23,9 @@ public:
     // (days x slips, row by row, as CalendarWindow::BookedCells gives them).
     void setWindow(const Database* db, const QDate& firstDay, int days, const QList<CalendarWindow::Slip>& slips,
                    const QVector<qint64>& cells);
+    // The connection the tips are read from, keeping the cells: a reopened connection replaces a
+    // closed one even when the picture itself could not be read again.
+    void setDatabase(const Database* db) { m_db = db; }
     // Shows fewer (or again more) of the days and slips already read, without reading anything.
     void showPart(int days, int slips);
 

@@ -1,5 +1,6 @@
 #include "views/FindBooking.h"
 
+#include "booking/BookingText.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 
@@ -10,11 +11,11 @@ namespace {
 const QTime kLastMinute(23, 59, 0);
 } // namespace
 
-QList<FindBooking::Match> FindBooking::Search(const Database& db, const QDate& arriving, const QDate& departing,
-                                              QString* error) {
-    QList<Match> matches;
+bool FindBooking::Search(const Database& db, const QDate& arriving, const QDate& departing, QList<Match>* matches,
+                         QString* error) {
+    matches->clear();
     if (!arriving.isValid() && !departing.isValid())
-        return matches;
+        return true;
     QString sql = QStringLiteral("SELECT booking.id, fromdate, todate, firstname, lastname "
                                  "FROM booking, customer "
                                  "WHERE booking.customerid = customer.id AND ");
@@ -31,27 +32,28 @@ QList<FindBooking::Match> FindBooking::Search(const Database& db, const QDate& a
     }
     sql += QStringLiteral(" ORDER BY fromdate");
     Query q = db.query(sql, values);
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return matches;
-    }
     while (q.next()) {
         Match m;
         m.id = q.value(0).toLongLong();
         m.arriving = SqlDateTime::fromSql(q.value(1));
         m.departing = SqlDateTime::fromSql(q.value(2));
         m.name = q.value(3).toString() + QLatin1Char(' ') + q.value(4).toString();
-        matches.append(m);
+        matches->append(m);
     }
-    return matches;
+    if (q.failed()) {
+        if (error)
+            *error = q.failure();
+        matches->clear();
+        return false;
+    }
+    return true;
 }
 
 QString FindBooking::GeneralDate(const QDateTime& moment) {
     if (!moment.isValid())
         return {};
     const QLocale locale;
-    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    const QString date = locale.toString(moment.date(), BookingText::shortDateFormat());
     if (moment.time() == QTime(0, 0))
         return date;
     // The locale's long time form without the time zone.

@@ -19,11 +19,12 @@ public:
 
     // The bookings arriving on `arriving` and leaving on `departing`, each between 12:00 AM and
     // 11:59 PM of that day; an invalid date sets no condition. Only bookings whose customer
-    // exists are found, in order of arrival. No criterion at all finds nothing.
-    static QList<Match> Search(const Database& db, const QDate& arriving, const QDate& departing,
-                               QString* error = nullptr);
+    // exists are found, in order of arrival. No criterion at all finds nothing. False with the
+    // engine's message when the read failed.
+    static bool Search(const Database& db, const QDate& arriving, const QDate& departing, QList<Match>* matches,
+                       QString* error = nullptr);
 
-    // A date and time as the results list shows it: the short date and the time with seconds, the
-    // date alone at midnight.
+    // A date and time as the results list shows it: the short date with a four-digit year and the
+    // time with seconds, the date alone at midnight.
     static QString GeneralDate(const QDateTime& moment);
 };

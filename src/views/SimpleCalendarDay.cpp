@@ -287,5 +287,11 @@ bool SimpleCalendarDay::loadPlain(Database& db, const QDate& day, Sort sort, QLi
             line.slips += QStringLiteral(", ") + q.value(1).toString();
         lines->append(std::move(line));
     }
+    if (q.failed()) {
+        if (error)
+            *error = q.failure();
+        lines->clear();
+        return false;
+    }
     return true;
 }

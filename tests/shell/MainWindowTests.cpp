@@ -1,8 +1,8 @@
+#include "context/SettingKeys.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "reports/ui/ReportsPanel.h"
-#include "shell/SupportLinks.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -69,7 +69,8 @@ private slots:
         TestEnv env;
         frmMain& main = env.startMain();
         const QStringList expected = {
-            "&File|Export &Customers...|Export &Reservations...|Export &Today's Reservations...|-|Page &Setup...|"
+            "&File|Export &Customers...|Export &Reservations...|Export &Today's Reservations...|-|Restore &Backup...|-|"
+            "Page &Setup...|"
             "&Print...\tCtrl+P|-|E&xit",
             "&Edit|&Undo|-|Cu&t|&Copy|&Paste|-|Cle&ar|Select &All",
             "&Web Bookings|&Configure Web Bookings...|-|&Create Web Bookings Page...",
@@ -265,10 +266,18 @@ private slots:
         findAction(main, "mnuHelpContents")->trigger();
         findAction(main, "mnuHelpIndex")->trigger();
         findAction(main, "mnuHelpSearch")->trigger();
+        QCOMPARE(Desktop::calls(), QStringList({"open " + SettingKeys::DefaultSupportAddress,
+                                                "open " + SettingKeys::DefaultFeedbackAddress, "help context 1",
+                                                "help index", "help search"}));
+        QVERIFY(SettingKeys::DefaultFeedbackAddress.startsWith("mailto:"));
+        // The marina's own addresses, from the settings.
+        env.settings().setConfig(SettingKeys::SupportAddress, "https://help.harbour.test/desk?q=a,b");
+        env.settings().setConfig(SettingKeys::FeedbackAddress, "mailto:office@harbour.test");
+        Desktop::clearCalls();
+        findAction(main, "mnuHelpSupport")->trigger();
+        findAction(main, "mnuHelpFeedback")->trigger();
         QCOMPARE(Desktop::calls(),
-                 QStringList({"open " + SupportLinks::SupportPage, "open " + SupportLinks::FeedbackMail,
-                              "help context 1", "help index", "help search"}));
-        QVERIFY(SupportLinks::FeedbackMail.startsWith("mailto:"));
+                 QStringList({"open https://help.harbour.test/desk?q=a,b", "open mailto:office@harbour.test"}));
     }
 
     void exitClosesWithoutAsking() {

@@ -2,7 +2,6 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/SettingKeys.h"
 #include "shell/Startup.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
@@ -30,9 +29,10 @@ private slots:
         QTest::newRow("empty: program folder") << ""
                                                << "PROG/"
                                                << "";
-        QTest::newRow("no separator: slash appended and stored") << "/srv/marina"
-                                                                 << "/srv/marina/"
-                                                                 << "/srv/marina/";
+        // The operator's value stays as written; the slash is added for the start only.
+        QTest::newRow("no separator: slash appended, not stored") << "/srv/marina"
+                                                                  << "/srv/marina/"
+                                                                  << "/srv/marina";
         QTest::newRow("slash kept") << "/srv/marina/"
                                     << "/srv/marina/"
                                     << "/srv/marina/";

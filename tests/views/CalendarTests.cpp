@@ -2,16 +2,17 @@
 #include "platform/Clock.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
-#include "views/ui/frmBookingSummary.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/CalendarWindow.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/Calendar.h"
+#include "views/ui/frmBookingSummary.h"
 
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -145,11 +146,11 @@ private slots:
         f.start(5, 3);
         QCOMPARE(f.cal.dtDate, QDate(2025, 3, 14));
         QHeaderView* dates = grid(f.cal)->verticalHeader();
-        QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/14/25"));
-        QCOMPARE(dates->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("3/18/25"));
+        QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/14/2025"));
+        QCOMPARE(dates->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("3/18/2025"));
         f.cal.findChild<QToolButton*>(QStringLiteral("ScrollDateDown"))->click();
         QCOMPARE(f.cal.dtDate, QDate(2025, 3, 15));
-        QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/15/25"));
+        QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/15/2025"));
         auto* up = f.cal.findChild<QToolButton*>(QStringLiteral("ScrollDateUp"));
         up->click();
         up->click();
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(clicks.size(), 2);
         // The booked cell names its customer and stay.
         QCOMPARE(g->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
-                 QStringLiteral("Ann Lee\n9/2/24 9:00 AM to 9/4/24 9:00 AM (2 nights)"));
+                 QStringLiteral("Ann Lee\n9/2/2024 9:00 AM to 9/4/2024 9:00 AM (2 nights)"));
         QVERIFY(g->model()->index(2, 1).data(Qt::ToolTipRole).isNull());
     }
 
@@ -353,7 +354,8 @@ private slots:
         QCOMPARE(f.cal.findChild<QLabel*>(QStringLiteral("lblHeading"))->text(), QStringLiteral("Slips"));
     }
 
-    // The main window: the panel starts on today, and a double click on a free cell opens nothing.
+    // The main window: the panel starts on today, and a double click on a free cell opens the
+    // summary of booking 0, which shows no booking and offers nothing to edit or cancel.
     void mainWindowCalendar() {
         TestEnv env;
         Clock::setNow(dt("2024-09-01 10:00:00"));
@@ -369,8 +371,20 @@ private slots:
         QVERIFY(cal->iRows > 3);
         QCOMPARE(cal->CellBookingIds(1, 1), booking);
         QTableView* g = grid(*cal);
+        qint64 freeSummary = -1;
+        bool canEdit = true, canCancel = true;
+        QString freeDates = QStringLiteral("?");
+        Modal::enqueue([&](QDialog& d) {
+            freeSummary = static_cast<frmBookingSummary&>(d).bookingId();
+            canEdit = d.findChild<QPushButton*>(QStringLiteral("cmdEdit"))->isEnabled();
+            canCancel = d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled();
+            freeDates = d.findChild<QLabel*>(QStringLiteral("lblConfirmDates"))->text();
+        });
         doubleClick(g->viewport(), cellCentre(*cal, 1, 3));
-        QCOMPARE(Modal::unexpectedCount(), 0);
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(freeSummary, qint64(0));
+        QVERIFY(!canEdit && !canCancel);
+        QCOMPARE(freeDates, QString());
 
         // A booked cell opens the booking's summary.
         QString shown;

@@ -119,8 +119,8 @@ private slots:
             headers << gres->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, QStringList({"Name", "Arriving", "Departing", ""}));
         QCOMPARE(gres->item(0, 0)->text(), QStringLiteral("Bob Ray"));
-        QCOMPARE(gres->item(0, 1)->text(), QStringLiteral("9/1/24"));
-        QCOMPARE(gres->item(0, 2)->text(), QStringLiteral("9/5/24 10:00:00 AM"));
+        QCOMPARE(gres->item(0, 1)->text(), QStringLiteral("9/1/2024"));
+        QCOMPARE(gres->item(0, 2)->text(), QStringLiteral("9/5/2024 10:00:00 AM"));
         QCOMPARE(gres->item(0, 0)->data(Qt::UserRole).toLongLong(), m.midnight);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Total matches:"));
     }

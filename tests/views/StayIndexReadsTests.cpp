@@ -52,9 +52,13 @@ Reads readAll(Database& db, const QList<qint64>& slipIds) {
             ids << QString::number(id);
         r.busy << from + QStringLiteral(": ") + ids.join(QLatin1Char(','));
     }
-    const CalendarWindow::Facts facts = CalendarWindow::ReadFacts(db);
+    CalendarWindow::Facts facts;
+    if (!CalendarWindow::ReadFacts(db, &facts))
+        r.cells << QStringLiteral("facts not read");
     for (const QDate& first : {QDate(2025, 12, 20), QDate(2026, 3, 1), QDate(2039, 12, 1)}) {
-        const QVector<qint64> cells = CalendarWindow::BookedCells(db, facts, first, 40, slipIds);
+        QVector<qint64> cells;
+        if (!CalendarWindow::BookedCells(db, facts, first, 40, slipIds, &cells))
+            r.cells << QStringLiteral("cells not read");
         QStringList row;
         for (qint64 id : cells)
             row << QString::number(id);

@@ -30,13 +30,16 @@ CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new Cu
     head->setSectionResizeMode(1, QHeaderView::Stretch);
     viewport()->installEventFilter(this);
     head->viewport()->installEventFilter(this);
+    connect(m_model, &CustomerTableModel::linesUnreadable, this, &CustomerGrid::linesUnreadable);
 }
 
 bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
                         QString* error) {
     QList<qint64> ids;
+    // A failed search keeps the lines of the last one that worked: an empty grid would say no
+    // customer matched.
     if (!CustomerSearch::readIds(db, statement, &ids, error)) {
-        clearLines();
+        m_model->setDatabase(&db);
         return false;
     }
     m_model->setIds(&db, std::move(ids));
@@ -63,8 +66,11 @@ int CustomerGrid::rowsInGrid() const {
 }
 
 int CustomerGrid::currentGridRow() const {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
+    // The line the operator sees highlighted: a click on the empty space under the last line
+    // clears the highlight but leaves the view's current index behind, and no button may act on
+    // a customer the operator cannot see chosen.
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() + 1 : 0;
 }
 
 void CustomerGrid::makeCurrent(int gridRow) {

@@ -20,7 +20,7 @@ public:
 
     // Runs the statement and shows its rows, then makes SelectRow current, or the row of
     // SelectCustomerID when that customer is listed. False with the engine's message when the
-    // statement failed (the grid then holds the heading row only).
+    // statement failed (the grid then keeps the lines it had).
     bool load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
               QString* error = nullptr);
     // Only the heading row.
@@ -28,6 +28,7 @@ public:
 
     // The heading row included.
     int rowsInGrid() const;
+    // The line shown selected; 0 (the heading row) when none is.
     int currentGridRow() const;
     // Makes the row current with its whole line selected; a row past the end makes nothing current.
     void makeCurrent(int gridRow);
@@ -37,6 +38,8 @@ public:
 signals:
     // A double click anywhere on the grid: on a line, on the heading or on the empty space.
     void doubleClickedAnywhere();
+    // The texts of the lines being shown could not be read; the owner tells the operator.
+    void linesUnreadable(const QString& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,12 +1,12 @@
 #include "customers/ui/CustomerPanel.h"
 
+#include "context/AppContext.h"
 #include "customers/CustomerSearch.h"
 #include "customers/ui/CustomerDeletePrompt.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/frmCustomer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/AppContext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,6 +16,9 @@ CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picCustomers"), QStringLiteral("Customers"), QStringLiteral("Label1_17"), parent),
       m_ctx(context) {
     gcust = new CustomerGrid(this);
+    connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
+        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+    });
     contentLayout()->addWidget(gcust, 1);
 
     auto* picCustBot = new QWidget(this);
@@ -40,8 +43,11 @@ CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
 }
 
 void CustomerPanel::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
-    if (!m_ctx.hasDatabase())
+    if (!m_ctx.hasDatabase()) {
+        // The lines must not go on reading a connection that was closed.
+        gcust->clearLines();
         return;
+    }
     QString error;
     if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), SelectRow, SelectCustomerID, &error))
         MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);

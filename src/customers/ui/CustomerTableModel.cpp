@@ -17,6 +17,7 @@ void CustomerTableModel::setIds(Database* db, QList<qint64> ids) {
     m_ids = std::move(ids);
     // Every refresh reads the texts afresh.
     m_lines.clear();
+    m_failureTold = false;
     endResetModel();
 }
 
@@ -31,8 +32,15 @@ const CustomerRow* CustomerTableModel::lineAt(int row) const {
         m_lines.clear();
     const int first = row - row % kBlock;
     const int last = qMin(int(m_ids.size()), first + kBlock);
-    // A failed read leaves the lines empty; the next refresh of the grid tries again.
-    CustomerSearch::readLines(*m_db, m_ids.mid(first, last - first), &m_lines);
+    // A failed read leaves the lines empty and the next refresh of the grid tries again; the
+    // operator is told, after the painting, so that blank lines are not taken for blank customers.
+    QString error;
+    if (!CustomerSearch::readLines(*m_db, m_ids.mid(first, last - first), &m_lines, &error) && !m_failureTold) {
+        m_failureTold = true;
+        auto* self = const_cast<CustomerTableModel*>(this);
+        QMetaObject::invokeMethod(
+            self, [self, error] { emit self->linesUnreadable(error); }, Qt::QueuedConnection);
+    }
     found = m_lines.constFind(id);
     return found != m_lines.constEnd() ? &found.value() : nullptr;
 }

@@ -18,6 +18,8 @@ public:
 
     // A new list: the ids in order; the texts are read from this database when shown.
     void setIds(Database* db, QList<qint64> ids);
+    // The connection the lines are read from, keeping the list (a reopened connection).
+    void setDatabase(Database* db) { m_db = db; }
     qint64 idAt(int row) const { return m_ids.at(row); }
     // The row of a customer, or -1 when not listed.
     int rowOf(qint64 id) const { return int(m_ids.indexOf(id)); }
@@ -27,10 +29,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // The texts of shown lines could not be read (once per list, after the painting that met it).
+    void linesUnreadable(const QString& error);
+
 private:
     const CustomerRow* lineAt(int row) const;
 
     Database* m_db = nullptr;
     QList<qint64> m_ids;
     mutable QHash<qint64, CustomerRow> m_lines;
+    mutable bool m_failureTold = false;
 };

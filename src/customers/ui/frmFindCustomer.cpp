@@ -1,13 +1,13 @@
 #include "customers/ui/frmFindCustomer.h"
 
+#include "context/AppContext.h"
 #include "customers/CustomerSearch.h"
-#include "platform/ui/BusyCursor.h"
 #include "customers/ui/CustomerDeletePrompt.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/frmCustomer.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/AppContext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,6 +83,9 @@ void frmFindCustomer::buildControls() {
     m_results = new QWidget(this);
     m_results->setObjectName(QStringLiteral("picResults"));
     gcust = new CustomerGrid(m_results);
+    connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
+        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+    });
     gcust->setMinimumHeight(kResultHeight);
     lblTotalCustomers = new QLabel(QStringLiteral("0"), m_results);
     lblTotalCustomers->setObjectName(QStringLiteral("lblTotalCustomers"));
@@ -158,8 +161,10 @@ void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomer
     }
     QString error;
     const bool ok = gcust->load(m_ctx.db(), statement, SelectRow, SelectCustomerID, &error);
-    lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
-    if (!ok) {
+    if (ok) {
+        lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
+    } else {
+        // The total of the last search that worked stays with its lines.
         busy.release();
         MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
     }

@@ -1,10 +1,10 @@
 #include "customers/ui/frmResCustSearch.h"
 
-#include "customers/CustomerSearch.h"
-#include "platform/ui/BusyCursor.h"
-#include "customers/ui/CustomerGrid.h"
-#include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "customers/CustomerSearch.h"
+#include "customers/ui/CustomerGrid.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +38,9 @@ void frmResCustSearch::buildControls() {
     names->addWidget(cmdOk);
 
     gcust = new CustomerGrid(this);
+    connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
+        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+    });
     gcust->setFixedSize(560, 220);
 
     cmdSelect = new QPushButton(QStringLiteral("S&elect"), this);
@@ -63,7 +66,7 @@ void frmResCustSearch::buildControls() {
     connect(cmdSelect, &QPushButton::clicked, this, &frmResCustSearch::takeCurrentLine);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(gcust, &CustomerGrid::doubleClickedAnywhere, this, &frmResCustSearch::takeCurrentLine);
-    connect(gcust->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmResCustSearch::updateSelect);
+    connect(gcust->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmResCustSearch::updateSelect);
 }
 
 void frmResCustSearch::setNames(const QString& firstName, const QString& lastName) {

@@ -1,10 +1,17 @@
 #include "shell/ui/StartupSequence.h"
 
 #include "context/AppContext.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/Startup.h"
+#include "shell/ui/BackupCommands.h"
 #include "shell/ui/frmMain.h"
 
 bool RunStartup(frmMain& main, const SplashHook& splash) {
+    QString unreadable;
+    if (!Startup::CheckSettings(main.context().settings(), &unreadable)) {
+        MessageBox::critical(nullptr, unreadable);
+        return false;
+    }
     // The main window loads once: on the splash's tick, or here when the splash closed first.
     enum { NotYet, Loaded, Failed } load = NotYet;
     const std::function<bool()> loadMain = [&] {
@@ -18,6 +25,7 @@ bool RunStartup(frmMain& main, const SplashHook& splash) {
         return false;
     main.show();
     AppContext& ctx = main.context();
+    BackupCommands::DailyBackup(ctx, &main);
     if (Startup::ShowTipsAtStartup(ctx.settings()))
         main.TipOfTheDay();
     // The flag is cleared before any question is asked: the questions come at most once.

@@ -5,20 +5,21 @@
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
+#include "context/AppContext.h"
+#include "context/SettingKeys.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
 #include "exports/ui/ExportCommands.h"
+#include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
-#include "platform/ui/Help.h"
-#include "platform/ui/EditActions.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ProgramTitle.h"
+#include "platform/ui/EditActions.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
-#include "context/AppContext.h"
-#include "data/BookingDeletion.h"
 #include "shell/Startup.h"
-#include "shell/SupportLinks.h"
+#include "shell/ui/BackupCommands.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
@@ -176,15 +177,18 @@ void frmMain::buildMenus() {
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
-    addMenu("mnuFile", "&File",
-            {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
-             {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
-             {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
-             separator,
-             {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
-             {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
-             separator,
-             {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
+    addMenu(
+        "mnuFile", "&File",
+        {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
+         {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
+         {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+         separator,
+         {"mnuFileRestoreBackup", "Restore &Backup...", nullptr, [this] { RestoreBackup(); }},
+         separator,
+         {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
+         {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
+         separator,
+         {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
 
     addMenu("mnuEdit", "&Edit",
             {{"mnuEditUndo", "&Undo", nullptr, [] { editFocused(EditActions::Command::Undo); }},
@@ -385,6 +389,19 @@ void frmMain::ExportTodaysReservations() {
     emit commandRun(QStringLiteral("ExportTodaysReservations"));
     ExportCommands::ExportTodaysReservations(m_ctx, this);
 }
+void frmMain::RestoreBackup() {
+    emit commandRun(QStringLiteral("RestoreBackup"));
+    // Every view read the database that was replaced: each reads the restored one afresh.
+    BackupCommands::RestoreBackup(m_ctx, this, [this] {
+        m_picBooking->ResetForLoad();
+        m_picCalendar->Setup();
+        m_picCalendar->Refresh();
+        m_picCustomers->RefreshCustomerScreen(1, 0);
+        m_picReports->ShowReports();
+        m_picReports->SelectStartupGraph();
+        RefreshSimpleCalendar();
+    });
+}
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
     PrintCommands::DoPageSetup(this);
@@ -474,12 +491,14 @@ void frmMain::HelpSearch() {
 
 void frmMain::OnlineSupport() {
     emit commandRun(QStringLiteral("OnlineSupport"));
-    Desktop::openUrl(QUrl(SupportLinks::SupportPage));
+    Desktop::openUrl(QUrl::fromUserInput(
+        m_ctx.settings().config(SettingKeys::SupportAddress, SettingKeys::DefaultSupportAddress).trimmed()));
 }
 
 void frmMain::SendFeedback() {
     emit commandRun(QStringLiteral("SendFeedback"));
-    Desktop::openUrl(QUrl(SupportLinks::FeedbackMail));
+    Desktop::openUrl(QUrl::fromUserInput(
+        m_ctx.settings().config(SettingKeys::FeedbackAddress, SettingKeys::DefaultFeedbackAddress).trimmed()));
 }
 
 void frmMain::startWindowMove() {

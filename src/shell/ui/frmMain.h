@@ -56,6 +56,7 @@ public slots:
     void ExportCustomers();
     void ExportReservations();
     void ExportTodaysReservations();
+    void RestoreBackup();
     void DoPageSetup();
     void DoPrint();
     void ConfigureWebBookings();

@@ -25,8 +25,6 @@ void AdvancedCalendarPanel::Refresh() {
 }
 
 void AdvancedCalendarPanel::MainCalendar_CalendarClick(qint64 bookingId) {
-    // A free cell holds no booking: there is no summary to show and nothing to edit or cancel.
-    if (bookingId == 0)
-        return;
+    // A free cell gives 0: the summary then finds no booking and offers nothing to edit or cancel.
     emit summaryRequested(bookingId);
 }

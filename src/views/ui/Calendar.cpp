@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
 #include "views/CalendarWindow.h"
 #include "views/CalendarWindowModel.h"
 #include "views/ui/CalendarGrid.h"
@@ -110,7 +111,7 @@ void Calendar::buildControls() {
     m_hscroll = new QScrollBar(Qt::Horizontal, m_picBack);
     m_hscroll->setObjectName(QStringLiteral("HScroll"));
     m_hscroll->setRange(0, 0);
-    connect(m_hscroll, &QScrollBar::valueChanged, this, [this] { Refresh(); });
+    connect(m_hscroll, &QScrollBar::valueChanged, this, [this] { read(); });
 
     back->addWidget(m_up, 0, 0);
     back->addWidget(m_heading, 0, 1);
@@ -161,6 +162,7 @@ void Calendar::buildControls() {
 }
 
 void Calendar::Setup() {
+    m_model->setDatabase(objConn);
     dtDate = Clock::today();
     m_visibleSlipCols = 10;
     const QSignalBlocker block(m_hscroll);
@@ -188,34 +190,66 @@ void Calendar::setScrollRange() {
 }
 
 void Calendar::Refresh() {
+    m_failureShown = false;
+    read();
+}
+
+bool Calendar::read() {
     if (!objConn || !dtDate.isValid())
-        return;
-    m_refreshed = true;
+        return false;
     const QSize fit = fitNow();
-    const CalendarWindow::Facts facts = CalendarWindow::ReadFacts(*objConn);
-    m_slipCount = facts.slips;
-    // With no slips, or not even one column of room, the count of the last refresh stands.
-    if (m_slipCount > 0 && fit.width() > 0)
-        m_visibleSlipCols = qMin(m_slipCount, fit.width());
-    iRows = fit.height() + 1;
-    const int days = iRows - 1;
-    setScrollRange();
+    CalendarWindow::Facts facts;
+    QString error;
+    if (!CalendarWindow::ReadFacts(*objConn, &facts, &error))
+        return readFailed(error);
+    const int visibleSlipCols = facts.slips > 0 && fit.width() > 0 ? qMin(facts.slips, fit.width()) : m_visibleSlipCols;
+    const int days = fit.height();
+    const int first = qBound(0, m_hscroll->value(), qMax(0, facts.slips - visibleSlipCols));
 
     QList<CalendarWindow::Slip> slips;
     QVector<qint64> cells;
-    if (days > 0 && m_slipCount > 0) {
-        const int first = m_hscroll->value();
-        slips = CalendarWindow::ReadSlips(*objConn, first, qMin(m_visibleSlipCols, m_slipCount - first));
+    if (days > 0 && facts.slips > 0) {
+        if (!CalendarWindow::ReadSlips(*objConn, first, qMin(visibleSlipCols, facts.slips - first), &slips, &error))
+            return readFailed(error);
         QList<qint64> ids;
         ids.reserve(slips.size());
         for (const CalendarWindow::Slip& slip : slips)
             ids << slip.id;
-        cells = CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids);
+        if (!CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids, &cells, &error))
+            return readFailed(error);
     }
+    // Only a whole, good read replaces the picture.
+    m_refreshed = true;
+    m_failureShown = false;
+    m_slipCount = facts.slips;
+    // With no slips, or not even one column of room, the count of the last refresh stands.
+    m_visibleSlipCols = visibleSlipCols;
+    iRows = days + 1;
+    m_shownDate = dtDate;
+    setScrollRange();
+    m_shownFirstSlip = m_hscroll->value();
     // The model announces only what changed, and the grid draws only that: a refresh that finds
     // the window as it was draws nothing again.
     m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
     fillWidth(fit.width());
+    return true;
+}
+
+bool Calendar::readFailed(const QString& error) {
+    // The grid keeps the days and slips of the last good read, and the first day and slip go
+    // back to them, so what the headings say still matches the cells.
+    if (m_shownDate.isValid())
+        dtDate = m_shownDate;
+    {
+        const QSignalBlocker block(m_hscroll);
+        m_hscroll->setValue(m_shownFirstSlip);
+    }
+    // Scrolling, resizing and the wheel read again and again; one message until a read succeeds.
+    if (!m_failureShown) {
+        m_failureShown = true;
+        MessageBox::critical(this, QStringLiteral("The calendar could not be read.\n\n") + error);
+    }
+    return false;
 }
 
 void Calendar::fitToSize() {
@@ -231,7 +265,7 @@ void Calendar::fitToSize() {
     const bool moreDays = days > m_model->loadedDays();
     const bool moreSlips = qMin(columns, m_slipCount - first) > m_model->loadedSlips();
     if (firstSlipMoves || moreDays || moreSlips) {
-        Refresh();
+        read();
         return;
     }
     iRows = days + 1;
@@ -257,7 +291,7 @@ void Calendar::moveFirstDay(int days) {
     if (days == 0 || !dtDate.isValid())
         return;
     dtDate = dtDate.addDays(days);
-    Refresh();
+    read();
 }
 
 qint64 Calendar::CellBookingIds(int column, int row) const {

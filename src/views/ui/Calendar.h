@@ -35,7 +35,8 @@ public:
 
     // Starts on today with the first slips.
     void Setup();
-    // Reads the slips and days on screen again and redraws the grid.
+    // Reads the slips and days on screen again and redraws the grid. A failed read is told to the
+    // operator and leaves the grid as it was.
     void Refresh();
 
     // The slip columns shown.
@@ -55,6 +56,9 @@ protected:
 
 private:
     void buildControls();
+    // One read of what fits; false (after telling the operator once) when it failed.
+    bool read();
+    bool readFailed(const QString& error);
     // Days and slip columns the grid's present size can show whole.
     QSize fitNow() const;
     // After a resize: trim or extend what is shown, reading again only when more fits than was read.
@@ -79,5 +83,9 @@ private:
     int m_slipCount = 0;
     bool m_refreshed = false;
     bool m_fillSet = false;
+    bool m_failureShown = false;
+    // The first day and first slip of the picture on screen.
+    QDate m_shownDate;
+    int m_shownFirstSlip = 0;
     int m_wheelRest = 0;
 };

@@ -1,8 +1,8 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
-#include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
 #include "context/ui/PlainItemDelegate.h"
+#include "platform/ui/MessageBox.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
 
@@ -133,11 +133,19 @@ void SimpleCalendarPanel::RefreshSimpleCalendar() {
     if (m_ctx.hasDatabase() &&
         !SimpleCalendarDay::load(m_ctx.db(), dtCalendar->selectedDate(),
                                  SimpleCalendarDay::sortFromText(cboSimpleCalSort->currentText()), &lines, &error)) {
-        // An empty list rather than the "no reservations" line: the day may well have some.
-        m_model->setLines({});
+        // The list keeps the last day it could read, and the calendar and the sort go back to
+        // that day and order: an empty list or the "no reservations" line would say the day has
+        // none, and another day's lines under this date would be worse.
+        if (m_shownDate.isValid()) {
+            const QSignalBlocker quietCalendar(dtCalendar);
+            dtCalendar->setSelectedDate(m_shownDate);
+            cboSimpleCalSort->setCurrentIndex(m_shownSort);
+        }
         MessageBox::critical(this, QStringLiteral("The reservations of this date could not be read.\n\n") + error);
         return;
     }
+    m_shownDate = dtCalendar->selectedDate();
+    m_shownSort = cboSimpleCalSort->currentIndex();
     m_model->setLines(std::move(lines));
     if (m_model->rowCount() > 0) {
         const QModelIndex first = m_model->index(0, 0);
@@ -161,8 +169,10 @@ void SimpleCalendarPanel::focusCalendar() {
 }
 
 qint64 SimpleCalendarPanel::selectedBookingId() const {
-    const QModelIndex current = gArrivals->currentIndex();
-    return current.isValid() ? m_model->rowValue(current.row()) : -1;
+    // The row the operator sees highlighted, not the view's current row: a click on the empty
+    // space under the last line clears the highlight but leaves the current row where it was.
+    const QModelIndexList rows = gArrivals->selectionModel()->selectedRows();
+    return rows.size() == 1 ? m_model->rowValue(rows.first().row()) : -1;
 }
 
 bool SimpleCalendarPanel::checkSelection() {

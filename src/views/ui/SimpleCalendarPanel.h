@@ -25,7 +25,7 @@ public:
     QDate date() const;
     void focusCalendar();
 
-    // The booking of the grid's current row; -1 when that is the placeholder line or no row.
+    // The booking of the row shown selected; -1 when that is the placeholder line or no row is.
     qint64 selectedBookingId() const;
     SimpleCalendarModel* model() const { return m_model; }
 
@@ -48,6 +48,9 @@ private:
     // Set while a change of day is being handled, so that the click which made it does not
     // read the same day a second time.
     bool m_dayJustListed = false;
+    // The day and sort order of the list on screen (the last good read).
+    QDate m_shownDate;
+    int m_shownSort = 0;
     SimpleCalendarModel* m_model;
     QCalendarWidget* dtCalendar;
     QComboBox* cboSimpleCalSort;

@@ -2,10 +2,10 @@
 
 #include "booking/BookingStepStore.h"
 #include "booking/BookingText.h"
-#include "platform/Desktop.h"
-#include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "platform/Desktop.h"
 #include "platform/ui/LinkLabel.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
 
 frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWidget* parent)
     : QDialog(parent), m_ctx(context), m_bookingId(bookingId) {
@@ -91,6 +90,10 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
 }
 
 void frmBookingSummary::loadBooking() {
+    // Until the booking has been read there is nothing to edit or cancel: a free cell of the
+    // advanced calendar (booking 0) or a failed read must not send the opener to act on no booking.
+    cmdEdit->setEnabled(false);
+    cmdCancel->setEnabled(false);
     if (!m_ctx.hasDatabase())
         return;
     BookingConfirmation booking;
@@ -101,6 +104,8 @@ void frmBookingSummary::loadBooking() {
             MessageBox::critical(this, QStringLiteral("The booking could not be read.\n\n") + error);
         return;
     }
+    cmdEdit->setEnabled(true);
+    cmdCancel->setEnabled(true);
     txtBookingNotes->setPlainText(booking.notes);
     lblConfirmDates->setText(BookingText::confirmDates(booking.from, booking.to));
     lblConfirmAdultsChildren->setText(BookingText::confirmAdultsChildren(booking.adults, booking.children));

@@ -1,8 +1,8 @@
 #include "views/ui/frmFindBooking.h"
 
+#include "context/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "context/AppContext.h"
 #include "views/FindBooking.h"
 
 #include <QApplication>
@@ -153,8 +153,15 @@ void frmFindBooking::cmdOk_Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<FindBooking::Match> matches = FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
-                                                                  byDeparture ? m_dtDepart->date() : QDate());
+    QList<FindBooking::Match> matches;
+    QString error;
+    if (!FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
+                             byDeparture ? m_dtDepart->date() : QDate(), &matches, &error)) {
+        // The results of the last search stay: an empty list would say nothing matched.
+        QApplication::restoreOverrideCursor();
+        MessageBox::critical(this, QStringLiteral("The bookings could not be searched.\n\n") + error);
+        return;
+    }
     m_gres->setUpdatesEnabled(false);
     m_gres->clearContents();
     m_gres->setRowCount(int(matches.size()));
@@ -188,8 +195,10 @@ void frmFindBooking::expand() {
 }
 
 void frmFindBooking::cmdEditCustomer_Click() {
-    const int row = m_gres->currentRow();
-    const QTableWidgetItem* item = row >= 0 ? m_gres->item(row, 0) : nullptr;
+    // The line shown selected, not the grid's current cell, which stays behind when a click on
+    // the empty space under the last line clears the highlight.
+    const QModelIndexList rows = m_gres->selectionModel()->selectedRows();
+    const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
     const qint64 id = item ? item->data(Qt::UserRole).toLongLong() : 0;
     if (id == 0) {
         MessageBox::critical(this, QStringLiteral("No reservation has been selected. Select a reservation to to view "

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Database;
+
+// The automatic copies of db.mdb in the folder "backups" beside it. A copy is taken with the
+// engine's online backup, so it is whole even while the program (or a second copy of it) writes,
+// and it is checked before it counts. Kept: the daily copies of the last 14 days that had one and
+// the first copy of each of the last 12 months.
+//
+// Names: db-yyyy-MM-dd.mdb (daily), db-yyyy-MM.mdb (monthly), before-restore-yyyy-MM-dd-HHmmss.mdb
+// (the file as it was before a restore).
+class Backups {
+public:
+    static constexpr int KeepDaily = 14;
+    static constexpr int KeepMonthly = 12;
+
+    enum class Kind { Daily, Monthly, BeforeRestore };
+    struct Entry {
+        QString path;
+        Kind kind = Kind::Daily;
+        QDateTime taken; // from the name: the day (midnight) or the moment of a before-restore copy
+        // Counted from the copy; -1 when it could not be read (then `error` says why).
+        qint64 bookings = -1;
+        qint64 customers = -1;
+        QString error;
+    };
+
+    // <folder of the database file>/backups
+    static QString folderFor(const QString& databasePath);
+
+    // Today's copy, unless the folder already holds one for today: false with the reason when it
+    // could not be written or failed its check (nothing half-written is left behind). *made is
+    // the new file, empty when today's copy already existed. Old copies are pruned afterwards.
+    static bool makeDaily(Database& db, const QDate& today, QString* made = nullptr, QString* error = nullptr);
+
+    // Copies the open database into `target` (replaced only once the copy passed its check).
+    static bool copyTo(Database& db, const QString& target, QString* error = nullptr);
+    // "ok" from integrity_check, or false with the first problem it reports.
+    static bool check(const QString& path, QString* error = nullptr);
+
+    // The copies in the folder, newest first, with their counts of bookings and customers.
+    static QList<Entry> list(const QString& folder);
+
+    // Replaces the content of the open database with the backup's: the backup is checked first
+    // and the database as it was is kept as a before-restore copy (*kept). The engine's backup
+    // writes the pages under its own locks, so another copy of the program on the same file sees
+    // either the old or the restored data. The caller reopens its connection afterwards.
+    static bool restore(Database& db, const QString& backupPath, const QDateTime& now, QString* kept = nullptr,
+                        QString* error = nullptr);
+
+    // Removes the daily and monthly copies beyond those kept.
+    static void prune(const QString& folder);
+};
