@@ -2,8 +2,10 @@
 
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
+#include "data/UnicodeText.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -21,6 +23,20 @@ QString nextConnectionName() {
 QString describe(const QSqlError& e) {
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     return text.trimmed();
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another copy of the program kept the file for longer than the busy
+// timeout. Said in the operator's words; the command changed nothing.
+QString describeWrite(const QSqlError& e) {
+    const QString code = e.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        return QStringLiteral("The database is busy: another copy of the program is saving to it. Nothing was "
+                              "changed; please try again.");
+    return describe(e);
+}
+
+QString busyOption() {
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Database::kBusyTimeoutMs);
 }
 
 bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values) {
@@ -53,8 +69,7 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     // Without the create flag SQLite refuses a missing file instead of making an empty one.
-    if (!create)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setConnectOptions(create ? busyOption() : QStringLiteral("QSQLITE_OPEN_URI;") + busyOption());
     if (!create) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         url.setQuery(QStringLiteral("mode=rw"));
@@ -65,10 +80,40 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
             *error = describe(db.lastError());
         return nullptr;
     }
+    if (sqlite3* handle = result->handle()) {
+        if (!UnicodeText::install(handle, error))
+            return nullptr;
+    }
     return result;
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
+sqlite3* Database::handle() const {
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString Database::readOnlyMessage() {
+    return QStringLiteral("The database is read-only");
+}
+
+void Database::setBusyTimeout(int milliseconds) {
+    if (sqlite3* h = handle())
+        sqlite3_busy_timeout(h, milliseconds);
+}
+
+bool Database::refuseWrite(QString* error) {
+    if (!m_readOnly)
+        return false;
+    if (error)
+        *error = readOnlyMessage();
+    if (m_depth > 0)
+        m_failed = true;
+    return true;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         if (error)
@@ -95,17 +140,63 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
             return nullptr;
         }
     }
+    // A damaged page shows as wrong data long before it shows as an error; refuse it at the door.
+    // (quick_check reads every page but leaves out the slow comparison of each index with its table.)
+    {
+        Query check = db->query(QStringLiteral("PRAGMA quick_check(5)"));
+        QStringList problems;
+        while (check.next())
+            problems << check.value(0).toString();
+        if (!check.ok() || problems != QStringList{QStringLiteral("ok")}) {
+            if (error)
+                *error = QStringLiteral("The file is damaged: %1")
+                             .arg(check.ok() ? problems.join(QStringLiteral("; ")) : check.error());
+            return nullptr;
+        }
+    }
+    // SQLite opens a write-protected file for reading only; a folder that cannot be written
+    // holds no rollback journal, so nothing could be saved there either.
+    if (sqlite3* h = db->handle())
+        db->m_readOnly = sqlite3_db_readonly(h, "main") == 1;
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        db->m_readOnly = true;
     if (!SchemaUpgrade::bringUpToDate(*db, error))
         return nullptr;
+    const QString missing = Schema::missingColumn(*db);
+    if (!missing.isEmpty()) {
+        if (error)
+            *error = missing;
+        return nullptr;
+    }
+    // Links that name a booking or slip that is not there are refused from now on; the upgrade
+    // that added the keys ran without them, so that an older file keeps every row it had.
     db->tune();
+    QStringList notes;
+    if (db->m_readOnly)
+        notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+                     .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
+    QString detail;
+    if (!SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
+        if (error)
+            *error = detail;
+        return nullptr;
+    }
+    if (warnings)
+        *warnings = notes;
     return db;
 }
 
 void Database::tune() {
+    sqlite3* h = handle();
+    if (!h)
+        return;
     // A committed booking must survive a power cut, not only a crash of the program.
-    exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    sqlite3_exec(h, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     // A large marina's day and range reads touch many pages; keep them in memory (32 MB).
-    exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    sqlite3_exec(h, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The links' keys to their booking and slip hold on every connection (SQLite leaves them off
+    // unless asked, one connection at a time).
+    sqlite3_exec(h, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
@@ -155,11 +246,13 @@ Query Database::query(const QString& sql, const QVariantList& values) const {
 }
 
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
+    if (refuseWrite(error))
+        return false;
     QSqlQuery q(connection());
     if (prepareAndBind(q, sql, values))
         return true;
     if (error)
-        *error = describe(q.lastError());
+        *error = describeWrite(q.lastError());
     if (m_depth > 0)
         m_failed = true;
     return false;
@@ -296,6 +389,8 @@ bool Database::readIds(const QString& sql, const QVariantList& values, QList<qin
 }
 
 bool Database::insert(const QString& table, const ColumnValues& columns, qint64* newId, QString* error) {
+    if (refuseWrite(error))
+        return false;
     QStringList names, marks;
     QVariantList values;
     for (const auto& [column, value] : columns) {
@@ -310,7 +405,7 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
     QSqlQuery q(connection());
     if (!prepareAndBind(q, sql, values)) {
         if (error)
-            *error = describe(q.lastError());
+            *error = describeWrite(q.lastError());
         if (m_depth > 0)
             m_failed = true;
         return false;
@@ -324,11 +419,20 @@ bool Database::begin(QString* error) {
     if (m_depth++ > 0)
         return true;
     m_failed = false;
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
+    if (m_readOnly) {
         m_depth = 0;
         if (error)
-            *error = describe(db.lastError());
+            *error = readOnlyMessage();
+        return false;
+    }
+    // The write lock is taken at the start, waiting up to the busy timeout for another copy of the
+    // program. A deferred BEGIN would take it only at the first write, and SQLite cannot wait
+    // there (the two readers would wait for each other), so the command failed at once.
+    QSqlQuery q(connection());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_depth = 0;
+        if (error)
+            *error = describeWrite(q.lastError());
         return false;
     }
     return true;
@@ -348,7 +452,7 @@ bool Database::commit(QString* error) {
         return false;
     }
     if (!db.commit()) {
-        const QString message = describe(db.lastError());
+        const QString message = describeWrite(db.lastError());
         // SQLite may already have rolled the whole transaction back by itself; a failing
         // rollback then only means there is nothing left to undo.
         db.rollback();

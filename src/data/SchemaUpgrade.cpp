@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QSet>
+
 namespace {
 // Version 1: the slip links carry their booking's stay dates. Files made before the version was
 // kept may already have them.
@@ -25,11 +27,47 @@ bool toArrivalsIndex(Database& db, QString* error) {
                    error);
 }
 
+// Version 3: the links name their booking and slip by foreign keys, and triggers refuse a slip
+// held twice; customer names are indexed by the collation of every alphabet. SQLite adds a foreign
+// key only by building the table anew: the rows move over with their ids (and the next id stays
+// where it was), then the old table goes. The file is opened with the keys off until this has run,
+// so links that already break the rules move over too and are reported (see ruleBreaches)
+// instead of being lost.
+bool toLinkRules(Database& db, QString* error) {
+    for (const QString& trigger : Schema::linkTriggerNames())
+        if (!db.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger, {}, error))
+            return false;
+    QVariant sequence;
+    if (!db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'bookingslip'"), {}, &sequence, error))
+        return false;
+    const QStringList rebuild{
+        Schema::linkTable(QStringLiteral("bookingslip_rebuilt")),
+        QStringLiteral("INSERT INTO bookingslip_rebuilt (id, BookingID, SlipID, StayFrom, StayTo)"
+                       " SELECT id, BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id"),
+        QStringLiteral("DROP TABLE bookingslip"),
+        QStringLiteral("ALTER TABLE bookingslip_rebuilt RENAME TO bookingslip"),
+        QStringLiteral("DROP INDEX IF EXISTS customer_name"),
+        QStringLiteral("DROP INDEX IF EXISTS customer_first"),
+    };
+    for (const QString& statement : rebuild + Schema::linkIndexesAndTriggers() + Schema::customerNameIndexes())
+        if (!db.exec(statement, {}, error))
+            return false;
+    if (sequence.isValid() &&
+        !db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'bookingslip'"),
+                 {sequence.toLongLong()}, error))
+        return false;
+    return true;
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}};
+const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toLinkRules}};
+
+// Reports beyond this many are summed up in one line: the operator needs to know where to start,
+// not a list of thousands.
+const int kReportLimit = 20;
 static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
 } // namespace
 
@@ -66,6 +104,86 @@ bool bringUpToDate(Database& db, QString* error) {
         }
         version = step.version;
     }
+    return true;
+}
+bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
+    QStringList found;
+    // Links naming a booking or slip that is not there.
+    {
+        Query q = db.query(QStringLiteral(
+            "SELECT l.id, l.BookingID, l.SlipID, b.id IS NULL, s.id IS NULL FROM bookingslip AS l"
+            " LEFT JOIN booking AS b ON b.id = l.BookingID LEFT JOIN slip AS s ON s.id = l.SlipID"
+            " WHERE b.id IS NULL OR s.id IS NULL ORDER BY l.id LIMIT ?"),
+            {kReportLimit + 1});
+        while (q.next()) {
+            const QString link = q.value(0).toString();
+            if (q.value(3).toBool())
+                found << QStringLiteral("Slip link %1 names booking %2, which does not exist.")
+                             .arg(link, q.value(1).toString());
+            else
+                found << QStringLiteral("Booking %1 is linked to slip %2, which does not exist.")
+                             .arg(q.value(1).toString(), q.value(2).toString());
+        }
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+    }
+    // Slips held by two bookings at once. One pass over the links in slip and arrival order finds
+    // the stays that begin before an earlier stay of the same slip has ended; each is then matched
+    // with the bookings it meets under the booking rule.
+    QList<QList<QVariant>> suspects;
+    {
+        Query q = db.query(QStringLiteral(
+            "SELECT SlipID, BookingID, StayFrom, StayTo FROM (SELECT SlipID, BookingID, StayFrom, StayTo,"
+            " max(StayTo) OVER (PARTITION BY SlipID ORDER BY StayFrom, StayTo, BookingID, id"
+            " ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS EarlierEnd"
+            " FROM bookingslip WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL) WHERE StayFrom <= EarlierEnd"));
+        while (q.next() && suspects.size() <= kReportLimit * 4)
+            suspects.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+    }
+    QSet<QString> reported;
+    for (const QList<QVariant>& s : std::as_const(suspects)) {
+        if (found.size() > kReportLimit)
+            break;
+        const QString from = s[2].toString();
+        const QString to = s[3].toString();
+        Query q = db.query(QStringLiteral(
+            "SELECT DISTINCT l.BookingID, coalesce(slip.name, l.SlipID) FROM bookingslip AS l"
+            " LEFT JOIN slip ON slip.id = l.SlipID WHERE l.SlipID = ? AND l.BookingID <> ? AND"
+            " ((? >= l.StayFrom AND ? <= l.StayTo) OR (? >= l.StayFrom AND ? <= l.StayTo) OR"
+            " (l.StayFrom >= ? AND l.StayTo <= ?)) ORDER BY l.BookingID"),
+            {s[0], s[1], from, from, to, to, from, to});
+        while (q.next()) {
+            const qint64 a = std::min(q.value(0).toLongLong(), s[1].toLongLong());
+            const qint64 b = std::max(q.value(0).toLongLong(), s[1].toLongLong());
+            const QString pair = s[0].toString() + QLatin1Char(':') + QString::number(a) + QLatin1Char(':') +
+                                 QString::number(b);
+            if (reported.contains(pair))
+                continue;
+            reported.insert(pair);
+            found << QStringLiteral("Slip %1 is booked twice: bookings %2 and %3 overlap.")
+                         .arg(q.value(1).toString())
+                         .arg(a)
+                         .arg(b);
+        }
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+    }
+    if (found.size() > kReportLimit) {
+        found = found.mid(0, kReportLimit);
+        found << QStringLiteral("More records break these rules than are listed here.");
+    }
+    *breaches += found;
     return true;
 }
 } // namespace SchemaUpgrade

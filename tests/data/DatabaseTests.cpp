@@ -9,6 +9,24 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+// A file as the first versions of the program wrote it: links without their stay dates, keys or
+// rules, the name indexes in plain NOCASE order, no arrivals index.
+void makeVersionZero(Database& db) {
+    for (const QString& trigger : Schema::linkTriggerNames())
+        QVERIFY(db.exec("DROP TRIGGER " + trigger));
+    for (const char* statement :
+         {"PRAGMA foreign_keys = OFF", "DROP TABLE bookingslip",
+          "CREATE TABLE bookingslip (id INTEGER PRIMARY KEY AUTOINCREMENT, BookingID INTEGER, SlipID INTEGER)",
+          "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
+          "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)", "DROP INDEX customer_name",
+          "DROP INDEX customer_first", "CREATE INDEX customer_name ON customer (LastName, FirstName)",
+          "CREATE INDEX customer_first ON customer (FirstName, LastName)", "DROP INDEX booking_arrivals",
+          "PRAGMA user_version = 0"})
+        QVERIFY2(db.exec(statement), statement);
+}
+} // namespace
+
 class DatabaseTests : public QObject {
     Q_OBJECT
 private slots:
@@ -234,21 +252,19 @@ private slots:
         {
             auto db = Database::create(path);
             QVERIFY(db);
+            makeVersionZero(*db);
             QVERIFY(db->exec("INSERT INTO booking (id, FromDate, ToDate) VALUES (7, ?, ?)",
                              {"2024-05-01 09:00:00", "2024-05-04 14:00:00"}));
+            QVERIFY(db->exec("INSERT INTO slip (id, name) VALUES (1, 'A1'), (2, 'A2')"));
             QVERIFY(db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (7, 1), (7, 2), (99, 1)"));
-            // The links' table as older files hold it.
-            for (const char* statement :
-                 {"DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
-                  "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
-                  "ALTER TABLE bookingslip DROP COLUMN StayTo", "DROP INDEX booking_arrivals",
-                  "PRAGMA user_version = 0"})
-                QVERIFY2(db->exec(statement), statement);
         }
         for (int opening = 0; opening < 2; ++opening) {
             QString error;
-            auto db = Database::open(path, &error);
+            QStringList warnings;
+            auto db = Database::open(path, &error, &warnings);
             QVERIFY2(db, qPrintable(error));
+            // The link to a booking that is gone stays, and is reported at every opening.
+            QCOMPARE(warnings, QStringList{"Slip link 3 names booking 99, which does not exist."});
             QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::kCurrentVersion);
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
