@@ -20,19 +20,20 @@ QString nextConnectionName() {
     return QStringLiteral("berthwise-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString describe(const QSqlError& e) {
-    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return text.trimmed();
-}
-
 // SQLITE_BUSY and SQLITE_LOCKED: another copy of the program kept the file for longer than the busy
 // timeout. Said in the operator's words; the command changed nothing.
-QString describeWrite(const QSqlError& e) {
-    const QString code = e.nativeErrorCode();
-    if (code == QLatin1String("5") || code == QLatin1String("6"))
-        return QStringLiteral("The database is busy: another copy of the program is saving to it. Nothing was "
-                              "changed; please try again.");
-    return describe(e);
+const QString kBusy = QStringLiteral("The database is busy: another copy of the program is saving to it. Nothing was "
+                                     "changed; please try again.");
+
+bool isBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+QString describe(const QSqlError& e) {
+    if (isBusy(e.nativeErrorCode().toInt()))
+        return kBusy;
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return text.trimmed();
 }
 
 QString busyOption() {
@@ -104,10 +105,18 @@ void Database::setBusyTimeout(int milliseconds) {
 }
 
 bool Database::refuseWrite(QString* error) {
-    if (!m_readOnly)
+    QString reason;
+    if (m_readOnly) {
+        reason = readOnlyMessage();
+    } else if (m_depth > 0 && handle() && sqlite3_get_autocommit(handle())) {
+        // A full disk or an I/O error can make SQLite roll the whole transaction back by itself;
+        // a later statement of the command would then be saved on its own, half a command.
+        reason = QStringLiteral("The command was stopped by an earlier failure; nothing was saved.");
+    } else {
         return false;
+    }
     if (error)
-        *error = readOnlyMessage();
+        *error = reason;
     if (m_depth > 0)
         m_failed = true;
     return true;
@@ -252,7 +261,7 @@ bool Database::exec(const QString& sql, const QVariantList& values, QString* err
     if (prepareAndBind(q, sql, values))
         return true;
     if (error)
-        *error = describeWrite(q.lastError());
+        *error = describe(q.lastError());
     if (m_depth > 0)
         m_failed = true;
     return false;
@@ -372,7 +381,7 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
     }
     const bool ok = rc == SQLITE_DONE;
     if (!ok && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        *error = isBusy(rc) ? kBusy : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     statement->inUse = false;
@@ -405,7 +414,7 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
     QSqlQuery q(connection());
     if (!prepareAndBind(q, sql, values)) {
         if (error)
-            *error = describeWrite(q.lastError());
+            *error = describe(q.lastError());
         if (m_depth > 0)
             m_failed = true;
         return false;
@@ -432,7 +441,7 @@ bool Database::begin(QString* error) {
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_depth = 0;
         if (error)
-            *error = describeWrite(q.lastError());
+            *error = describe(q.lastError());
         return false;
     }
     return true;
@@ -452,7 +461,7 @@ bool Database::commit(QString* error) {
         return false;
     }
     if (!db.commit()) {
-        const QString message = describeWrite(db.lastError());
+        const QString message = describe(db.lastError());
         // SQLite may already have rolled the whole transaction back by itself; a failing
         // rollback then only means there is nothing left to undo.
         db.rollback();
