@@ -1,0 +1,78 @@
+#include "booking/WizardDriver.h"
+
+#include "booking/BookingStepStore.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+// What the operator sees when another copy of the program on the same file got there first.
+class SecondCopyTests : public QObject {
+    Q_OBJECT
+private slots:
+    void slipTakenMeanwhileIsRefusedAndTheListRefreshed() {
+        TestEnv env;
+        Clock::setNow(dt("2026-07-01 10:00:00"));
+        const qint64 a1 = env.addSlip("A1");
+        const qint64 a2 = env.addSlip("A2");
+        const qint64 a3 = env.addSlip("A3");
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.AddBooking();
+        wizard.next();
+        QCOMPARE(wizard.listed(), QStringList({"A1", "A2", "A3"}));
+        wizard.clickSlip("A1");
+        wizard.clickSlip("A2");
+
+        // The other copy, on its own connection: books A1 for a stay that begins the moment this
+        // one ends, and removes A3.
+        {
+            QString error;
+            auto other = Database::open(env.dbPath(), &error);
+            QVERIFY2(other, qPrintable(error));
+            const qint64 mine = wizard.wizard().bookingId();
+            const QString myEnd = other->scalar("SELECT ToDate FROM booking WHERE id = ?", {mine}).toString();
+            qint64 theirs = 0;
+            QVERIFY(other->insert("booking", {{"FromDate", myEnd}, {"ToDate", "2026-07-09 10:00:00"}}, &theirs));
+            QVERIFY(other->insert("bookingslip", {{"BookingID", theirs}, {"SlipID", a1}}));
+            QVERIFY(other->exec("DELETE FROM slip WHERE id = ?", {a3}));
+        }
+
+        wizard.next();
+        QCOMPARE(MessageBox::texts(),
+                 QStringList{"Another reservation has just booked slip A1 for these dates.\nNothing was saved. The list "
+                             "of available slips has been refreshed; please choose again."});
+        // Still on the slips step, with the list as it is now; nothing of the step was written.
+        QCOMPARE(wizard.wizard().currentStep(), 1);
+        QCOMPARE(wizard.listed(), QStringList({"A2"}));
+        QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE BookingID = ?", {wizard.wizard().bookingId()})
+                     .toInt(),
+                 0);
+        MessageBox::clearLog();
+        wizard.clickSlip("A2");
+        wizard.next();
+        QCOMPARE(wizard.wizard().currentStep(), 2);
+        QCOMPARE(env.db().scalar("SELECT group_concat(SlipID) FROM bookingslip WHERE BookingID = ?",
+                                 {wizard.wizard().bookingId()})
+                     .toLongLong(),
+                 a2);
+        QVERIFY(MessageBox::unexpected().isEmpty());
+    }
+
+    // A slip removed by the other copy is refused the same way.
+    void slipRemovedMeanwhileIsRefused() {
+        TestEnv env;
+        const qint64 a1 = env.addSlip("A1");
+        const qint64 booking = env.addBooking(0, dt("2026-07-01 09:00:00"), dt("2026-07-02 14:00:00"));
+        QVERIFY(env.db().exec("DELETE FROM slip WHERE id = ?", {a1}));
+        QString error;
+        bool changed = false;
+        QVERIFY(!BookingStepStore::saveSlips(env.db(), booking, {a1}, &error, &changed));
+        QVERIFY(changed);
+        QVERIFY2(error.startsWith("A slip that was chosen has been removed from the marina."), qPrintable(error));
+    }
+};
+BW_TEST(SecondCopyTests)
+#include "SecondCopyTests.moc"
