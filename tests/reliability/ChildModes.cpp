@@ -28,8 +28,9 @@ void say(const QString& line) {
 }
 
 qint64 randomBooking(Database& db, QRandomGenerator& random) {
-    return db.scalar("SELECT id FROM booking ORDER BY id LIMIT 1 OFFSET ?",
-                     {random.bounded(qMax<qint64>(1, db.scalar("SELECT count(*) FROM booking").toLongLong()))})
+    return db
+        .scalar("SELECT id FROM booking ORDER BY id LIMIT 1 OFFSET ?",
+                {random.bounded(qMax<qint64>(1, db.scalar("SELECT count(*) FROM booking").toLongLong()))})
         .toLongLong();
 }
 

@@ -20,8 +20,8 @@ namespace {
 struct World {
     qint64 a1, a2, a3, a4;
     qint64 ann;
-    qint64 booked;  // Ann's, on A1 and A2
-    qint64 other;   // on A3, the days before
+    qint64 booked; // Ann's, on A1 and A2
+    qint64 other;  // on A3, the days before
     qint64 unbooked;
 };
 
@@ -36,8 +36,8 @@ World makeWorld(TestEnv& env, int padding = 0) {
     w.a3 = env.addSlip("A3");
     w.a4 = env.addSlip("A4");
     w.ann = env.addCustomer("Ann", "Lee", {{"Address1", pad}});
-    w.booked = env.addBooking(w.ann, dt("2026-07-10 09:00:00"), dt("2026-07-12 14:00:00"), {w.a1, w.a2},
-                              {{"Notes", pad}});
+    w.booked =
+        env.addBooking(w.ann, dt("2026-07-10 09:00:00"), dt("2026-07-12 14:00:00"), {w.a1, w.a2}, {{"Notes", pad}});
     w.other = env.addBooking(0, dt("2026-07-07 09:00:00"), dt("2026-07-09 14:00:00"), {w.a3}, {{"Notes", pad}});
     w.unbooked = env.addBooking(0, dt("2026-08-01 09:00:00"), dt("2026-08-03 14:00:00"), {}, {{"Notes", pad}});
     return w;
@@ -57,9 +57,8 @@ QList<Command> commands() {
          }},
         {"dates step, dropping a slip now held",
          [](Database& db, const World& w, QString* e) {
-             return BookingStepStore::saveDates(db, w.other, {"Jo", dt("2026-07-08 09:00:00"),
-                                                              dt("2026-07-11 14:00:00"), QString()},
-                                                e);
+             return BookingStepStore::saveDates(
+                 db, w.other, {"Jo", dt("2026-07-08 09:00:00"), dt("2026-07-11 14:00:00"), QString()}, e);
          }},
         {"slips step",
          [](Database& db, const World& w, QString* e) {
@@ -101,11 +100,12 @@ void failWriteNumber(Database& db, int n) {
         for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
             const QString name = QStringLiteral("inject_%1_%2").arg(table, op);
             QVERIFY(db.exec("DROP TRIGGER IF EXISTS temp." + name));
-            QVERIFY(db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON main.%3 BEGIN"
-                                           " UPDATE injected SET left = left - 1;"
-                                           " SELECT RAISE(ABORT, 'injected failure') WHERE (SELECT left FROM injected) <= 0;"
-                                           " END")
-                                .arg(name, op, table)));
+            QVERIFY(db.exec(
+                QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON main.%3 BEGIN"
+                               " UPDATE injected SET left = left - 1;"
+                               " SELECT RAISE(ABORT, 'injected failure') WHERE (SELECT left FROM injected) <= 0;"
+                               " END")
+                    .arg(name, op, table)));
         }
     }
 }

@@ -44,9 +44,8 @@ private slots:
             }
         }
         for (int round = 0; round < rounds; ++round)
-            QVERIFY2(winners.value(round) == 1, qPrintable(QStringLiteral("round %1: %2 winners")
-                                                               .arg(round)
-                                                               .arg(winners.value(round))));
+            QVERIFY2(winners.value(round) == 1,
+                     qPrintable(QStringLiteral("round %1: %2 winners").arg(round).arg(winners.value(round))));
         QCOMPARE(env.count("booking"), 2 * rounds);
         QCOMPARE(env.count("bookingslip"), rounds);
         QStringList breaches;

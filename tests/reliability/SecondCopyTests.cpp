@@ -41,24 +41,44 @@ private slots:
         }
 
         wizard.next();
-        QCOMPARE(MessageBox::texts(),
-                 QStringList{"Another reservation has just booked slip A1 for these dates.\nNothing was saved. The list "
-                             "of available slips has been refreshed; please choose again."});
+        QCOMPARE(
+            MessageBox::texts(),
+            QStringList{"Another reservation has just booked slip A1 for these dates.\nNothing was saved. The list "
+                        "of available slips has been refreshed; please choose again."});
         // Still on the slips step, with the list as it is now; nothing of the step was written.
         QCOMPARE(wizard.wizard().currentStep(), 1);
         QCOMPARE(wizard.listed(), QStringList({"A2"}));
-        QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE BookingID = ?", {wizard.wizard().bookingId()})
+        QCOMPARE(env.db()
+                     .scalar("SELECT count(*) FROM bookingslip WHERE BookingID = ?", {wizard.wizard().bookingId()})
                      .toInt(),
                  0);
         MessageBox::clearLog();
         wizard.clickSlip("A2");
         wizard.next();
         QCOMPARE(wizard.wizard().currentStep(), 2);
-        QCOMPARE(env.db().scalar("SELECT group_concat(SlipID) FROM bookingslip WHERE BookingID = ?",
-                                 {wizard.wizard().bookingId()})
+        QCOMPARE(env.db()
+                     .scalar("SELECT group_concat(SlipID) FROM bookingslip WHERE BookingID = ?",
+                             {wizard.wizard().bookingId()})
                      .toLongLong(),
                  a2);
         QVERIFY(MessageBox::unexpected().isEmpty());
+    }
+
+    // A file written before the database refused double bookings still opens; the main window
+    // names the records in one message.
+    void olderFileWithBreachesOpensAndSaysWhich() {
+        TestEnv env;
+        env.allowRuleBreaches();
+        const qint64 a1 = env.addSlip("A1");
+        env.addBooking(0, dt("2026-07-10 09:00:00"), dt("2026-07-12 14:00:00"), {a1});
+        env.addBooking(0, dt("2026-07-12 14:00:00"), dt("2026-07-13 14:00:00"), {a1});
+        env.addBooking(0, dt("2026-07-20 09:00:00"), dt("2026-07-21 14:00:00"), {a1, 77});
+        env.context().setDatabase(nullptr);
+        env.startMain();
+        QCOMPARE(MessageBox::texts(), QStringList{"Booking 3 is linked to slip 77, which does not exist.\n"
+                                                  "Slip A1 is booked twice: bookings 1 and 2 overlap."});
+        QCOMPARE(MessageBox::log().first().icon, MessageBox::Exclamation);
+        MessageBox::clearLog();
     }
 
     // A slip removed by the other copy is refused the same way.
