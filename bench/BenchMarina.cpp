@@ -1,5 +1,7 @@
 #include "BenchMarina.h"
 
+#include "data/UnicodeText.h"
+
 #include <sqlite3.h>
 
 #include "BenchConfig.h"
@@ -142,8 +144,11 @@ ScratchMarina::ScratchMarina(const BenchMarina& source) {
 }
 
 int openFloor(const char* path, sqlite3** db) {
-    const int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The name order and LIKE of the program's connection: its statements need them.
+    if (rc == SQLITE_OK && !UnicodeText::install(*db))
+        rc = SQLITE_ERROR;
     return rc;
 }
