@@ -1,5 +1,6 @@
 #include "BenchMarina.h"
 
+#include "data/SchemaUpgrade.h"
 #include "data/UnicodeText.h"
 
 #include <sqlite3.h>
@@ -15,18 +16,24 @@
 
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
-// measures a file made by an older generator.
-const char* const kGeneratorVersion = "g4";
+// measures a file made by an older generator. The file's format version is part of the name too:
+// opening a kept file upgrades it, and a build of another format must not find it changed.
+const char* const kGeneratorVersion = "g5";
 
 QString keyOf(const MarinaPlan& plan) {
-    return QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
-        .arg(QLatin1String(kGeneratorVersion))
-        .arg(plan.slips)
-        .arg(plan.customers)
-        .arg(plan.bookings)
-        .arg(plan.firstDay.toString(Qt::ISODate))
-        .arg(plan.years)
-        .arg(plan.seed);
+    QString key = QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
+                      .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::kCurrentVersion))
+                      .arg(plan.slips)
+                      .arg(plan.customers)
+                      .arg(plan.bookings)
+                      .arg(plan.firstDay.toString(Qt::ISODate))
+                      .arg(plan.years)
+                      .arg(plan.seed);
+    if (plan.yearStays > 0)
+        key += QStringLiteral("-%1yearstays").arg(plan.yearStays);
+    if (plan.longStayYears > 0)
+        key += QStringLiteral("-%1ystay").arg(plan.longStayYears);
+    return key;
 }
 
 // A finished file holds exactly the rows asked for and no slip held by two bookings at one
@@ -99,6 +106,28 @@ MarinaPlan BenchMarina::standardPlan() {
     return plan;
 }
 
+MarinaPlan BenchMarina::seasonalPlan() {
+    MarinaPlan plan = standardPlan();
+    plan.yearStays = 5;
+    return plan;
+}
+
+MarinaPlan BenchMarina::smallPlan() {
+    MarinaPlan plan = standardPlan();
+    plan.bookings /= 10;
+    plan.years = 1;
+    return plan;
+}
+
+MarinaPlan BenchMarina::hugePlan() {
+    MarinaPlan plan = standardPlan();
+    plan.bookings *= 10;
+    plan.years = 100;
+    plan.yearStays = 5;
+    plan.longStayYears = 20;
+    return plan;
+}
+
 namespace {
 // Never destroyed by itself: the connections must close while Qt's list of connections still
 // exists, which a static of ours, made before the first connection, would outlive.
@@ -144,7 +173,11 @@ ScratchMarina::ScratchMarina(const BenchMarina& source) {
 }
 
 int openFloor(const char* path, sqlite3** db) {
-    int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READONLY, nullptr);
+    // The mode of the program's own connection (Qt's driver opens read-write, without the
+    // library's mutexes and with a private cache); a read-only or serialized connection pays
+    // for locking the program does not.
+    int rc =
+        sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     // The name order and LIKE of the program's connection: its statements need them.

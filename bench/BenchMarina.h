@@ -27,6 +27,13 @@ struct BenchMarina {
 
     // BenchConfig's sizes (tiny with --tiny): three years of bookings from 2024-01-01, seed 1.
     static MarinaPlan standardPlan();
+    // The standard marina with five seasonal berths (365-night stays around its middle).
+    static MarinaPlan seasonalPlan();
+    // A tenth of the bookings over one year: the same stays per slip and day as the standard one.
+    static MarinaPlan smallPlan();
+    // Ten times the bookings over a hundred years (again the same stays per slip and day), with
+    // five seasonal berths and one stay of twenty years around the middle.
+    static MarinaPlan hugePlan();
     // The marina of a plan, generated on the first call for it.
     static BenchMarina& get(const MarinaPlan& plan);
     static BenchMarina& standard() { return get(standardPlan()); }
@@ -45,6 +52,7 @@ struct ScratchMarina {
     QString error;
 };
 
-// Opens a marina read-only for a floor, with the same page cache the program gives its own
-// connection, so that both sides read from memory alike. Returns sqlite3_open_v2's code.
+// Opens a marina for a floor in the program's connection mode, with the same page cache the
+// program gives its own connection, so that both sides read from memory alike. Returns
+// sqlite3_open_v2's code.
 int openFloor(const char* path, sqlite3** db);

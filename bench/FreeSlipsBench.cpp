@@ -1,57 +1,72 @@
-// The slips step of the booking wizard: listing the slips free for a one-week stay and filling
-// the grid with them, beside its floor: the same free set read with the raw sqlite3 C API by the
-// best statement form (one statement, the busy set excluded inside it, arrivals bounded by the
-// longest stay).
+// The slips step of the booking wizard: the slips free for a booking's week-long stay listed and
+// the grid filled and drawn, beside its floor, on the marinas of the day list's bench.
+//
+// Floor: the same free slips, in the slip table's order, with the booking's own slips marked,
+// read with the raw sqlite3 C API in the best form we know: the stay index gives the links whose
+// stay meets the week, each tested against its booking's dates by the blocking rule; their slip
+// ids go into a bitmap; one pass over the slip table keeps the slips not in it (lengths read as
+// doubles and written in their shortest form by std::to_chars). Then the grid's
+// visible rows drawn plainly with QPainter (six texts each) into an image of the grid's size.
+// Statements prepared once; connection in the program's mode (openFloor).
+//
+// The booking is an existing one of the marina (seven nights, the first arriving on or after the
+// middle day; on a tiny marina whichever arrives first from then), as when the operator edits it: nothing is written,
+// so no scratch copy is needed.
 #include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
+#include "data/SqlDateTime.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cmath>
+#include <charconv>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct FreeSlipsMarina {
-    // The wizard adds a booking row: a scratch copy keeps the shared marina as generated.
-    ScratchMarina scratch{BenchMarina::standard()};
-    qint64 bookingId = 0;
-    // A week in the middle of the generated years, when the marina is busiest with old and
-    // new stays around it.
-    const QString from = QStringLiteral("2025-07-01 09:00:00");
-    const QString to = QStringLiteral("2025-07-08 14:00:00");
+enum class Kind { Main, Seasonal, Small, Huge };
 
-    FreeSlipsMarina() {
-        // The booking in the wizard: a new row for that week, as Add Booking and the dates step
-        // leave it.
-        if (scratch.db && !scratch.db->insert(QStringLiteral("booking"), {{"FromDate", from}, {"ToDate", to}},
-                                              &bookingId, &scratch.error))
-            scratch.db.reset();
+const BenchMarina& marina(Kind kind) {
+    switch (kind) {
+    case Kind::Seasonal:
+        return BenchMarina::get(BenchMarina::seasonalPlan());
+    case Kind::Small:
+        return BenchMarina::get(BenchMarina::smallPlan());
+    case Kind::Huge:
+        return BenchMarina::get(BenchMarina::hugePlan());
+    case Kind::Main:
+        break;
     }
-};
-
-FreeSlipsMarina& marina() {
-    static FreeSlipsMarina m;
-    return m;
+    return BenchMarina::standard();
 }
 
-std::set<qint64> ids(const QList<FreeSlip>& slips) {
-    std::set<qint64> result;
-    for (const FreeSlip& s : slips)
-        result.insert(s.id);
-    return result;
+qint64 weekLongBooking(const BenchMarina& m) {
+    // Found once per marina: the benchmark library runs each benchmark several times.
+    static std::map<QString, qint64> found;
+    const auto known = found.find(m.path);
+    if (known != found.end())
+        return known->second;
+    return found[m.path] =
+               m.db->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? ORDER BY julianday(ToDate) - "
+                                           "julianday(FromDate) BETWEEN 7 AND 8 DESC, FromDate LIMIT 1"),
+                            {SqlDateTime::dayStart(m.middleDay())})
+                   .toLongLong();
 }
 
-void BM_FreeSlips_Wizard(benchmark::State& state) {
-    FreeSlipsMarina& m = marina();
-    if (!m.scratch.db) {
-        state.SkipWithError(qPrintable(m.scratch.error));
+void BM_FreeSlips_Wizard(benchmark::State& state, Kind kind) {
+    const BenchMarina& m = marina(kind);
+    const qint64 booking = m.db ? weekLongBooking(m) : 0;
+    if (booking == 0) {
+        state.SkipWithError("no marina or no week-long booking");
         return;
     }
     SlipGrid grid;
@@ -59,7 +74,7 @@ void BM_FreeSlips_Wizard(benchmark::State& state) {
     grid.show();
     for (auto _ : state) {
         QList<FreeSlip> slips;
-        if (!SlipAvailability::listFreeSlips(*m.scratch.db, m.bookingId, &slips)) {
+        if (!SlipAvailability::listFreeSlips(*m.db, booking, &slips)) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -67,96 +82,161 @@ void BM_FreeSlips_Wizard(benchmark::State& state) {
         grid.viewport()->repaint();
     }
     state.counters["free"] = grid.slipModel()->rowCount();
+    state.counters["bookings"] = double(m.plan.bookings);
 }
-BENCHMARK(BM_FreeSlips_Wizard)->Unit(benchmark::kMillisecond);
 
 struct FloorSlip {
     sqlite3_int64 id;
-    std::string name, rail, length, width, power, notes;
-    bool selected;
+    std::string name, length, width, notes;
+    bool rail, power, selected;
 };
 
-void BM_FreeSlips_Floor(benchmark::State& state) {
-    FreeSlipsMarina& m = marina();
-    if (!m.scratch.db) {
-        state.SkipWithError(qPrintable(m.scratch.error));
-        return;
-    }
-    sqlite3* db = nullptr;
-    if (openFloor(m.scratch.path.toUtf8().constData(), &db) != SQLITE_OK) {
-        state.SkipWithError("cannot open the generated marina");
-        sqlite3_close(db);
-        return;
-    }
-    const char* stayLengths = "SELECT (SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking),"
-                              " (SELECT min(julianday(ToDate) - julianday(FromDate)) FROM booking)";
-    const char* freeSlips =
-        "SELECT id, name, israilslip, length, width, haspower, notes FROM slip WHERE id NOT IN ("
-        " SELECT bookingslip.SlipID FROM booking, bookingslip WHERE booking.id <> ?1"
-        " AND bookingslip.BookingID = booking.id"
-        " AND booking.FromDate >= datetime(?2, '-' || ?4 || ' seconds')"
-        " AND booking.FromDate <= datetime(?3, '+' || ?5 || ' seconds')"
-        " AND ((?2 >= booking.FromDate AND ?2 <= booking.ToDate) OR (?3 >= booking.FromDate AND ?3 <= booking.ToDate)"
-        " OR (booking.FromDate >= ?2 AND booking.ToDate <= ?3)))";
-    const char* own = "SELECT slipid FROM bookingslip WHERE bookingid = ?1";
-    sqlite3_stmt *lengths = nullptr, *list = nullptr, *mine = nullptr;
-    if (sqlite3_prepare_v2(db, stayLengths, -1, &lengths, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, freeSlips, -1, &list, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, own, -1, &mine, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_finalize(lengths);
-        sqlite3_finalize(list);
-        sqlite3_finalize(mine);
-        sqlite3_close(db);
-        return;
-    }
-    const QByteArray from = m.from.toUtf8(), to = m.to.toUtf8();
-    std::vector<FloorSlip> slips;
-    auto text = [](sqlite3_stmt* s, int c) {
+// A REAL as its shortest decimal form (12.5, 12), as the grid shows it; anything else as text.
+std::string number(sqlite3_stmt* s, int c) {
+    if (sqlite3_column_type(s, c) != SQLITE_FLOAT) {
         const unsigned char* t = sqlite3_column_text(s, c);
         return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(s, c))) : std::string();
-    };
+    }
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, sqlite3_column_double(s, c));
+    return std::string(digits, result.ptr);
+}
+
+std::string text(sqlite3_stmt* s, int c) {
+    const unsigned char* t = sqlite3_column_text(s, c);
+    return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(s, c))) : std::string();
+}
+
+struct Statements {
+    sqlite3_stmt *stay = nullptr, *busy = nullptr, *slips = nullptr, *own = nullptr;
+    ~Statements() {
+        for (sqlite3_stmt* s : {stay, busy, slips, own})
+            sqlite3_finalize(s);
+    }
+};
+
+// Minutes from 2000-01-01 of a stored date-time, the stay index's axis.
+sqlite3_int64 minuteOf(const std::string& stored) {
+    const QDateTime t = SqlDateTime::fromSql(QString::fromStdString(stored));
+    return QDate(2000, 1, 1).daysTo(t.date()) * 1440 + t.time().hour() * 60 + t.time().minute();
+}
+
+void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
+    const BenchMarina& m = marina(kind);
+    const qint64 booking = m.db ? weekLongBooking(m) : 0;
+    sqlite3* db = nullptr;
+    if (booking == 0 || openFloor(m.path.toUtf8().constData(), &db) != SQLITE_OK) {
+        state.SkipWithError("cannot open the marina");
+        sqlite3_close(db);
+        return;
+    }
+    Statements st;
+    const bool prepared =
+        sqlite3_prepare_v2(db, "SELECT FromDate, ToDate FROM booking WHERE id = ?1", -1, &st.stay, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT l.SlipID FROM bookingslip_stay AS r CROSS JOIN bookingslip AS l CROSS JOIN booking "
+                           "AS b WHERE r.lo <= ?1 AND r.hi >= ?2 AND l.id = r.id AND b.id = l.BookingID AND b.id <> ?3 "
+                           "AND ((?4 >= b.FromDate AND ?4 <= b.ToDate) OR (?5 >= b.FromDate AND ?5 <= b.ToDate) "
+                           "OR (b.FromDate >= ?4 AND b.ToDate <= ?5))",
+                           -1, &st.busy, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT id, name, israilslip, length, width, haspower, notes FROM slip", -1, &st.slips,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT SlipID FROM bookingslip WHERE BookingID = ?1", -1, &st.own, nullptr) ==
+            SQLITE_OK;
+    if (!prepared) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    SlipGrid shape; // only for the size, columns and font the floor draws with
+    shape.resize(900, 500);
+    shape.show();
+    QImage image(shape.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const int rowHeight = shape.verticalHeader()->defaultSectionSize();
+    std::vector<int> edges;
+    for (int c = 0; c < shape.model()->columnCount(); ++c)
+        edges.push_back(shape.columnViewportPosition(c));
+    edges.push_back(shape.viewport()->width());
+
+    std::vector<FloorSlip> slips;
+    std::vector<bool> busy, own;
     for (auto _ : state) {
-        sqlite3_reset(lengths);
-        sqlite3_step(lengths);
-        const sqlite3_int64 longest =
-            sqlite3_int64(std::ceil(std::max(0.0, sqlite3_column_double(lengths, 0)) * 86400)) + 1;
-        const sqlite3_int64 backwards =
-            sqlite3_int64(std::ceil(std::max(0.0, -sqlite3_column_double(lengths, 1)) * 86400)) + 1;
-        std::set<sqlite3_int64> selected;
-        sqlite3_reset(mine);
-        sqlite3_bind_int64(mine, 1, m.bookingId);
-        while (sqlite3_step(mine) == SQLITE_ROW)
-            selected.insert(sqlite3_column_int64(mine, 0));
-        sqlite3_reset(list);
-        sqlite3_bind_int64(list, 1, m.bookingId);
-        sqlite3_bind_text(list, 2, from.constData(), int(from.size()), SQLITE_STATIC);
-        sqlite3_bind_text(list, 3, to.constData(), int(to.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(list, 4, longest);
-        sqlite3_bind_int64(list, 5, backwards);
+        sqlite3_reset(st.stay);
+        sqlite3_bind_int64(st.stay, 1, booking);
+        if (sqlite3_step(st.stay) != SQLITE_ROW)
+            break;
+        const std::string from = text(st.stay, 0), to = text(st.stay, 1);
+        busy.assign(busy.size(), false);
+        own.assign(own.size(), false);
+        auto mark = [](std::vector<bool>& bits, sqlite3_int64 id) {
+            if (id < 0)
+                return;
+            if (size_t(id) >= bits.size())
+                bits.resize(size_t(id) + 1, false);
+            bits[size_t(id)] = true;
+        };
+        sqlite3_reset(st.busy);
+        sqlite3_bind_int64(st.busy, 1, minuteOf(to) + 1);
+        sqlite3_bind_int64(st.busy, 2, minuteOf(from));
+        sqlite3_bind_int64(st.busy, 3, booking);
+        sqlite3_bind_text(st.busy, 4, from.data(), int(from.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st.busy, 5, to.data(), int(to.size()), SQLITE_STATIC);
+        while (sqlite3_step(st.busy) == SQLITE_ROW)
+            mark(busy, sqlite3_column_int64(st.busy, 0));
+        sqlite3_reset(st.own);
+        sqlite3_bind_int64(st.own, 1, booking);
+        while (sqlite3_step(st.own) == SQLITE_ROW)
+            mark(own, sqlite3_column_int64(st.own, 0));
         slips.clear();
-        while (sqlite3_step(list) == SQLITE_ROW) {
-            const sqlite3_int64 id = sqlite3_column_int64(list, 0);
-            slips.push_back({id, text(list, 1), text(list, 2), text(list, 3), text(list, 4), text(list, 5),
-                             text(list, 6), selected.count(id) > 0});
+        sqlite3_reset(st.slips);
+        while (sqlite3_step(st.slips) == SQLITE_ROW) {
+            const sqlite3_int64 id = sqlite3_column_int64(st.slips, 0);
+            if (id >= 0 && size_t(id) < busy.size() && busy[size_t(id)])
+                continue;
+            slips.push_back({id, text(st.slips, 1), number(st.slips, 3), number(st.slips, 4), text(st.slips, 6),
+                             sqlite3_column_int64(st.slips, 2) != 0, sqlite3_column_int64(st.slips, 5) != 0,
+                             id >= 0 && size_t(id) < own.size() && own[size_t(id)]});
         }
-        benchmark::DoNotOptimize(slips.data());
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        p.setFont(shape.font());
+        for (size_t row = 0; row < slips.size() && int(row) * rowHeight < image.height(); ++row) {
+            const FloorSlip& s = slips[row];
+            const QRect line(0, int(row) * rowHeight, image.width(), rowHeight);
+            if (s.selected)
+                p.fillRect(line, QColor(0, 0, 128));
+            const QString texts[6] = {QString::fromStdString(s.name),
+                                      s.rail ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                      QString::fromStdString(s.length),
+                                      QString::fromStdString(s.width),
+                                      s.power ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                      QString::fromStdString(s.notes)};
+            for (size_t c = 0; c < 6 && c + 1 < edges.size(); ++c)
+                p.drawText(QRect(edges[c], line.y(), edges[c + 1] - edges[c], rowHeight), Qt::AlignCenter, texts[c]);
+        }
     }
     state.counters["free"] = double(slips.size());
-
-    // The floor must be the same free set as the program's, or the comparison means nothing.
-    QList<FreeSlip> program;
-    SlipAvailability::listFreeSlips(*m.scratch.db, m.bookingId, &program);
-    std::set<qint64> floorIds;
-    for (const FloorSlip& s : slips)
-        floorIds.insert(s.id);
-    if (floorIds != ids(program))
-        state.SkipWithError("the floor's free set differs from the program's");
-    sqlite3_finalize(lengths);
-    sqlite3_finalize(list);
-    sqlite3_finalize(mine);
+    state.counters["bookings"] = double(m.plan.bookings);
     sqlite3_close(db);
+
+    // The floor must be the program's free set, in its order, with the same slips selected.
+    QList<FreeSlip> program;
+    SlipAvailability::listFreeSlips(*m.db, booking, &program);
+    bool same = program.size() == qsizetype(slips.size());
+    for (qsizetype i = 0; same && i < program.size(); ++i)
+        same = program.at(i).id == slips[size_t(i)].id && program.at(i).selected == slips[size_t(i)].selected;
+    if (!same)
+        state.SkipWithError("the floor's free slips differ from the program's");
 }
-BENCHMARK(BM_FreeSlips_Floor)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_CAPTURE(BM_FreeSlips_Wizard, 200k, Kind::Main)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Floor, 200k, Kind::Main)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Wizard, 200k_seasonal, Kind::Seasonal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Floor, 200k_seasonal, Kind::Seasonal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Wizard, 20k_1year, Kind::Small)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Floor, 20k_1year, Kind::Small)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Wizard, 2M_100years, Kind::Huge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeSlips_Floor, 2M_100years, Kind::Huge)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,14 @@
 
 #include "data/SqlDateTime.h"
 #include "data/Database.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QLocale>
+
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,20 @@ bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 sl
 SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, qint64 bookingId, const QString& from,
                                                                  const QString& to) {
     Statement s;
+    if (StayIndex::present(db)) {
+        // The links whose stay box meets from..to, whatever the longest stay; the blocking rule
+        // then decides on the booking's own dates. Every link the rule blocks lies in the box:
+        // its stay meets from..to.
+        qint64 upper = 0, lower = 0;
+        StayIndex::span(from, to, &upper, &lower);
+        s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM bookingslip_stay AS r CROSS JOIN bookingslip"
+                               " CROSS JOIN booking WHERE r.lo <= ? AND r.hi >= ? AND bookingslip.id = r.id"
+                               " AND booking.id = bookingslip.BookingID AND booking.id <> ? AND ");
+        s.values << upper << lower << bookingId;
+        s.sql += kBlocks;
+        s.values += blockValues(from, to);
+        return s;
+    }
     s.sql = QStringLiteral("SELECT DISTINCT bookingslip.SlipID FROM booking, bookingslip"
                            " WHERE booking.id <> ? AND bookingslip.BookingID = booking.id AND ");
     s.values << bookingId;
@@ -65,15 +84,8 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
 bool SlipAvailability::busySlips(Database& db, qint64 bookingId, const QString& from, const QString& to,
                                  QSet<qint64>* busy, QString* error) {
     const Statement s = busySlipsStatement(db, bookingId, from, to);
-    Query q = db.query(s.sql, s.values);
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return false;
-    }
-    while (q.next())
-        busy->insert(q.value(0).toLongLong());
-    return true;
+    return db.forEachRow(
+        s.sql, s.values, [busy](const RowView& row) { busy->insert(row.int64(0)); }, error);
 }
 
 void SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to) {
@@ -98,30 +110,61 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
         return false;
 
     QSet<qint64> own;
-    Query mine = db.query(QStringLiteral("SELECT slipid FROM bookingslip WHERE bookingid = ?"), {bookingId});
-    while (mine.next())
-        own.insert(mine.value(0).toLongLong());
-
-    Query q = db.query(QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes FROM slip"));
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
+    if (!db.forEachRow(
+            QStringLiteral("SELECT slipid FROM bookingslip WHERE bookingid = ?"), {bookingId},
+            [&own](const RowView& row) { own.insert(row.int64(0)); }, error))
         return false;
-    }
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (busy.contains(id))
-            continue;
-        FreeSlip slip;
-        slip.id = id;
-        slip.name = q.value(1).isNull() ? QString() : q.value(1).toString();
-        slip.railSlip = q.value(2).toBool();
-        slip.length = q.value(3).isNull() ? QString() : q.value(3).toString();
-        slip.width = q.value(4).isNull() ? QString() : q.value(4).toString();
-        slip.power = q.value(5).toBool();
-        slip.notes = q.value(6).isNull() ? QString() : q.value(6).toString();
-        slip.selected = own.contains(id);
-        slips->append(std::move(slip));
-    }
-    return true;
+
+    // Slips are read raw: a large marina lists thousands, and a value object per column would
+    // cost more than the statement. The lengths are REAL and are shown as the number they hold
+    // (12.5, 12), as a value read through Qt shows them. A length that is a whole number of
+    // thousandths comes as that integer (k / 1000.0 gives back the very same double); any other
+    // value, which the program itself never writes (text, finer fractions), is read on its own
+    // through Qt. NULL and empty text stay apart.
+    QHash<double, QString> shown; // a marina's slips share a few dozen lengths
+    auto text = [](const RowView& row, int column, bool null) {
+        if (null)
+            return QString();
+        const QByteArrayView bytes = row.text(column);
+        return QString::fromUtf8(bytes.data(), bytes.size());
+    };
+    auto number = [&](const RowView& row, int column, const char* name, qint64 id, int flags) {
+        if (flags & 1)
+            return QString();
+        if (flags & 2) {
+            const double value = double(row.int64(column + 1)) / 1000.0;
+            auto found = shown.constFind(value);
+            if (found == shown.constEnd())
+                found = shown.insert(value, QString::number(value, 'g', QLocale::FloatingPointShortest));
+            return *found;
+        }
+        const QVariant value =
+            db.scalar(QStringLiteral("SELECT %1 FROM slip WHERE id = ?").arg(QLatin1String(name)), {id});
+        return value.isNull() ? QString() : value.toString();
+    };
+    return db.forEachRow(
+        QStringLiteral("SELECT id, name, israilslip, length, CAST(length * 1000 AS INTEGER), width,"
+                       " CAST(width * 1000 AS INTEGER), haspower, notes,"
+                       " (name IS NULL) | ((notes IS NULL) << 1)"
+                       " | ((length IS NULL) << 4) | ((length = CAST(length * 1000 AS INTEGER) / 1000.0) << 5)"
+                       " | ((width IS NULL) << 8) | ((width = CAST(width * 1000 AS INTEGER) / 1000.0) << 9)"
+                       " FROM slip"),
+        {},
+        [&](const RowView& row) {
+            const qint64 id = row.int64(0);
+            if (busy.contains(id))
+                return;
+            const int flags = int(row.int64(9));
+            FreeSlip slip;
+            slip.id = id;
+            slip.name = text(row, 1, flags & 1);
+            slip.railSlip = row.int64(2) != 0;
+            slip.length = number(row, 3, "length", id, flags >> 4);
+            slip.width = number(row, 5, "width", id, flags >> 8);
+            slip.power = row.int64(7) != 0;
+            slip.notes = text(row, 8, flags & 2);
+            slip.selected = own.contains(id);
+            slips->append(std::move(slip));
+        },
+        error);
 }

@@ -19,6 +19,8 @@ inline const QString CheckinTime = QStringLiteral("CheckinTime");
 inline const QString CheckoutTime = QStringLiteral("CheckoutTime");
 inline const QString ShowTipsAtStartup = QStringLiteral("Show Tips at Startup");
 inline const QString CurrentTip = QStringLiteral("Current Tip");
+// The longest stay, in nights, the booking wizard takes without asking.
+inline const QString MaxStayNights = QStringLiteral("MaxStayNights");
 
 inline const QString DefaultCostPerNight = QStringLiteral("123");
 inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
@@ -28,4 +30,5 @@ inline const QString DefaultCheckinTime = QStringLiteral("9:00 AM");
 inline const QString DefaultCheckoutTime = QStringLiteral("2:00 PM");
 inline const QString DefaultShowTips = QStringLiteral("1");
 inline const QString DefaultCurrentTip = QStringLiteral("1");
+inline const QString DefaultMaxStayNights = QStringLiteral("366");
 } // namespace SettingKeys

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QMutex>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -49,11 +50,39 @@ bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values
     return q.exec();
 }
 
+QMutex& openFilesLock() {
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, int>& openFiles() {
+    static QHash<QString, int> files;
+    return files;
+}
+
+QString canonical(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QFileInfo(path).absoluteFilePath() : real;
+}
 } // namespace
 
-Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
+bool Database::isOpenDatabaseFile(const QString& path) {
+    const QMutexLocker locker(&openFilesLock());
+    return openFiles().value(canonical(path)) > 0;
+}
+
+Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {
+    const QMutexLocker locker(&openFilesLock());
+    ++openFiles()[canonical(m_path)];
+}
 
 Database::~Database() {
+    {
+        const QMutexLocker locker(&openFilesLock());
+        const QString file = canonical(m_path);
+        if (--openFiles()[file] <= 0)
+            openFiles().remove(file);
+    }
     m_kept.clear();
     m_raw.clear(); // every raw statement finalized before the connection closes
     {

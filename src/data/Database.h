@@ -40,6 +40,8 @@ public:
     // How long a write waits for another copy of the program to finish its own before giving up.
     static constexpr int kBusyTimeoutMs = 5000;
     void setBusyTimeout(int milliseconds);
+    // Whether the file is a database this program has open: no export or page may replace it.
+    static bool isOpenDatabaseFile(const QString& path);
     QSqlDatabase connection() const;
 
     // A forward-only read of the statement's rows.

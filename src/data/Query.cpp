@@ -30,3 +30,7 @@ QString Query::text(const QString& column) const {
 qint64 Query::id(const QString& column) const {
     return value(column).toLongLong();
 }
+
+int Query::columnCount() const {
+    return m_ok ? q().record().count() : 0;
+}

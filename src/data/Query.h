@@ -33,6 +33,7 @@ public:
     QString error() const { return m_error; }
     bool next() { return m_ok && q().next(); }
     QVariant value(int column) const { return q().value(column); }
+    int columnCount() const;
     QVariant value(const QString& column) const;
     QString text(const QString& column) const; // NULL reads as empty text
     qint64 id(const QString& column) const;    // NULL reads as 0

@@ -1,6 +1,7 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/StayIndex.h"
 
 #include <sqlite3.h>
 
@@ -66,7 +67,7 @@ QStringList Schema::tableNames() {
 }
 
 QStringList Schema::statements() {
-    return QStringList{
+    QStringList result{
         "CREATE TABLE booking ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " customerid INTEGER DEFAULT 0,"
@@ -135,15 +136,16 @@ QStringList Schema::statements() {
         kCustomerName,
         kCustomerFirst,
         "CREATE INDEX slip_name ON slip (name)",
-    } + linkIndexesAndTriggers() + QStringList{
-
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
     };
+    result += linkIndexesAndTriggers();
+    result += StayIndex::statements();
+    return result;
 }
 
 QStringList Schema::upgradeStatements() {
-    return {
+    QStringList result{
         "ALTER TABLE bookingslip ADD COLUMN StayFrom TEXT",
         "ALTER TABLE bookingslip ADD COLUMN StayTo TEXT",
         "UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = bookingslip.BookingID),"
@@ -152,6 +154,10 @@ QStringList Schema::upgradeStatements() {
         kLinkDatesOnLink,
         kLinkDatesOnBooking,
     };
+    // Files that old have no stay index either; it is filled from the dates just copied.
+    result += StayIndex::statements();
+    result << StayIndex::fillStatement();
+    return result;
 }
 
 QString Schema::linkTable(const QString& name) {

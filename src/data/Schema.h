@@ -23,7 +23,8 @@ public:
     // CREATE TABLE / CREATE INDEX / CREATE TRIGGER statements and the settings row, in order.
     static QStringList statements();
     // Brings a db.mdb written before the links carried their stay dates up to the schema above:
-    // the two columns, filled from the bookings, their index and the triggers that keep them.
+    // the two columns, filled from the bookings, their index and the triggers that keep them, and
+    // the stay index (see StayIndex).
     static QStringList upgradeStatements();
 
     // The links' table under a given name (the upgrade builds it beside the old one), and what

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/StayIndex.h"
 
 #include <QSet>
 
@@ -27,14 +28,21 @@ bool toArrivalsIndex(Database& db, QString* error) {
                    error);
 }
 
-// Version 3: the links name their booking and slip by foreign keys, and triggers refuse a slip
+// Version 3: the R*Tree over the links' stays that the range reads search.
+bool toStayIndex(Database& db, QString* error) {
+    return StayIndex::upgrade(db, error);
+}
+
+// Version 4: the links name their booking and slip by foreign keys, and triggers refuse a slip
 // held twice; customer names are indexed by the collation of every alphabet. SQLite adds a foreign
 // key only by building the table anew: the rows move over with their ids (and the next id stays
 // where it was), then the old table goes. The file is opened with the keys off until this has run,
 // so links that already break the rules move over too and are reported (see ruleBreaches)
 // instead of being lost.
 bool toLinkRules(Database& db, QString* error) {
-    for (const QString& trigger : Schema::linkTriggerNames())
+    // Every trigger that names the links goes first and comes back with the new table: the stay
+    // index keeps its boxes, as every row keeps its id.
+    for (const QString& trigger : Schema::linkTriggerNames() + StayIndex::triggerNames())
         if (!db.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger, {}, error))
             return false;
     QVariant sequence;
@@ -49,7 +57,8 @@ bool toLinkRules(Database& db, QString* error) {
         QStringLiteral("DROP INDEX IF EXISTS customer_name"),
         QStringLiteral("DROP INDEX IF EXISTS customer_first"),
     };
-    for (const QString& statement : rebuild + Schema::linkIndexesAndTriggers() + Schema::customerNameIndexes())
+    for (const QString& statement :
+         rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + Schema::customerNameIndexes())
         if (!db.exec(statement, {}, error))
             return false;
     if (sequence.isValid() &&
@@ -63,7 +72,7 @@ struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toLinkRules}};
+const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}};
 
 // Reports beyond this many are summed up in one line: the operator needs to know where to start,
 // not a list of thousands.

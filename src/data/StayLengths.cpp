@@ -42,7 +42,8 @@ StayLengths StayLengths::read(const Database& db, QString* error) {
 }
 
 QString StayLengths::earliestArrivalReaching(const QDateTime& moment) const {
-    return trusted ? shifted(moment, -marginSeconds(longestDays)) : QString();
+    // Empty, not null, text: a null text would be bound as NULL, which no date passes.
+    return trusted ? shifted(moment, -marginSeconds(longestDays)) : QStringLiteral("");
 }
 
 QString StayLengths::latestArrivalReaching(const QDateTime& moment) const {

@@ -2,9 +2,12 @@
 
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 
 #include <QHash>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 // Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
@@ -40,7 +43,9 @@ CalendarWindow::Facts CalendarWindow::ReadFacts(const Database& db) {
     Facts facts;
     db.forEachRow(QStringLiteral("SELECT count(*) FROM slip"), {},
                   [&facts](const RowView& row) { facts.slips = int(row.int64(0)); });
-    facts.stays = StayLengths::read(db);
+    facts.indexed = StayIndex::present(db);
+    if (!facts.indexed)
+        facts.stays = StayLengths::read(db);
     return facts;
 }
 
@@ -70,26 +75,44 @@ QVector<qint64> CalendarWindow::BookedCells(const Database& db, const Facts& fac
 
     // Every stay that touches the days from S to E (S and E as the calendar always asked for
     // them: the first day and the day after the grid's last row), on the slips on screen.
-    // The lower bound on FromDate changes no result: no stay arriving earlier is long enough to
-    // reach S.
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
-    QVariantList values;
-    values.reserve(columns + 3);
+    QVariantList ids;
+    ids.reserve(columns);
     for (int c = 0; c < columns; ++c) {
         marks += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-        values << slipIds.at(c);
+        ids << slipIds.at(c);
     }
-    values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
-
-    // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
-    // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for
-    // each slip, the arrivals from the lower bound to E, whatever the slip's other years hold.
-    const QString sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs "
-                                       "WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
-                                       "AND bs.StayTo >= ? ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                            .arg(marks);
+    QVariantList values;
+    QString sql;
+    if (facts.indexed) {
+        // The boxes of the stay index that meet the days on the slips' ids: the links of the slips
+        // on screen touching the days, however long any stay in the file is.
+        qint64 upper = 0, lower = 0;
+        StayIndex::span(start, end, &upper, &lower);
+        const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
+        values << upper << lower << *highSlip << *lowSlip;
+        values += ids;
+        values << end << start;
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip_stay AS r "
+                             "CROSS JOIN bookingslip AS bs WHERE r.lo <= ? AND r.hi >= ? AND r.slo <= ? AND r.shi >= ? "
+                             "AND bs.id = r.id AND bs.SlipID IN (%1) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
+                             "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
+                  .arg(marks);
+    } else {
+        // The lower bound on FromDate changes no result: no stay arriving earlier is long enough
+        // to reach S.
+        values = ids;
+        values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
+        // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
+        // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for
+        // each slip, the arrivals from the lower bound to E, whatever the slip's other years hold.
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs "
+                             "WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
+                             "AND bs.StayTo >= ? ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
+                  .arg(marks);
+    }
     QString failure;
     const bool ok = db.forEachRow(
         sql, values,

@@ -8,18 +8,43 @@ CalendarWindowModel::CalendarWindowModel(QObject* parent) : QAbstractTableModel(
 
 void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, int days,
                                     const QList<CalendarWindow::Slip>& slips, const QVector<qint64>& cells) {
-    beginResetModel();
-    m_db = db;
-    m_firstDay = firstDay;
-    m_days = qMax(0, days);
-    m_slips = slips;
-    m_cells = cells;
-    if (m_cells.size() != qsizetype(m_days) * m_slips.size())
-        m_cells = QVector<qint64>(qsizetype(m_days) * m_slips.size(), 0);
-    m_shownDays = m_days;
-    m_shownSlips = int(m_slips.size());
+    days = qMax(0, days);
+    QVector<qint64> filled = cells;
+    if (filled.size() != qsizetype(days) * slips.size())
+        filled = QVector<qint64>(qsizetype(days) * slips.size(), 0);
+    // A tip may have changed with the same cells (another customer on the booking).
     m_tips.clear();
-    endResetModel();
+    const bool sameShape = db == m_db && days == m_days && days == m_shownDays && slips.size() == m_slips.size() &&
+                           m_shownSlips == int(m_slips.size());
+    if (!sameShape) {
+        beginResetModel();
+        m_db = db;
+        m_firstDay = firstDay;
+        m_days = days;
+        m_slips = slips;
+        m_cells = std::move(filled);
+        m_shownDays = m_days;
+        m_shownSlips = int(m_slips.size());
+        endResetModel();
+        return;
+    }
+    // The same rows and columns: only what differs is announced, so that a refresh that finds
+    // everything as it was draws nothing again, and one that moves a day redraws the grid but
+    // keeps the slips' headings.
+    const bool datesMoved = firstDay != m_firstDay;
+    bool slipsChanged = false;
+    for (qsizetype i = 0; i < slips.size() && !slipsChanged; ++i)
+        slipsChanged = slips.at(i).id != m_slips.at(i).id || slips.at(i).name != m_slips.at(i).name;
+    const bool cellsChanged = filled != m_cells;
+    m_firstDay = firstDay;
+    m_slips = slips;
+    m_cells = std::move(filled);
+    if (datesMoved && days > 0)
+        emit headerDataChanged(Qt::Vertical, 0, days - 1);
+    if (slipsChanged && !slips.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(slips.size()) - 1);
+    if (cellsChanged && days > 0 && !slips.isEmpty())
+        emit dataChanged(index(0, 0), index(days - 1, int(slips.size()) - 1), {Qt::BackgroundRole});
 }
 
 void CalendarWindowModel::showPart(int days, int slips) {

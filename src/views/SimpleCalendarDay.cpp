@@ -2,9 +2,14 @@
 
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
 
 #include <QLocale>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
 
 namespace {
 
@@ -47,6 +52,129 @@ QString orderClause(SimpleCalendarDay::Sort sort) {
     return QStringLiteral(" ORDER BY b.id, slip.name");
 }
 
+// The rows of the day read through the stay index: the statement neither groups nor orders,
+// because both would cost a temporary sort each; the rows are put in the chosen order here, with
+// the comparisons the statement would use (NULL first, NOCASE on the names, BINARY on the dates).
+// Short texts (slip and customer names) fit std::string's own buffer: no allocation per row.
+struct DayRow {
+    qint64 id = 0;
+    std::string slip, first, last, from, to;
+    int nulls = 0; // 1: slip name, 2: first name, 4: last name
+};
+constexpr int kSlipNull = 1, kFirstNull = 2, kLastNull = 4;
+
+int asciiLower(char c) {
+    const int u = c & 0xff;
+    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+}
+
+// SQLite's NOCASE: ASCII letters folded, then the shorter text first.
+int compareNoCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int x = asciiLower(a[i]), y = asciiLower(b[i]);
+        if (x != y)
+            return x - y;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+int compareText(const std::string& a, const std::string& b, bool aNull, bool bNull, bool noCase) {
+    if (aNull || bNull)
+        return int(bNull) - int(aNull);
+    return noCase ? compareNoCase(a, b) : a.compare(b);
+}
+
+int slipOrder(const DayRow& a, const DayRow& b) {
+    return compareText(a.slip, b.slip, a.nulls & kSlipNull, b.nulls & kSlipNull, true);
+}
+
+int idOrder(const DayRow& a, const DayRow& b) {
+    return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+}
+
+bool before(const DayRow& a, const DayRow& b, SimpleCalendarDay::Sort sort) {
+    int c = 0;
+    switch (sort) {
+    case SimpleCalendarDay::Sort::Time:
+        (c = a.from.compare(b.from)) || (c = a.to.compare(b.to)) || (c = idOrder(a, b)) || (c = slipOrder(a, b));
+        break;
+    case SimpleCalendarDay::Sort::Name:
+        (c = compareText(a.first, b.first, a.nulls & kFirstNull, b.nulls & kFirstNull, true)) ||
+            (c = compareText(a.last, b.last, a.nulls & kLastNull, b.nulls & kLastNull, true)) ||
+            (c = a.from.compare(b.from)) || (c = idOrder(a, b)) || (c = slipOrder(a, b));
+        break;
+    case SimpleCalendarDay::Sort::Slip:
+        (c = slipOrder(a, b)) || (c = a.from.compare(b.from)) || (c = idOrder(a, b));
+        break;
+    case SimpleCalendarDay::Sort::None:
+        (c = idOrder(a, b)) || (c = slipOrder(a, b));
+        break;
+    }
+    return c < 0;
+}
+
+QString fromUtf8(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// timeOnDay on the stored bytes: only the moments on the day become texts.
+QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QDate& day) {
+    if (stored.size() == 19 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' && stored[13] == ':') {
+        if (stored.compare(0, size_t(dayText.size()), dayText.constData()) != 0)
+            return QStringLiteral("n/a");
+        // Two digits, or 0 as a number that cannot be read counts.
+        auto digits = [&stored](size_t at) {
+            const bool ok = std::isdigit(static_cast<unsigned char>(stored[at])) &&
+                            std::isdigit(static_cast<unsigned char>(stored[at + 1]));
+            return ok ? (stored[at] - '0') * 10 + (stored[at + 1] - '0') : 0;
+        };
+        return SimpleCalendarDay::timeText(digits(11), digits(14));
+    }
+    return timeOnDay(fromUtf8(stored), QString::fromLatin1(dayText), day);
+}
+
+// The stays touching the day are found in the stay index (whatever the longest stay); the exact
+// test stays on the booking's own dates.
+// The rows end in `order`, sorted and without repeated slip names, pointing into `rows`.
+bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
+                 std::vector<const DayRow*>* order, QString* error) {
+    const QString dayStart = SqlDateTime::dayStart(day);
+    const QString dayEnd = SqlDateTime::dayEnd(day);
+    qint64 upper = 0, lower = 0;
+    StayIndex::span(dayStart, dayEnd, &upper, &lower);
+    static const QString sql = QStringLiteral(
+        "SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate, "
+        "(slip.name IS NULL) | ((c.FirstName IS NULL) << 1) | ((c.LastName IS NULL) << 2) "
+        "FROM bookingslip_stay AS r CROSS JOIN bookingslip AS bs CROSS JOIN booking AS b CROSS JOIN slip "
+        "CROSS JOIN customer AS c "
+        "WHERE r.lo <= ? AND r.hi >= ? AND bs.id = r.id AND b.id = bs.BookingID "
+        "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID");
+    auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
+    rows->reserve(512);
+    const bool ok = db.forEachRow(
+        sql, {upper, lower, dayEnd, dayStart},
+        [&](const RowView& row) {
+            rows->push_back({row.int64(0), bytes(row.text(1)), bytes(row.text(2)), bytes(row.text(3)),
+                             bytes(row.text(4)), bytes(row.text(5)), int(row.int64(6))});
+        },
+        error);
+    if (!ok)
+        return false;
+    // Sorted by reference: moving the rows' texts about would cost more than comparing them.
+    order->reserve(rows->size());
+    for (const DayRow& row : *rows)
+        order->push_back(&row);
+    std::stable_sort(order->begin(), order->end(),
+                     [sort](const DayRow* a, const DayRow* b) { return before(*a, *b, sort); });
+    // The list shows each slip name of a booking once (two links to one slip, or two slips of one
+    // name); in every order those rows lie side by side.
+    order->erase(std::unique(order->begin(), order->end(),
+                             [](const DayRow* a, const DayRow* b) { return a->id == b->id && slipOrder(*a, *b) == 0; }),
+                 order->end());
+    return true;
+}
+
 } // namespace
 
 SimpleCalendarDay::Sort SimpleCalendarDay::sortFromText(const QString& text) {
@@ -67,8 +195,17 @@ QString SimpleCalendarDay::nameText(const QString& first, const QString& last) {
 QString SimpleCalendarDay::timeText(int hour, int minute) {
     const QLocale locale;
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QString::number(hour12) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) +
-           QLatin1Char(' ') + (hour < 12 ? locale.amText() : locale.pmText());
+    QString text;
+    text.reserve(10);
+    if (hour12 >= 10)
+        text += QLatin1Char('1');
+    text += QLatin1Char(char('0' + hour12 % 10));
+    text += QLatin1Char(':');
+    text += QLatin1Char(char('0' + minute / 10 % 10));
+    text += QLatin1Char(char('0' + minute % 10));
+    text += QLatin1Char(' ');
+    text += hour < 12 ? locale.amText() : locale.pmText();
+    return text;
 }
 
 QString SimpleCalendarDay::statement(Sort sort) {
@@ -88,6 +225,40 @@ QString SimpleCalendarDay::statement(Sort sort) {
 bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines,
                              QString* error) {
     lines->clear();
+    const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
+    if (StayIndex::present(db)) {
+        const QByteArray dayBytes = dayText.toLatin1();
+        std::vector<DayRow> all;
+        std::vector<const DayRow*> rows;
+        if (!loadIndexed(db, day, sort, &all, &rows, error))
+            return false;
+        lines->reserve(qsizetype(rows.size()));
+        for (size_t i = 0; i < rows.size();) {
+            const DayRow& row = *rows[i];
+            SimpleCalendarLine line;
+            line.bookingId = row.id;
+            line.name = nameText(fromUtf8(row.first), fromUtf8(row.last));
+            line.arrival = timeOnDay(row.from, dayBytes, day);
+            line.departure = timeOnDay(row.to, dayBytes, day);
+            // The consecutive rows of this booking make one line with their slips joined.
+            line.slips = fromUtf8(row.slip);
+            for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
+                line.slips += QStringLiteral(", ") + fromUtf8(rows[i]->slip);
+            lines->append(std::move(line));
+        }
+    } else if (!loadPlain(db, day, sort, lines, error)) {
+        return false;
+    }
+    if (lines->isEmpty()) {
+        SimpleCalendarLine placeholder;
+        placeholder.name = placeholderText();
+        lines->append(placeholder);
+    }
+    return true;
+}
+
+bool SimpleCalendarDay::loadPlain(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines,
+                                  QString* error) {
     QString failure;
     const StayLengths lengths = StayLengths::read(db, &failure);
     if (!failure.isEmpty()) {
@@ -116,11 +287,6 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
         while ((more = q.next()) && q.value(0).toLongLong() == line.bookingId)
             line.slips += QStringLiteral(", ") + q.value(1).toString();
         lines->append(std::move(line));
-    }
-    if (lines->isEmpty()) {
-        SimpleCalendarLine placeholder;
-        placeholder.name = placeholderText();
-        lines->append(placeholder);
     }
     return true;
 }

@@ -28,7 +28,8 @@ public:
     static bool load(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines,
                      QString* error = nullptr);
 
-    // The statement for a day, with its four bound values (lowest arrival, day end, day start).
+    // The statement for a day without the stay index, with its three bound values (lowest
+    // arrival, day end, day start).
     static QString statement(Sort sort);
 
     // Texts of the list, exposed for the other views that show the same forms.
@@ -36,4 +37,8 @@ public:
     // "h:mm AMPM": hour without a leading zero, minutes, a blank and the locale's AM or PM text.
     static QString timeText(int hour, int minute);
     static QString placeholderText() { return QStringLiteral("No reservations exist for this date"); }
+
+private:
+    // A file without the stay index: the (FromDate, ToDate) index bounded by the longest stay.
+    static bool loadPlain(Database& db, const QDate& day, Sort sort, QList<SimpleCalendarLine>* lines, QString* error);
 };

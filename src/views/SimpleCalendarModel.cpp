@@ -3,9 +3,23 @@
 SimpleCalendarModel::SimpleCalendarModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SimpleCalendarModel::setLines(QList<SimpleCalendarLine> lines) {
-    beginResetModel();
+    // Rows removed or added at the end and the rest announced as changed, not a reset: a reset
+    // would have the view lay out its headings again and redraw them, on every click of a day.
+    const int before = int(m_lines.size());
+    const int after = int(lines.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_lines.resize(after);
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_lines.resize(after);
+        endInsertRows();
+    }
     m_lines = std::move(lines);
-    endResetModel();
+    if (after > 0)
+        emit dataChanged(index(0, 0), index(after - 1, ColumnCount - 1));
+    emit linesReplaced();
 }
 
 qint64 SimpleCalendarModel::rowValue(int row) const {

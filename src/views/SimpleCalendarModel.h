@@ -26,6 +26,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // After every setLines: the list was read again.
+    void linesReplaced();
+
 private:
     QList<SimpleCalendarLine> m_lines;
 };

@@ -1,5 +1,6 @@
 #include "web/BookingPageWriter.h"
 
+#include "data/Database.h"
 #include "web/WebProvider.h"
 
 #include <QIODevice>
@@ -202,6 +203,12 @@ bool write(QIODevice& device, const WebBookingSettings& settings, int firstYear,
 }
 
 bool save(const QString& path, const WebBookingSettings& settings, int firstYear, QString* error) {
+    // Choosing the marina's own database as the page would replace every booking with HTML.
+    if (Database::isOpenDatabaseFile(path)) {
+        if (error)
+            *error = QStringLiteral("That file is the marina's database.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -1,11 +1,11 @@
 #include "WizardDriver.h"
 
 #include "booking/CheckTimes.h"
+#include "context/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/SettingKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -15,19 +15,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlRecord>
 #include <QTest>
 
 namespace {
 // Every column of a row, to see that nothing of it changed.
 QVariantList row(Database& db, const QString& table, qint64 id) {
-    QSqlQuery q(db.connection());
-    q.prepare("SELECT * FROM " + table + " WHERE id = ?");
-    q.addBindValue(id);
-    q.exec();
+    Query q = db.query("SELECT * FROM " + table + " WHERE id = ?", {id});
     QVariantList values;
     if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < q.columnCount(); ++i)
             values << q.value(i);
     return values;
 }
@@ -83,9 +79,8 @@ private slots:
         }
         for (int i = 0; i < 5; ++i)
             env.addBooking(0, dt("2003-01-01 09:00:00"), dt("2003-01-02 14:00:00"));
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         QVERIFY(id > 5);
         QCOMPARE(text(env.db(), "SELECT FromDate FROM booking WHERE id = ?", {id}), from);
@@ -142,9 +137,8 @@ private slots:
         Clock::setNow(dt("2003-04-11 10:30:00"));
         const qint64 a = env.addSlip("A"), b = env.addSlip("B");
         env.addSlip("C");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-12 14:00:00"));
         wizard.box("txtBookedBy")->setText("Kim");
@@ -208,9 +202,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         wizard.setStay(dt("2003-04-11 09:00:00"), dt("2003-04-13 14:00:00"));
         wizard.next();
         wizard.clickSlip("A");
@@ -253,9 +246,7 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.box("txtBookedBy")->setText("O'Brien");
         wizard.next();
@@ -302,17 +293,15 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
         wizard.next();
         wizard.back();
         QCOMPARE(wizard.wizard().currentStep(), 1);
         QCOMPARE(env.count("customer"), 1);
-        QVERIFY(env.db()
-                    .scalar("SELECT customerid FROM booking WHERE id = ?", {wizard.wizard().bookingId()})
-                    .toLongLong() > 0);
+        QVERIFY(
+            env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {wizard.wizard().bookingId()}).toLongLong() >
+            0);
     }
 
     // The search button links the picked customer and reloads the step from the database.
@@ -322,9 +311,7 @@ private slots:
         env.addSlip("A");
         const qint64 picked = env.addCustomer("Ann", "Lee", {{"City", "Hobart"}});
         env.addCustomer("Bob", "Ray");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
@@ -374,9 +361,7 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         const QVariantList before = row(env.db(), "booking", id);
         wizard.setStay(from, to);
@@ -392,6 +377,57 @@ private slots:
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Exclamation);
         QCOMPARE(wizard.wizard().currentStep(), 0);
         QCOMPARE(row(env.db(), "booking", id), before);
+    }
+
+    // A stay longer than the setting's limit (a year with a leap day unless set) goes on only when
+    // the operator confirms it; No leaves the row as it was on the dates step.
+    void longStayAsksFirst_data() {
+        QTest::addColumn<QString>("limit"); // the setting's text; empty: not set
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("accepted");
+        const QDateTime from = dt("2024-03-01 09:00:00");
+        QTest::newRow("a whole leap year, default limit") << "" << from.addDays(366) << 0 << true;
+        QTest::newRow("a night over, kept") << "" << from.addDays(367) << int(MessageBox::Yes) << true;
+        QTest::newRow("27 years typed, refused") << "" << from.addYears(27) << int(MessageBox::No) << false;
+        QTest::newRow("a week, limit 7") << "7" << from.addDays(7) << 0 << true;
+        QTest::newRow("eight nights, limit 7") << "7" << from.addDays(8) << int(MessageBox::No) << false;
+        QTest::newRow("unreadable limit is the default") << "abc" << from.addDays(30) << 0 << true;
+    }
+    void longStayAsksFirst() {
+        QFETCH(QString, limit);
+        QFETCH(QDateTime, to);
+        QFETCH(int, answer);
+        QFETCH(bool, accepted);
+        TestEnv env;
+        Clock::setNow(dt("2024-02-20 10:30:00"));
+        env.addSlip("A");
+        if (!limit.isEmpty())
+            env.settings().setConfig(SettingKeys::MaxStayNights, limit);
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.AddBooking();
+        const qint64 id = wizard.wizard().bookingId();
+        const QVariantList before = row(env.db(), "booking", id);
+        wizard.setStay(dt("2024-03-01 09:00:00"), to);
+        wizard.box("txtBookedBy")->setText("Kim");
+        if (answer)
+            MessageBox::setNextAnswer(MessageBox::Button(answer));
+        wizard.next();
+        if (answer) {
+            QCOMPARE(MessageBox::log().size(), 1);
+            QCOMPARE(MessageBox::log().first().icon, MessageBox::Question);
+            const qint64 nights = QDate(2024, 3, 1).daysTo(to.date());
+            QVERIFY2(MessageBox::texts().first().startsWith(QStringLiteral("This stay is %1 nights long").arg(nights)),
+                     qPrintable(MessageBox::texts().first()));
+        } else {
+            QVERIFY(MessageBox::log().isEmpty());
+        }
+        QCOMPARE(wizard.wizard().currentStep(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(row(env.db(), "booking", id).at(3).toString(), to.toString("yyyy-MM-dd HH:mm:ss"));
+        else
+            QCOMPARE(row(env.db(), "booking", id), before);
     }
 
     void cancelWhileEditingDeletesBookingAndLinks() {
@@ -419,9 +455,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 id = wizard.wizard().bookingId();
         wizard.next();
         wizard.next();
@@ -438,9 +473,8 @@ private slots:
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
         env.addSlip("A");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
+        frmMain& main = wizard.main();
         const qint64 gone = wizard.wizard().bookingId();
         wizard.next();
         main.ShowSimpleCalendar();

@@ -42,9 +42,7 @@ private slots:
         env.addSlip("B");
         const qint64 other =
             env.addBooking(env.addCustomer("Ann", "Lee"), dt("2003-04-10 09:00:00"), dt("2003-04-12 14:00:00"), {a});
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         const qint64 id = wizard.wizard().bookingId();
         wizard.setStay(from, to);
         wizard.next();
@@ -94,9 +92,7 @@ private slots:
         const qint64 b = env.addSlip("B");
         // Old rows may hold no yes/no value at all.
         env.db().exec("UPDATE slip SET israilslip = NULL, haspower = NULL, notes = 'north pontoon' WHERE name = 'B'");
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
 
         SlipGridModel* model = wizard.slips();
@@ -169,9 +165,7 @@ private slots:
             const qint64 a = env.addSlip("A");
             env.addBooking(0, dt("2003-03-01 09:00:00"), dt("2003-05-01 14:00:00"), {a});
         }
-        frmMain& main = env.startMain();
-        WizardDriver wizard(main);
-        main.AddBooking();
+        WizardDriver wizard = startWizard(env);
         wizard.next();
         QCOMPARE(wizard.slips()->rowCount(), 0);
         QVERIFY(!wizard.button("cmdNext")->isEnabled());
@@ -215,6 +209,7 @@ private slots:
     // start or end on another's very second.
     void listingAgreesWithSingleCheck() {
         TestEnv env;
+        env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Clock::setNow(dt("2003-04-01 10:00:00"));
         QList<qint64> slips;
         for (int i = 0; i < 12; ++i)
@@ -243,6 +238,38 @@ private slots:
             for (qint64 slip : slips)
                 QCOMPARE(free.contains(slip), SlipAvailability::IsSlipAvailable(env.db(), id, slip, from, to));
         }
+    }
+
+    // The free list shows each slip's values as a value read through Qt shows them: lengths as the
+    // numbers they hold (whole, halves, finer fractions, huge), text and NULL apart.
+    void freeSlipValuesAsStored() {
+        TestEnv env;
+        Database& db = env.db();
+        const QList<QVariantList> rows = {{"A1", 12.0, 4.5, "Deep"},
+                                          {"A2", 12.5, 0.001, ""},
+                                          {"A3", 0.1 + 0.2, 1e21, QVariant()},
+                                          {QVariant(), QVariant(), "wide", "x"},
+                                          {"", -3.25, 7, "Catamarans"}};
+        for (const QVariantList& r : rows)
+            QVERIFY(db.insert("slip", {{"name", r[0]}, {"length", r[1]}, {"width", r[2]}, {"notes", r[3]}}));
+        const qint64 id = env.addBooking(0, dt("2003-04-01 09:00:00"), dt("2003-04-02 14:00:00"));
+        QList<FreeSlip> listed;
+        QVERIFY(SlipAvailability::listFreeSlips(db, id, &listed));
+        Query q = db.query("SELECT name, length, width, notes FROM slip ORDER BY id");
+        int i = 0;
+        while (q.next()) {
+            QVERIFY(i < listed.size());
+            const FreeSlip& s = listed.at(i++);
+            const auto shown = [&q](int c) { return q.value(c).isNull() ? QString() : q.value(c).toString(); };
+            QCOMPARE(s.name, shown(0));
+            QCOMPARE(s.name.isNull(), q.value(0).isNull());
+            QCOMPARE(s.length, shown(1));
+            QCOMPARE(s.width, shown(2));
+            QCOMPARE(s.notes, shown(3));
+            QCOMPARE(s.notes.isNull(), q.value(3).isNull());
+        }
+        QCOMPARE(i, listed.size());
+        QCOMPARE(listed.at(2).length, QString("0.30000000000000004"));
     }
 };
 BW_TEST(SlipSelectionTests)

@@ -4,6 +4,7 @@
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEnv.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ class WizardDriver {
 public:
     explicit WizardDriver(frmMain& main) : m_main(main) {}
 
+    frmMain& main() const { return m_main; }
     BookingWizard& wizard() const { return *m_main.picBooking(); }
     template <typename T> T* find(const char* name) const {
         T* widget = wizard().findChild<T*>(QString::fromLatin1(name));
@@ -65,3 +67,10 @@ public:
 private:
     frmMain& m_main;
 };
+
+// A main window loaded on the test's world with a new booking started in the wizard.
+inline WizardDriver startWizard(TestEnv& env) {
+    frmMain& main = env.startMain();
+    main.AddBooking();
+    return WizardDriver(main);
+}

@@ -3,6 +3,7 @@
 #include "data/SchemaUpgrade.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -22,10 +23,10 @@ QString integrityCheck(Database& db) {
 // A file as the first versions of the program wrote it: links without their stay dates, keys or
 // rules, the name indexes in plain NOCASE order, no arrivals index.
 void makeVersionZero(Database& db) {
-    for (const QString& trigger : Schema::linkTriggerNames())
+    for (const QString& trigger : Schema::linkTriggerNames() + StayIndex::triggerNames())
         QVERIFY(db.exec("DROP TRIGGER " + trigger));
     for (const char* statement :
-         {"PRAGMA foreign_keys = OFF", "DROP TABLE bookingslip",
+         {"PRAGMA foreign_keys = OFF", "DROP TABLE bookingslip_stay", "DROP TABLE bookingslip",
           "CREATE TABLE bookingslip (id INTEGER PRIMARY KEY AUTOINCREMENT, BookingID INTEGER, SlipID INTEGER)",
           "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
           "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)", "DROP INDEX customer_name",
@@ -287,6 +288,8 @@ private slots:
                                 "'bookingslip_dates_on_link', 'bookingslip_dates_on_booking', 'booking_arrivals')")
                          .toInt(),
                      4);
+            // The stay index is made and filled with them.
+            QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay").toInt(), 3);
         }
         // The triggers work on the upgraded file.
         auto db = Database::open(path);
@@ -380,12 +383,15 @@ private slots:
                      .toString(),
                  QString("1:1:1:2026-07-10 09:00:00 2:2:1:2026-07-12 14:00:00 3:3:5:2026-08-01 09:00:00"));
         QCOMPARE(db->scalar("SELECT count(*) FROM pragma_foreign_key_list('bookingslip')").toInt(), 2);
+        // The stay index kept its boxes and its triggers came back with the table.
+        QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay").toInt(), 3);
         QCOMPARE(integrityCheck(*db), QString("ok"));
         // From now on the rules hold; the next link takes the id after the last one ever used.
         QVERIFY(!db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (3, 7)"));
         qint64 id = 0;
         QVERIFY(db->insert("bookingslip", {{"BookingID", 3}, {"SlipID", 2}}, &id));
         QCOMPARE(id, 5);
+        QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay WHERE id = 5").toInt(), 1);
         // The name index was built anew in the order of every alphabet.
         QList<qint64> ids;
         QVERIFY(CustomerSearch::readIds(*db, CustomerSearch::listStatement(), &ids));

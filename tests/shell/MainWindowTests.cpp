@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -106,99 +107,98 @@ private slots:
     void commandsAreRouted_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("command");
-        // Commands whose windows are not built yet are disabled and do nothing.
-        QTest::addColumn<bool>("built");
+
         QTest::newRow("toolbar add") << "tbAddReservation"
-                                     << "AddBooking" << true;
+                                     << "AddBooking";
         QTest::newRow("toolbar calendar") << "tbCalendar"
-                                          << "ShowSimpleCalendar" << true;
+                                          << "ShowSimpleCalendar";
         QTest::newRow("toolbar advanced") << "tbAdvancedCalendar"
-                                          << "ViewAdvancedCalendar" << true;
+                                          << "ViewAdvancedCalendar";
         QTest::newRow("toolbar customers") << "tbViewCustomers"
-                                           << "ViewCustomers" << true;
+                                           << "ViewCustomers";
         QTest::newRow("toolbar reports") << "tbReports"
-                                         << "ViewReports" << true;
+                                         << "ViewReports";
         QTest::newRow("toolbar find") << "tbFind"
-                                      << "FindCustomer" << true;
+                                      << "FindCustomer";
         QTest::newRow("toolbar find customer") << "tbFindCustomer"
-                                               << "FindCustomer" << true;
+                                               << "FindCustomer";
         QTest::newRow("toolbar find reservation") << "tbFindReservation"
-                                                  << "FindBooking" << true;
+                                                  << "FindBooking";
         QTest::newRow("toolbar web") << "tbWebBookings"
-                                     << "ConfigureWebBookings" << true;
+                                     << "ConfigureWebBookings";
         QTest::newRow("export customers") << "mnuFileExportCustomers"
-                                          << "ExportCustomers" << false;
+                                          << "ExportCustomers";
         QTest::newRow("export reservations") << "mnuFileExportResCSV"
-                                             << "ExportReservations" << false;
+                                             << "ExportReservations";
         QTest::newRow("export today") << "mnuFileExportTodayRes"
-                                      << "ExportTodaysReservations" << false;
+                                      << "ExportTodaysReservations";
         QTest::newRow("page setup") << "mnuFilePageSetup"
-                                    << "DoPageSetup" << true;
+                                    << "DoPageSetup";
         QTest::newRow("print") << "mnuFilePrint"
-                               << "DoPrint" << true;
+                               << "DoPrint";
         QTest::newRow("web configure") << "mnuWebConfig"
-                                       << "ConfigureWebBookings" << true;
+                                       << "ConfigureWebBookings";
         QTest::newRow("web page") << "mnuWebCreatePage"
-                                  << "CreateWebBookingsPage" << true;
+                                  << "CreateWebBookingsPage";
         QTest::newRow("add booking") << "mnuReservationAdd"
-                                     << "AddBooking" << true;
+                                     << "AddBooking";
         QTest::newRow("find booking") << "mnuReservationFind"
-                                      << "FindBooking" << true;
+                                      << "FindBooking";
         QTest::newRow("reports") << "mnuReports"
-                                 << "ViewReports" << true;
+                                 << "ViewReports";
         QTest::newRow("advanced") << "mnuCalendar"
-                                  << "ViewAdvancedCalendar" << true;
+                                  << "ViewAdvancedCalendar";
         QTest::newRow("simple") << "mnuCalendarSimple"
-                                << "ShowSimpleCalendar" << true;
+                                << "ShowSimpleCalendar";
         QTest::newRow("slip notes") << "mnuBookingsSlipNotes"
-                                    << "SlipNotes" << true;
+                                    << "SlipNotes";
         QTest::newRow("today") << "mnuReservationToday"
-                               << "JumpToToday" << true;
+                               << "JumpToToday";
         QTest::newRow("view customers") << "mnuCustomersView"
-                                        << "ViewCustomers" << true;
+                                        << "ViewCustomers";
         QTest::newRow("find customer") << "mnuCustomerFind"
-                                       << "FindCustomer" << true;
+                                       << "FindCustomer";
         QTest::newRow("mailing list") << "mnuCustMailingList"
-                                      << "MailListWizard" << false;
+                                      << "MailListWizard";
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"
-                                              << "ConfigurationWizard" << true;
+                                              << "ConfigurationWizard";
         QTest::newRow("regional") << "mnuConfigureTerminology"
-                                  << "RegionalSettings" << true;
+                                  << "RegionalSettings";
         QTest::newRow("slips") << "mnuConfigureSlips"
-                               << "ConfigureSlips" << true;
+                               << "ConfigureSlips";
         QTest::newRow("help contents") << "mnuHelpContents"
-                                       << "HelpContents" << true;
+                                       << "HelpContents";
         QTest::newRow("tip") << "mnuHelpTipOfTheDay"
-                             << "TipOfTheDay" << true;
+                             << "TipOfTheDay";
         QTest::newRow("help index") << "mnuHelpIndex"
-                                    << "HelpIndex" << true;
+                                    << "HelpIndex";
         QTest::newRow("help search") << "mnuHelpSearch"
-                                     << "HelpSearch" << true;
+                                     << "HelpSearch";
         QTest::newRow("support") << "mnuHelpSupport"
-                                 << "OnlineSupport" << true;
+                                 << "OnlineSupport";
         QTest::newRow("feedback") << "mnuHelpFeedback"
-                                  << "SendFeedback" << true;
+                                  << "SendFeedback";
         QTest::newRow("about") << "mnuAbout"
-                               << "About" << true;
+                               << "About";
     }
     void commandsAreRouted() {
         QFETCH(QString, action);
         QFETCH(QString, command);
-        QFETCH(bool, built);
         TestEnv env;
         frmMain& main = env.startMain();
         QSignalSpy commands(&main, &frmMain::commandRun);
         QAction* a = findAction(main, action);
         QVERIFY(a);
-        QCOMPARE(a->isEnabled(), built);
-        if (!built) {
-            a->trigger();
-            QVERIFY(commands.isEmpty());
-            return;
-        }
-        // Windows that these commands open are closed again at once.
+        QVERIFY(a->isEnabled());
+        // Windows that these commands open are closed again at once; a wizard page shows again
+        // when closed by its frame, so it is left with its Cancel button.
         for (int i = 0; i < 3; ++i)
-            Modal::enqueue([](QDialog& d) { d.reject(); });
+            Modal::enqueue([](QDialog& d) {
+                if (auto* cancel = d.findChild<QPushButton*>("cmdCancel"))
+                    cancel->click();
+                else
+                    d.reject();
+            });
         a->trigger();
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.first().first().toString(), command);

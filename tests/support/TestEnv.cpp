@@ -66,20 +66,26 @@ frmMain& TestEnv::startMain() {
     return *m_main;
 }
 
-qint64 TestEnv::addSlip(const QString& name, double length, double width, bool power) {
+// A fixture that cannot be stored fails the test that asked for it, rather than letting it run on
+// a world other than the one it describes.
+qint64 TestEnv::insert(const QString& table, const ColumnValues& columns) {
     qint64 id = 0;
-    db().insert(QStringLiteral("slip"),
-                {{"name", name}, {"length", length}, {"width", width}, {"haspower", power ? 1 : 0}, {"israilslip", 0}},
-                &id);
+    QString error;
+    if (!db().insert(table, columns, &id, &error))
+        QTest::qFail(qPrintable(QStringLiteral("fixture row in %1 not stored: %2").arg(table, error)), __FILE__,
+                     __LINE__);
     return id;
+}
+
+qint64 TestEnv::addSlip(const QString& name, double length, double width, bool power) {
+    return insert(QStringLiteral("slip"),
+                  {{"name", name}, {"length", length}, {"width", width}, {"haspower", power ? 1 : 0}, {"israilslip", 0}});
 }
 
 qint64 TestEnv::addCustomer(const QString& first, const QString& last, const ColumnValues& more) {
     ColumnValues columns{{"FirstName", first}, {"LastName", last}};
     columns += more;
-    qint64 id = 0;
-    db().insert(QStringLiteral("customer"), columns, &id);
-    return id;
+    return insert(QStringLiteral("customer"), columns);
 }
 
 qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds,
@@ -87,10 +93,9 @@ qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDate
     ColumnValues columns{
         {"customerid", customerId}, {"FromDate", SqlDateTime::toSql(from)}, {"ToDate", SqlDateTime::toSql(to)}};
     columns += more;
-    qint64 id = 0;
-    db().insert(QStringLiteral("booking"), columns, &id);
+    const qint64 id = insert(QStringLiteral("booking"), columns);
     for (qint64 slip : slipIds)
-        db().insert(QStringLiteral("bookingslip"), {{"BookingID", id}, {"SlipID", slip}});
+        insert(QStringLiteral("bookingslip"), {{"BookingID", id}, {"SlipID", slip}});
     return id;
 }
 

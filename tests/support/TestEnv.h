@@ -40,6 +40,8 @@ public:
     // that exist), as in a file written before it enforced them: for views that must still show
     // such files.
     void allowRuleBreaches();
+    // Any row; a row that cannot be stored fails the test.
+    qint64 insert(const QString& table, const ColumnValues& columns);
 
 private:
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -204,6 +205,8 @@ QStringList deferredStatements() {
     return result;
 }
 
+// The bulk load prepares each insert once and binds it row by row on the raw connection: the data
+// layer's insert() prepares per call, which for 200,000 bookings is most of the generator's time.
 bool generateSlips(Database& db, Dice& dice, int count, std::vector<qint64>& ids, QString* error) {
     QSqlQuery q(db.connection());
     if (!q.prepare(QStringLiteral(
@@ -291,11 +294,21 @@ bool planStays(Dice& dice, const MarinaPlan& plan, std::vector<Stay>& stays, QSt
     SlipDiary diary(plan.slips);
     stays.reserve(size_t(plan.bookings));
     const int attemptsPerStay = 400;
+    const int longStays = std::min(plan.bookings, std::max(0, plan.yearStays) + (plan.longStayYears > 0 ? 1 : 0));
+    const QDate middle = plan.firstDay.addDays(days / 2);
     for (int b = 0; b < plan.bookings; ++b) {
         bool placed = false;
         for (int attempt = 0; attempt < attemptsPerStay && !placed; ++attempt) {
-            const int nights = dice.chance(55) ? dice.between(1, 4) : dice.between(5, 14);
-            const QDate arrivalDay = plan.firstDay.addDays(dice.below(days));
+            int nights = dice.chance(55) ? dice.between(1, 4) : dice.between(5, 14);
+            QDate arrivalDay = plan.firstDay.addDays(dice.below(days));
+            if (b < longStays && b == std::max(0, plan.yearStays)) {
+                nights = int(middle.addYears(-plan.longStayYears / 2)
+                                 .daysTo(middle.addYears(plan.longStayYears / 2 + plan.longStayYears % 2)));
+                arrivalDay = middle.addYears(-plan.longStayYears / 2);
+            } else if (b < longStays) {
+                nights = 365;
+                arrivalDay = middle.addDays(-dice.between(1, 364));
+            }
             Stay stay;
             stay.from = QDateTime(arrivalDay, dice.pick(kArrivalTimes));
             stay.to = QDateTime(arrivalDay.addDays(nights), dice.pick(kDepartureTimes));
@@ -447,6 +460,8 @@ bool fill(const QString& dbPath, const MarinaPlan& plan, QString* error) {
         for (const QString& statement : indexes)
             if (!db->exec(statement, {}, error))
                 return false;
+        if (!db->exec(StayIndex::fillStatement(), {}, error))
+            return false;
         if (!tx.commit(error))
             return false;
     }

@@ -12,6 +12,12 @@ struct MarinaPlan {
     quint32 seed = 1;
     QDate firstDay = QDate(2024, 1, 1); // stays spread from here over `years` years
     int years = 3;
+    // Stays far longer than the rest, placed first on their own slips: `yearStays` seasonal berths
+    // of 365 nights arriving in the year before the middle of the years, and, when
+    // `longStayYears` is above 0, one stay that many years long around the middle. Counted
+    // among `bookings`.
+    int yearStays = 0;
+    int longStayYears = 0;
 };
 
 // Creates dbPath (which must not exist) with the program's schema and fills it.

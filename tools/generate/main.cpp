@@ -1,6 +1,6 @@
 // Writes a generated marina into a new database file, for trying the program on realistic data.
 //   bw_generate [--slips N] [--customers N] [--bookings N] [--seed N] [--from yyyy-MM-dd]
-//               [--years N] [--force] path/to/db.mdb
+//               [--years N] [--year-stays N] [--long-stay-years N] [--force] path/to/db.mdb
 #include "MarinaGenerator.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     const QString usage =
         QStringLiteral("usage: bw_generate [--slips N] [--customers N] [--bookings N] [--seed N] [--from yyyy-MM-dd]\n"
-                       "                   [--years N] [--force] path/to/db.mdb\n");
+                       "                   [--years N] [--year-stays N] [--long-stay-years N] [--force]\n"
+                       "                   path/to/db.mdb\n");
     MarinaPlan plan;
     QString path;
     bool force = false;
@@ -54,6 +55,10 @@ int main(int argc, char* argv[]) {
             plan.seed = value.toUInt(&ok);
         else if (arg == QLatin1String("--years"))
             plan.years = value.toInt(&ok);
+        else if (arg == QLatin1String("--year-stays"))
+            plan.yearStays = value.toInt(&ok);
+        else if (arg == QLatin1String("--long-stay-years"))
+            plan.longStayYears = value.toInt(&ok);
         else if (arg == QLatin1String("--from")) {
             plan.firstDay = QDate::fromString(value, Qt::ISODate);
             ok = plan.firstDay.isValid();

@@ -3,6 +3,7 @@
 #include "booking/BookingStepStore.h"
 #include "booking/CheckTimes.h"
 #include "booking/SlipAvailability.h"
+#include "booking/StayLimit.h"
 #include "booking/ui/BookingDatesPage.h"
 #include "booking/ui/ConfirmPage.h"
 #include "booking/ui/CustomerStepPage.h"
@@ -301,6 +302,16 @@ void BookingWizard::next() {
         MessageBox::exclamation(this, QStringLiteral("Departure date must be after the Arrival date. Please change the "
                                                      "Departure date and try again."));
         return;
+    }
+    if (step == 0) {
+        const BookingDates dates = m_datesPage->dates();
+        const qint64 nights = StayLimit::nights(dates.from, dates.to);
+        const int limit = StayLimit::maxNights(m_ctx.settings());
+        if (nights > limit && MessageBox::question(this, StayLimit::question(nights, limit),
+                                                   MessageBox::Yes | MessageBox::No) != MessageBox::Yes) {
+            m_datesPage->focusArrival();
+            return;
+        }
     }
     if (!PerformBookingStep(step))
         return;

@@ -1,6 +1,7 @@
 #include "booking/ui/SlipGrid.h"
 
 #include "booking/ui/SlipGridModel.h"
+#include "context/ui/PlainItemDelegate.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -14,6 +15,7 @@ constexpr int kRowTwips = 600;
 SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridModel(this)) {
     setObjectName(QStringLiteral("lstSlips"));
     setModel(m_model);
+    setItemDelegate(new PlainItemDelegate(this));
     // The rows' own colours are the selection; the view's selection would only hide them.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,13 +1,18 @@
 #include "platform/ui/FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 struct FileDialogState {
     bool testMode = false;
     QList<QString> answers;
     QString caption, suggested, filter;
+    FileDialog::SaveRequest saveRequest;
 };
 FileDialogState& state() {
     static FileDialogState s;
@@ -35,6 +40,55 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
     if (state().testMode)
         return answerFor(caption, dir, filter);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+FileDialog::SaveAnswer FileDialog::getSaveFile(QWidget* parent, const SaveRequest& request) {
+    SaveAnswer answer;
+    if (state().testMode) {
+        state().saveRequest = request;
+        answer.fileName = answerFor(request.caption, request.fileName, request.filters.join(QStringLiteral(";;")));
+        // As the real dialog does: the default suffix goes onto a name typed without one.
+        if (!answer.fileName.isEmpty() && !request.defaultSuffix.isEmpty() &&
+            QFileInfo(answer.fileName).suffix().isEmpty())
+            answer.fileName += QLatin1Char('.') + request.defaultSuffix;
+        answer.selectedFilter = answer.fileName.isEmpty() ? -1 : request.selectedFilter;
+        return answer;
+    }
+
+    QFileDialog dialog(parent, request.caption, request.directory, request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
+        dialog.selectNameFilter(request.filters.at(request.selectedFilter));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (request.placement) {
+        // A dialog of the system's own cannot be placed; the toolkit's can.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.adjustSize();
+        QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->geometry();
+            const auto place = [&dialog, &request, area] {
+                dialog.move(area.topLeft() + request.placement(dialog.frameGeometry().size(), area.size()));
+            };
+            place();
+            // The window frame's size is known only once the dialog is shown: place it again then.
+            QTimer::singleShot(0, &dialog, place);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return answer;
+    answer.fileName = dialog.selectedFiles().constFirst();
+    answer.selectedFilter = int(request.filters.indexOf(dialog.selectedNameFilter()));
+    return answer;
+}
+
+FileDialog::SaveRequest FileDialog::lastSaveRequest() {
+    return state().saveRequest;
 }
 
 void FileDialog::setTestMode(bool on) {

@@ -7,6 +7,7 @@
 #include "config/ui/ConfigWizardCommands.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
+#include "exports/ui/ExportCommands.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Help.h"
@@ -42,10 +43,6 @@ namespace {
 // The window's designed size, 12090 by 8970 twips, at 15 twips a pixel.
 constexpr int kDesignWidth = 806;
 constexpr int kDesignHeight = 598;
-
-// Menu commands whose windows are not part of the program yet: shown, but disabled.
-const QStringList kNotYetBuilt = {"mnuFileExportCustomers", "mnuFileExportResCSV", "mnuFileExportTodayRes",
-                                  "mnuCustMailingList"};
 
 void editFocused(EditActions::Command command) {
     EditActions::apply(QApplication::focusWidget(), command);
@@ -138,7 +135,6 @@ void frmMain::buildToolbar() {
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
         connect(action, &QAction::triggered, this, button.run);
-        action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
         m_toolbar->addAction(action);
         if (key == QLatin1String("Find")) {
             auto* menu = new QMenu(this);
@@ -176,8 +172,7 @@ void frmMain::buildMenus() {
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             connect(action, &QAction::triggered, this, item.run);
-            action->setEnabled(!kNotYetBuilt.contains(action->objectName()));
-        }
+            }
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
@@ -383,15 +378,17 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
     }
 }
 
-// Commands whose windows are not part of the program yet announce themselves and do nothing.
 void frmMain::ExportCustomers() {
     emit commandRun(QStringLiteral("ExportCustomers"));
+    ExportCommands::ExportCustomers(m_ctx, this);
 }
 void frmMain::ExportReservations() {
     emit commandRun(QStringLiteral("ExportReservations"));
+    ExportCommands::ExportReservations(m_ctx, this);
 }
 void frmMain::ExportTodaysReservations() {
     emit commandRun(QStringLiteral("ExportTodaysReservations"));
+    ExportCommands::ExportTodaysReservations(m_ctx, this);
 }
 void frmMain::DoPageSetup() {
     emit commandRun(QStringLiteral("DoPageSetup"));
@@ -411,6 +408,7 @@ void frmMain::CreateWebBookingsPage() {
 }
 void frmMain::MailListWizard() {
     emit commandRun(QStringLiteral("MailListWizard"));
+    ExportCommands::MailListWizard(m_ctx, this);
 }
 void frmMain::ConfigurationWizard() {
     emit commandRun(QStringLiteral("ConfigurationWizard"));

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "views/CalendarWindow.h"
 #include "views/CalendarWindowModel.h"
+#include "views/ui/CalendarGrid.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -66,7 +67,7 @@ void Calendar::buildControls() {
     bold.setBold(true);
     m_heading->setFont(bold);
 
-    m_grid = new QTableView(m_picBack);
+    m_grid = new CalendarGrid(m_picBack);
     m_grid->setObjectName(QStringLiteral("g"));
     m_grid->setModel(m_model);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,10 +212,10 @@ void Calendar::Refresh() {
             ids << slip.id;
         cells = CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids);
     }
-    m_grid->setUpdatesEnabled(false);
+    // The model announces only what changed, and the grid draws only that: a refresh that finds
+    // the window as it was draws nothing again.
     m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
     fillWidth(fit.width());
-    m_grid->setUpdatesEnabled(true);
 }
 
 void Calendar::fitToSize() {
@@ -244,7 +245,12 @@ void Calendar::fillWidth(int fittingColumns) {
     // When the slips outnumber the columns, the columns share out the room left over, so that
     // no strip narrower than a column stays empty; a few slips keep their own width.
     const bool fill = fittingColumns > 0 && m_slipCount >= fittingColumns;
-    m_grid->horizontalHeader()->setSectionResizeMode(fill ? QHeaderView::Stretch : QHeaderView::Fixed);
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QHeaderView::ResizeMode mode = fill ? QHeaderView::Stretch : QHeaderView::Fixed;
+    if (header->count() == 0 || header->sectionResizeMode(0) != mode || !m_fillSet) {
+        header->setSectionResizeMode(mode);
+        m_fillSet = true;
+    }
 }
 
 void Calendar::moveFirstDay(int days) {

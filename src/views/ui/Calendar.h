@@ -78,5 +78,6 @@ private:
     int m_visibleSlipCols = 10;
     int m_slipCount = 0;
     bool m_refreshed = false;
+    bool m_fillSet = false;
     int m_wheelRest = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "context/ui/PlainItemDelegate.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
 
@@ -36,6 +37,11 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     dtCalendar->setToolTip(QStringLiteral("View the arrivals and departures on the selected date."));
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A click on a day hands the keyboard to the list (below); taking it first for the calendar
+    // would only redraw both grids twice on every click. Tab and the calendar's own keys still
+    // reach it.
+    if (auto* days = dtCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->setFocusPolicy(Qt::TabFocus);
     auto* left = new QVBoxLayout;
     left->addWidget(dtCalendar);
     left->addStretch(1);
@@ -61,6 +67,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     gArrivals = new QTableView(this);
     gArrivals->setObjectName(QStringLiteral("gArrivals"));
     gArrivals->setModel(m_model);
+    gArrivals->setItemDelegate(new PlainItemDelegate(gArrivals));
     gArrivals->setSelectionBehavior(QAbstractItemView::SelectRows);
     gArrivals->setSelectionMode(QAbstractItemView::SingleSelection);
     gArrivals->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,0 +1,22 @@
+#include "booking/StayLimit.h"
+
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
+
+int StayLimit::maxNights(const SettingsStore& settings) {
+    bool ok = false;
+    const int stored =
+        settings.config(SettingKeys::MaxStayNights, SettingKeys::DefaultMaxStayNights).trimmed().toInt(&ok);
+    return ok && stored > 0 ? stored : SettingKeys::DefaultMaxStayNights.toInt();
+}
+
+qint64 StayLimit::nights(const QDateTime& from, const QDateTime& to) {
+    return from.date().daysTo(to.date());
+}
+
+QString StayLimit::question(qint64 nights, int maxNights) {
+    return QStringLiteral("This stay is %1 nights long, longer than the %2 nights a stay may last. Please check the "
+                          "Arrival and Departure dates.\n\nDo you want to keep a stay this long?")
+        .arg(nights)
+        .arg(maxNights);
+}

@@ -1,0 +1,57 @@
+#include "context/ui/PlainItemDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
+
+namespace {
+// Room left and right of a text, as the style's delegate leaves it.
+int textMargin(const QWidget* widget) {
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+} // namespace
+
+void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    } else {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const int margin = textMargin(option.widget);
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        // Measured only when it might not fit: most cells' texts are far shorter than their room.
+        const bool mayOverflow = qsizetype(option.fontMetrics.maxWidth()) * text.size() > room.width();
+        const QString shown = mayOverflow ? option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()) : text;
+        const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
+        painter->setPen(foreground.isValid()
+                            ? foreground.value<QBrush>().color()
+                            : option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(room, flags, shown);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+QSize PlainItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return {option.fontMetrics.horizontalAdvance(text) + 2 * textMargin(option.widget), option.fontMetrics.height()};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// An R*Tree over the stays of the slip links: one box per bookingslip row, its stay in minutes
+// (from the link's copy of the booking's dates) by its slip id. "The links whose stay touches
+// these moments" (and "on these slips") is then a box search whose cost depends on what it
+// finds, not on how long the longest stay in the table is: one booking typed 27 years long, or
+// a marina of seasonal berths, no longer widens every range read of the day list, the free-slip
+// list and the advanced calendar.
+//
+// The boxes are a filter, never the answer: every read keeps its exact conditions on the stored
+// dates. So a box only has to contain its stay: minutes are rounded outwards, a stay that runs
+// backwards gets the box between its ends, and a link whose dates are not stored in the program's
+// form (or lie outside the years 0001 to 5999), or whose slip id is not a 32-bit number, gets the
+// whole axis. Triggers on bookingslip keep the boxes; a change of a booking's dates reaches them
+// through the links' own date triggers.
+class StayIndex {
+public:
+    static constexpr const char* Table = "bookingslip_stay";
+
+    // The virtual table and its triggers (part of the schema of a new file).
+    static QStringList statements();
+    // Its triggers alone, and their names (for rebuilding the links' table beside a kept index).
+    static QStringList triggers();
+    static QStringList triggerNames();
+    // Fills the boxes of every link (after a bulk load made without the triggers, or an upgrade).
+    static QString fillStatement();
+    // Adds the index to a file made before it, all or nothing; nothing to do when it is there.
+    static bool upgrade(Database& db, QString* error = nullptr);
+    // Whether the file holds the index; the range reads fall back to their plain forms without it.
+    static bool present(const Database& db);
+
+    // The minute axis: minutes from 2000-01-01 00:00 of a stored "yyyy-MM-dd HH:mm:ss" text, the
+    // seconds dropped. False when the text is not in that form.
+    static bool minuteOf(const QString& stored, qint64* minute);
+    // The box search for the links touching from..to (stored texts, either order): lo and hi for
+    // "lo <= ? AND hi >= ?" (the later end's minute plus one, and the earlier end's minute). The
+    // whole axis when a text is not in the stored form.
+    static void span(const QString& from, const QString& to, qint64* upper, qint64* lower);
+};

@@ -1,0 +1,174 @@
+#include "exports/CsvExporter.h"
+
+#include "data/Database.h"
+#include "data/SqlDateTime.h"
+#include "data/StayLengths.h"
+#include "exports/CsvText.h"
+#include "exports/ExportFile.h"
+
+#include <QDateTime>
+#include <QIODevice>
+
+#include <vector>
+
+namespace {
+enum class Kind { Text, Money, Date, CardNumber, YesNo, Skip };
+
+// Lines are gathered into blocks of about this size before they go to the device.
+constexpr qsizetype kBlock = 64 * 1024;
+
+class Writer {
+public:
+    Writer(QIODevice& out, std::vector<Kind> columns) : m_out(out), m_columns(std::move(columns)) {
+        m_block.reserve(kBlock + 4096);
+    }
+
+    void header(const QByteArray& line) {
+        m_block += line;
+        m_block += "\r\n";
+    }
+
+    void row(const RowView& row) {
+        if (m_failed)
+            return;
+        bool first = true;
+        int column = 0;
+        for (const Kind kind : m_columns) {
+            const QByteArrayView value = row.text(column++);
+            if (kind == Kind::Skip)
+                continue;
+            if (!first)
+                m_block += ',';
+            first = false;
+            switch (kind) {
+            case Kind::Text:
+                m_text.appendText(m_block, value);
+                break;
+            case Kind::Money:
+                m_text.appendMoney(m_block, value);
+                break;
+            case Kind::Date:
+                m_text.appendDate(m_block, value);
+                break;
+            case Kind::CardNumber:
+                m_text.appendCardNumber(m_block, value);
+                break;
+            case Kind::YesNo:
+                m_text.appendYesNo(m_block, value);
+                break;
+            case Kind::Skip:
+                break;
+            }
+        }
+        m_block += "\r\n";
+        if (m_block.size() >= kBlock)
+            flush();
+    }
+
+    bool finish(bool readOk, const QString& readError, QString* error) {
+        if (!readOk) {
+            if (error)
+                *error = readError;
+            return false;
+        }
+        flush();
+        if (m_failed && error)
+            *error = m_writeError;
+        return !m_failed;
+    }
+
+private:
+    void flush() {
+        if (m_failed || m_block.isEmpty())
+            return;
+        if (!ExportFile::writeAll(m_out, m_block, &m_writeError))
+            m_failed = true;
+        m_block.clear();
+    }
+
+    QIODevice& m_out;
+    std::vector<Kind> m_columns;
+    CsvText m_text;
+    QByteArray m_block;
+    bool m_failed = false;
+    QString m_writeError;
+};
+
+bool run(const Database& db, const QString& sql, const QVariantList& values, Writer& writer, QString* error) {
+    QString readError;
+    const bool ok = db.forEachRow(
+        sql, values, [&writer](const RowView& r) { writer.row(r); }, &readError);
+    return writer.finish(ok, readError, error);
+}
+} // namespace
+
+QByteArray CsvExporter::customersHeader() {
+    return QByteArrayLiteral("\"FirstName\", \"LastName\", \"Address1\", \"Address2\", \"City\", \"State\", "
+                             "\"PostCode\", \"Country\", \"Phone\", \"Email\", \"BusinessName\", \"SubmittedDate\"");
+}
+
+QByteArray CsvExporter::reservationsHeader() {
+    // No blank after "CostPerNight,": the two halves of the line were always joined that way.
+    return QByteArrayLiteral("FromDate, ToDate, BookedBy, Notes, NoAdults, NoKids, PaymentMethod, OtherCharges, "
+                             "SalesTax, TotalPayable, AmountPayed, CreditCardNo, CreditCardExpiry, CreditCardType, "
+                             "CostPerNight,"
+                             "FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, "
+                             "Email, SubmittedDate, BusinessName");
+}
+
+QByteArray CsvExporter::todaysReservationsHeader() {
+    return QByteArrayLiteral("\"First Name\", Last Name, Boat Name, Phone, Business Name, Yacht Club Member, Slip, "
+                             "From Date, To Date");
+}
+
+bool CsvExporter::writeCustomers(const Database& db, QIODevice& out, QString* error) {
+    Writer writer(out, {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
+                        Kind::Text, Kind::Text, Kind::Text, Kind::Date});
+    writer.header(customersHeader());
+    return run(db,
+               QStringLiteral("SELECT FirstName, LastName, Address1, Address2, City, State, PostCode, Country, "
+                              "Phone, Email, BusinessName, SubmittedDate FROM Customer"),
+               {}, writer, error);
+}
+
+bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString* error) {
+    Writer writer(out, {Kind::Date, Kind::Date,  Kind::Text,  Kind::Skip,  Kind::Text,  Kind::Text,       Kind::Text,
+                        Kind::Text, Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text,
+                        Kind::Text, Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text,
+                        Kind::Text, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text});
+    writer.header(reservationsHeader());
+    // CROSS JOIN walks the bookings in their own order and looks each customer up by its key, so
+    // rows leave the engine as they are read, with no sort or temporary table in between.
+    return run(db,
+               QStringLiteral("SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, "
+                              "PaymentMethod, OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, "
+                              "CreditCardExpiry, CreditCardType, CostPerNight, FirstName, LastName, Address1, "
+                              "Address2, City, State, PostCode, Country, Phone, Email, SubmittedDate, BusinessName "
+                              "FROM Booking CROSS JOIN Customer WHERE customer.id=booking.customerid"),
+               {}, writer, error);
+}
+
+bool CsvExporter::writeTodaysReservations(const Database& db, const QDate& today, QIODevice& out, QString* error) {
+    // The day's rule is the simple calendar's: a stay touches the day when it arrives by the
+    // day's last second and departs no earlier than its first. The lower bound on the arrival
+    // (the longest stay before the day) only shortens the scan of the dates index.
+    QString failure;
+    const StayLengths lengths = StayLengths::read(db, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    const QString lowest = lengths.earliestArrivalReaching(QDateTime(today, QTime(0, 0)));
+    Writer writer(out, {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::YesNo, Kind::Text, Kind::Date,
+                        Kind::Date});
+    writer.header(todaysReservationsHeader());
+    return run(db,
+               QStringLiteral("SELECT FirstName, LastName, boatname, Phone, BusinessName, IsYachtClubMember, "
+                              "s.name AS sname, fromdate, todate "
+                              "FROM Booking AS b CROSS JOIN BookingSlip AS bs CROSS JOIN Slip AS s "
+                              "CROSS JOIN Customer AS c "
+                              "WHERE b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ? "
+                              "AND b.customerid = c.id AND bs.bookingid = b.id AND bs.slipid = s.id"),
+               {lowest, SqlDateTime::dayEnd(today), SqlDateTime::dayStart(today)}, writer, error);
+}

@@ -1,0 +1,216 @@
+#include "exports/CsvText.h"
+
+#include "data/SqlDateTime.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+constexpr qsizetype kMaxCachedDates = 8192;
+
+bool digitAt(QByteArrayView text, qsizetype i) {
+    return text.at(i) >= '0' && text.at(i) <= '9';
+}
+
+int number(QByteArrayView text, qsizetype from, qsizetype length) {
+    int value = 0;
+    for (qsizetype i = from; i < from + length; ++i)
+        value = value * 10 + (text.at(i) - '0');
+    return value;
+}
+
+// "yyyy-MM-dd HH:mm:ss", the form every date-time is stored in, read without a parser.
+bool readStoredForm(QByteArrayView text, QDate* date, QTime* time) {
+    if (text.size() != 19 || text.at(4) != '-' || text.at(7) != '-' || text.at(10) != ' ' || text.at(13) != ':' ||
+        text.at(16) != ':')
+        return false;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (!digitAt(text, i))
+            return false;
+    *date = QDate(number(text, 0, 4), number(text, 5, 2), number(text, 8, 2));
+    *time = QTime(number(text, 11, 2), number(text, 14, 2), number(text, 17, 2));
+    return date->isValid() && time->isValid();
+}
+
+// A whole number as stored (cents, a yes/no flag): an optional minus sign and digits, nothing else.
+bool readWhole(QByteArrayView text, qint64* cents) {
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    const bool negative = text.at(0) == '-';
+    if (negative && text.size() == 1)
+        return false;
+    qint64 value = 0;
+    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (!digitAt(text, i))
+            return false;
+        value = value * 10 + (text.at(i) - '0');
+    }
+    *cents = negative ? -value : value;
+    return true;
+}
+} // namespace
+
+CsvText::CsvText() {
+    const QLocale locale;
+    m_decimalPoint = locale.decimalPoint().toUtf8();
+    m_minus = locale.negativeSign().toUtf8();
+    m_timeFormat = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString CsvText::q(const QString& value) {
+    QString text = value;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+void CsvText::appendQuoted(QByteArray& out, QByteArrayView value) {
+    out += '"';
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) == '"') {
+            out.append(value.sliced(start, i + 1 - start));
+            out += '"';
+            start = i + 1;
+        }
+    }
+    out.append(value.sliced(start));
+    out += '"';
+}
+
+QString CsvText::timeFormatWithoutZone(const QString& longFormat) {
+    // Drop every unquoted "t" (the zone) and the blanks it leaves behind.
+    QString result;
+    bool quoted = false;
+    for (const QChar c : longFormat) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        result += c;
+    }
+    return result.trimmed();
+}
+
+QString CsvText::moneyText(qint64 cents) const {
+    QByteArray text;
+    appendCents(text, cents);
+    return QString::fromUtf8(text);
+}
+
+void CsvText::appendCents(QByteArray& out, qint64 cents) const {
+    const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
+    if (cents < 0)
+        out += m_minus;
+    char digits[24];
+    int n = 0;
+    quint64 whole = magnitude / 100;
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0)
+        out += digits[--n];
+    const int fraction = int(magnitude % 100);
+    if (fraction != 0) {
+        out += m_decimalPoint;
+        out += char('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            out += char('0' + fraction % 10);
+    }
+}
+
+void CsvText::appendMoney(QByteArray& out, QByteArrayView storedCents) const {
+    qint64 cents = 0;
+    if (!readWhole(storedCents, &cents)) {
+        appendQuoted(out, storedCents); // not an amount the program wrote: as stored
+        return;
+    }
+    out += '"';
+    appendCents(out, cents);
+    out += '"';
+}
+
+QByteArray CsvText::dateBytes(QByteArrayView stored) {
+    QDate date;
+    QTime time;
+    if (!readStoredForm(stored, &date, &time)) {
+        const QDateTime read = SqlDateTime::fromSql(QString::fromUtf8(stored));
+        if (!read.isValid())
+            return stored.toByteArray(); // not a date: as stored
+        date = read.date();
+        time = read.time();
+    }
+    const QLocale locale;
+    QString text = locale.toString(date, QLocale::ShortFormat);
+    if (time != QTime(0, 0))
+        text += QLatin1Char(' ') + locale.toString(time, m_timeFormat);
+    return text.toUtf8();
+}
+
+QString CsvText::dateText(const QString& stored) {
+    return QString::fromUtf8(dateBytes(stored.toUtf8()));
+}
+
+void CsvText::appendDate(QByteArray& out, QByteArrayView stored) {
+    if (stored.isEmpty()) {
+        out += "\"\"";
+        return;
+    }
+    QDate date;
+    QTime time;
+    if (!readStoredForm(stored, &date, &time)) {
+        appendQuoted(out, dateBytes(stored));
+        return;
+    }
+    const int dayKey = date.year() * 10000 + date.month() * 100 + date.day();
+    auto day = m_days.constFind(dayKey);
+    if (day == m_days.constEnd()) {
+        if (m_days.size() >= kMaxCachedDates)
+            m_days.clear();
+        day = m_days.insert(dayKey, QLocale().toString(date, QLocale::ShortFormat).toUtf8());
+    }
+    out += '"';
+    out += *day;
+    if (time != QTime(0, 0)) {
+        const int timeKey = time.hour() * 10000 + time.minute() * 100 + time.second();
+        auto text = m_times.constFind(timeKey);
+        if (text == m_times.constEnd()) {
+            if (m_times.size() >= kMaxCachedDates)
+                m_times.clear();
+            text = m_times.insert(timeKey, ' ' + QLocale().toString(time, m_timeFormat).toUtf8());
+        }
+        out += *text;
+    }
+    out += '"';
+}
+
+QString CsvText::cardNumberText(const QString& stored) {
+    QString digits;
+    for (const QChar c : stored)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits.right(4);
+}
+
+void CsvText::appendCardNumber(QByteArray& out, QByteArrayView stored) const {
+    // Only the last four digits leave the program: enough to tell two cards apart.
+    char last[4];
+    int count = 0;
+    for (qsizetype i = stored.size() - 1; i >= 0 && count < 4; --i)
+        if (digitAt(stored, i))
+            last[3 - count++] = stored.at(i);
+    out += '"';
+    out.append(last + 4 - count, count);
+    out += '"';
+}
+
+void CsvText::appendYesNo(QByteArray& out, QByteArrayView stored) const {
+    bool yes = false;
+    qint64 value = 0;
+    if (readWhole(stored, &value))
+        yes = value != 0;
+    else
+        yes = QByteArrayView("true").compare(stored, Qt::CaseInsensitive) == 0 ||
+              QByteArrayView("yes").compare(stored, Qt::CaseInsensitive) == 0;
+    out += yes ? QByteArrayView("\"Yes\"") : QByteArrayView("\"No\"");
+}

@@ -1,0 +1,69 @@
+#include "exports/ui/ExportCommands.h"
+
+#include "context/AppContext.h"
+#include "exports/CsvExporter.h"
+#include "exports/ExportFile.h"
+#include "exports/ui/MailListWizard.h"
+#include "exports/ui/SaveDialog.h"
+#include "platform/Clock.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+// The dialog of Export Customers and Export Today's Reservations: CSV or text, the name used
+// exactly as typed (no extension added), and a question before an existing file is replaced.
+QString askCsvOrText(QWidget* parent) {
+    FileDialog::SaveRequest request;
+    request.filters = QStringList{QStringLiteral("CSV (*.csv)"), QStringLiteral("Text documents (*.txt)")};
+    request.selectedFilter = 0;
+    request.confirmOverwrite = true;
+    return FileDialog::getSaveFile(parent, request).fileName;
+}
+
+void writeOrSay(QWidget* parent, const QString& name, const ExportFile::Writer& writer) {
+    QString reason;
+    BusyCursor busy;
+    const bool ok = ExportFile::write(name, writer, &reason);
+    busy.release();
+    if (!ok)
+        MessageBox::critical(parent, ExportFile::failureMessage(name, reason));
+}
+} // namespace
+
+namespace ExportCommands {
+void ExportCustomers(AppContext& ctx, QWidget* parent) {
+    const QString name = askCsvOrText(parent);
+    if (name.isEmpty())
+        return;
+    writeOrSay(parent, name,
+               [&ctx](QIODevice& out, QString* error) { return CsvExporter::writeCustomers(ctx.db(), out, error); });
+}
+
+void ExportReservations(AppContext& ctx, QWidget* parent) {
+    QString fileName, fileTitle;
+    QString filter = QStringLiteral("CSV(*.CSV)|*.CSV");
+    int filterIndex = 1;
+    int flags = 0;
+    // Position code 0: the top left corner of the screen; no question before a file is replaced.
+    if (!ShowSaveDialog(fileName, fileTitle, filter, filterIndex, QString(), QString(), QStringLiteral(".csv"), nullptr,
+                        flags, 0))
+        return;
+    writeOrSay(parent, fileName,
+               [&ctx](QIODevice& out, QString* error) { return CsvExporter::writeReservations(ctx.db(), out, error); });
+}
+
+void ExportTodaysReservations(AppContext& ctx, QWidget* parent) {
+    const QString name = askCsvOrText(parent);
+    if (name.isEmpty())
+        return;
+    const QDate today = Clock::today();
+    writeOrSay(parent, name, [&ctx, today](QIODevice& out, QString* error) {
+        return CsvExporter::writeTodaysReservations(ctx.db(), today, out, error);
+    });
+}
+
+void MailListWizard(AppContext& ctx, QWidget* parent) {
+    ::MailListWizard(ctx, parent).Run();
+}
+} // namespace ExportCommands

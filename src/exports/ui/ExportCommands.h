@@ -1,0 +1,13 @@
+#pragma once
+
+class AppContext;
+class QWidget;
+
+// The export commands of the File menu and the mailing list command of the Customers menu. Each
+// asks for its file, writes it whole and says so when it could not.
+namespace ExportCommands {
+void ExportCustomers(AppContext& ctx, QWidget* parent);          // File > Export Customers...
+void ExportReservations(AppContext& ctx, QWidget* parent);       // File > Export Reservations...
+void ExportTodaysReservations(AppContext& ctx, QWidget* parent); // File > Export Today's Reservations...
+void MailListWizard(AppContext& ctx, QWidget* parent);           // Customers > Email Mailing List Wizard...
+} // namespace ExportCommands

@@ -1,0 +1,73 @@
+#include "exports/ui/MailListWizard.h"
+
+#include "context/AppContext.h"
+#include "exports/ExportFile.h"
+#include "exports/MailListMemory.h"
+#include "exports/MailingList.h"
+#include "exports/ui/frmWizMailList_Complete.h"
+#include "exports/ui/frmWizMailList_File.h"
+#include "exports/ui/frmWizMailList_Welcome.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
+
+MailListWizard::MailListWizard(AppContext& context, QWidget* parent) : m_ctx(context), m_parent(parent) {}
+
+void MailListWizard::Run() {
+    m_cancelled = false;
+    m_page = m_ctx.ShowMailListWelcome ? Welcome : File;
+    while (!m_cancelled && m_page != Finished)
+        showPage();
+    if (!m_cancelled)
+        writeFile();
+}
+
+void MailListWizard::showPage() {
+    MailListPage::Answer answer = MailListPage::Answer::Closed;
+    // A page closed by its frame comes again; one that never reached the screen would come again
+    // without end, so it ends the wizard as Cancel does.
+    const auto shown = [&answer](MailListPage& page) {
+        Modal::exec(page);
+        answer = page.wasShown() ? page.answer() : MailListPage::Answer::Cancel;
+    };
+    if (m_page == Welcome) {
+        frmWizMailList_Welcome page(m_parent);
+        shown(page);
+        // Ticking the box again never brings the page back; only a restart does.
+        if (answer == MailListPage::Answer::Next && !page.displayNext())
+            m_ctx.ShowMailListWelcome = false;
+    } else if (m_page == File) {
+        MailListMemory& memory = MailListMemory::of(m_ctx);
+        frmWizMailList_File page(memory.MailingListFileName, m_parent);
+        shown(page);
+        if (answer == MailListPage::Answer::Next)
+            memory.MailingListFileName = page.fileName();
+    } else {
+        frmWizMailList_Complete page(m_parent);
+        shown(page);
+    }
+    switch (answer) {
+    case MailListPage::Answer::Next:
+        ++m_page;
+        break;
+    case MailListPage::Answer::Back:
+        --m_page;
+        break;
+    case MailListPage::Answer::Cancel:
+        m_cancelled = true;
+        break;
+    case MailListPage::Answer::Closed:
+        break;
+    }
+}
+
+void MailListWizard::writeFile() {
+    const QString name = MailListMemory::of(m_ctx).MailingListFileName;
+    QString reason;
+    BusyCursor busy;
+    const bool ok = ExportFile::write(
+        name, [this](QIODevice& out, QString* error) { return MailingList::write(m_ctx.db(), out, error); }, &reason);
+    busy.release();
+    if (!ok)
+        MessageBox::critical(m_parent, ExportFile::failureMessage(name, reason));
+}

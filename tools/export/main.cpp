@@ -1,0 +1,107 @@
+// Writes one of the program's exports without opening a window, for scheduled exports (cron,
+// backups to a spreadsheet). Uses the program's exporters and, without --db, the program's own
+// database setting, so the file is the one the File menu would write.
+#include "context/SettingsStore.h"
+#include "data/Database.h"
+#include "exports/CsvExporter.h"
+#include "exports/ExportFile.h"
+#include "exports/MailingList.h"
+#include "platform/Clock.h"
+#include "shell/Startup.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+enum ExitCode { Done = 0, Failed = 1, Usage = 2 };
+
+const char* const kDescription =
+    "Writes an export of a Berthwise marina to a file.\n"
+    "\n"
+    "Kinds:\n"
+    "  customers      every customer (the File menu's Export Customers)\n"
+    "  reservations   every booking with its customer (Export Reservations)\n"
+    "  today          the booked slips of the stays touching today (Export Today's Reservations)\n"
+    "  mailing-list   every customer e-mail address, ascending, joined by \", \"\n"
+    "\n"
+    "Without --db the database is the one the program opens (its DBPath setting, else the\n"
+    "program's folder). The file is replaced whole, or left as it was when anything fails.\n"
+    "Dates and amounts follow the locale of the environment (LANG, LC_ALL).\n"
+    "\n"
+    "Exit status: 0 written; 1 the database could not be opened or read, or the file could not be\n"
+    "written; 2 wrong arguments.";
+
+int fail(int code, const QString& reason) {
+    QTextStream(stderr) << "berthwise-export: " << reason << '\n';
+    return code;
+}
+
+QString databaseFile(const QString& given) {
+    if (given.isEmpty()) {
+        SettingsStore settings(QString(), QStringLiteral("berthwise"));
+        return Startup::DatabaseFile(Startup::ResolveDatabaseFolder(settings, QCoreApplication::applicationDirPath()));
+    }
+    if (QFileInfo(given).isDir())
+        return Startup::DatabaseFile(given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/'));
+    return given;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("berthwise-export"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption db(QStringLiteral("db"),
+                                QStringLiteral("The database: a folder holding db.mdb, or the file itself."),
+                                QStringLiteral("FOLDER_OR_FILE"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The file to write."), QStringLiteral("FILE"));
+    parser.addOption(help);
+    parser.addOption(db);
+    parser.addOption(out);
+    parser.addPositionalArgument(QStringLiteral("kind"),
+                                 QStringLiteral("customers, reservations, today or mailing-list"));
+
+    if (!parser.parse(app.arguments()))
+        return fail(Usage, parser.errorText() + QStringLiteral(" (--help explains the arguments)"));
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        return Done;
+    }
+    const QStringList kinds = parser.positionalArguments();
+    if (kinds.size() != 1)
+        return fail(Usage, QStringLiteral("name one kind: customers, reservations, today or mailing-list"));
+    const QString kind = kinds.constFirst();
+    ExportFile::Writer writer;
+    std::unique_ptr<Database> database;
+    if (kind == QLatin1String("customers"))
+        writer = [&database](QIODevice& o, QString* e) { return CsvExporter::writeCustomers(*database, o, e); };
+    else if (kind == QLatin1String("reservations"))
+        writer = [&database](QIODevice& o, QString* e) { return CsvExporter::writeReservations(*database, o, e); };
+    else if (kind == QLatin1String("today"))
+        writer = [&database](QIODevice& o, QString* e) {
+            return CsvExporter::writeTodaysReservations(*database, Clock::today(), o, e);
+        };
+    else if (kind == QLatin1String("mailing-list"))
+        writer = [&database](QIODevice& o, QString* e) { return MailingList::write(*database, o, e); };
+    else
+        return fail(Usage,
+                    QStringLiteral("unknown kind \"%1\": customers, reservations, today or mailing-list").arg(kind));
+    if (!parser.isSet(out) || parser.value(out).isEmpty())
+        return fail(Usage, QStringLiteral("--out FILE is missing"));
+
+    const QString path = databaseFile(parser.value(db));
+    QString error;
+    database = Database::open(path, &error);
+    if (!database)
+        return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(path, error));
+
+    const QString file = parser.value(out);
+    if (!ExportFile::write(file, writer, &error))
+        return fail(Failed, ExportFile::failureMessage(file, QString()) + QLatin1Char(' ') + error);
+    return Done;
+}
