@@ -1,6 +1,7 @@
 #include "data/UnicodeText.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -57,6 +58,57 @@ QString argText(sqlite3_value* value) {
     return text ? QString::fromUtf8(text, sqlite3_value_bytes(value)) : QString();
 }
 
+// One element of a LIKE pattern.
+struct Token {
+    enum Kind { Literal, One, Any } kind;
+    char32_t c;
+};
+
+// Pattern p against text t, both already folded; esc 0 for none. Greedy matching that returns to
+// the last % on a mismatch: linear in the text for each %, with no recursion however long the
+// pattern.
+template <typename Seq> bool matchFolded(const Seq& p, const Seq& t, char32_t esc) {
+    QVarLengthArray<Token, 64> tokens;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const char32_t c = char32_t(p[i]);
+        if (esc != 0 && c == esc && i + 1 < p.size())
+            tokens.append({Token::Literal, char32_t(p[++i])});
+        else if (c == U'%')
+            tokens.append({Token::Any, c});
+        else if (c == U'_')
+            tokens.append({Token::One, c});
+        else
+            tokens.append({Token::Literal, c});
+    }
+    qsizetype ti = 0, pi = 0, star = -1, resume = 0;
+    while (ti < t.size()) {
+        if (pi < tokens.size() && tokens[pi].kind != Token::Any &&
+            (tokens[pi].kind == Token::One || tokens[pi].c == char32_t(t[ti]))) {
+            ++pi;
+            ++ti;
+        } else if (pi < tokens.size() && tokens[pi].kind == Token::Any) {
+            star = pi++;
+            resume = ti;
+        } else if (star >= 0) {
+            pi = star + 1;
+            ti = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (pi < tokens.size() && tokens[pi].kind == Token::Any)
+        ++pi;
+    return pi == tokens.size();
+}
+
+// The common case of names typed in plain ASCII, without building any text.
+QByteArray lowerAsciiCopy(QByteArrayView text) {
+    QByteArray lower(text.data(), text.size());
+    for (char& c : lower)
+        c = lowerAscii(c);
+    return lower;
+}
+
 void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i) {
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
@@ -73,14 +125,20 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         }
         escape = e.at(0);
     }
-    sqlite3_result_int(context, UnicodeText::like(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+    const auto bytes = [](sqlite3_value* v) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
+    };
+    const QByteArrayView pattern = bytes(argv[0]);
+    const QByteArrayView text = bytes(argv[1]);
+    bool match;
+    if (isAscii(pattern) && isAscii(text) && escape.unicode() < 0x80)
+        match =
+            matchFolded(lowerAsciiCopy(pattern), lowerAsciiCopy(text), char32_t(lowerAscii(char(escape.unicode()))));
+    else
+        match = UnicodeText::like(QString::fromUtf8(pattern), QString::fromUtf8(text), escape);
+    sqlite3_result_int(context, match ? 1 : 0);
 }
-
-// One element of a LIKE pattern.
-struct Token {
-    enum Kind { Literal, One, Any } kind;
-    char32_t c;
-};
 } // namespace
 
 namespace UnicodeText {
@@ -97,43 +155,8 @@ int compare(QByteArrayView a, QByteArrayView b) {
 
 bool like(const QString& pattern, const QString& text, QChar escape) {
     // Code points, not UTF-16 units, so "_" stands for one letter outside the basic plane too.
-    const QList<uint> p = folded(pattern).toUcs4();
-    const QList<uint> t = folded(text).toUcs4();
     const char32_t esc = escape.isNull() ? 0 : folded(QString(escape)).toUcs4().value(0);
-    QList<Token> tokens;
-    tokens.reserve(p.size());
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const char32_t c = p[i];
-        if (esc != 0 && c == esc && i + 1 < p.size())
-            tokens.append({Token::Literal, char32_t(p[++i])});
-        else if (c == U'%')
-            tokens.append({Token::Any, c});
-        else if (c == U'_')
-            tokens.append({Token::One, c});
-        else
-            tokens.append({Token::Literal, c});
-    }
-    // Greedy matching that returns to the last % on a mismatch: linear in the text for each %,
-    // with no recursion however long the pattern.
-    qsizetype ti = 0, pi = 0, star = -1, resume = 0;
-    while (ti < t.size()) {
-        if (pi < tokens.size() && tokens[pi].kind != Token::Any &&
-            (tokens[pi].kind == Token::One || tokens[pi].c == t[ti])) {
-            ++pi;
-            ++ti;
-        } else if (pi < tokens.size() && tokens[pi].kind == Token::Any) {
-            star = pi++;
-            resume = ti;
-        } else if (star >= 0) {
-            pi = star + 1;
-            ti = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (pi < tokens.size() && tokens[pi].kind == Token::Any)
-        ++pi;
-    return pi == tokens.size();
+    return matchFolded(folded(pattern).toUcs4(), folded(text).toUcs4(), esc);
 }
 
 bool install(sqlite3* db, QString* error) {
