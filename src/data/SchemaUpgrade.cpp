@@ -144,18 +144,32 @@ bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
     // with the bookings it meets under the booking rule.
     QList<QList<QVariant>> suspects;
     {
-        Query q = db.query(QStringLiteral(
-            "SELECT SlipID, BookingID, StayFrom, StayTo FROM (SELECT SlipID, BookingID, StayFrom, StayTo,"
-            " max(StayTo) OVER (PARTITION BY SlipID ORDER BY StayFrom, StayTo, BookingID, id"
-            " ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS EarlierEnd"
-            " FROM bookingslip WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL) WHERE StayFrom <= EarlierEnd"));
-        while (q.next() && suspects.size() <= kReportLimit * 4)
-            suspects.append({q.value(0), q.value(1), q.value(2), q.value(3)});
-        if (!q.ok()) {
-            if (error)
-                *error = q.error();
+        // Stepped over the link dates index without Qt's per-row values: a large marina's links
+        // are read at every start.
+        bool first = true;
+        qint64 slip = 0;
+        QByteArray latestEnd;
+        const bool ok = db.forEachRow(
+            QStringLiteral("SELECT SlipID, BookingID, StayFrom, StayTo FROM bookingslip"
+                           " WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL ORDER BY SlipID, StayFrom, StayTo, BookingID"),
+            {},
+            [&](const RowView& row) {
+                const QByteArrayView from = row.text(2);
+                const QByteArrayView to = row.text(3);
+                if (first || row.int64(0) != slip) {
+                    first = false;
+                    slip = row.int64(0);
+                    latestEnd = to.toByteArray();
+                    return;
+                }
+                if (from <= QByteArrayView(latestEnd) && suspects.size() <= kReportLimit * 4)
+                    suspects.append({slip, row.int64(1), QString::fromUtf8(from), QString::fromUtf8(to)});
+                if (to > QByteArrayView(latestEnd))
+                    latestEnd = to.toByteArray();
+            },
+            error);
+        if (!ok)
             return false;
-        }
     }
     QSet<QString> reported;
     for (const QList<QVariant>& s : std::as_const(suspects)) {
