@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
             env.addSlip(QStringLiteral("S%1").arg(i));
         QRandomGenerator random(20261213);
         int bookingsSeen = 0;
+        int midCommand = 0;
         for (int round = 0; round < 25; ++round) {
             QProcess child;
             Reliability::startChild(child, {"crash", env.dbPath(), QString::number(random.generate())});
@@ -28,6 +30,8 @@ private slots:
             child.kill(); // SIGKILL: no handler, no clean-up
             QVERIFY(child.waitForFinished(5000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            if (QFileInfo(env.dbPath() + "-journal").size() > 0)
+                ++midCommand; // killed inside a transaction: the opening below must roll it back
 
             // The hot journal is rolled back on opening.
             QString error;
@@ -60,6 +64,8 @@ private slots:
                      0);
         }
         QVERIFY(bookingsSeen > 0); // the children did write
+        qInfo("%d of 25 kills came inside a command", midCommand);
+        QVERIFY(midCommand > 0);
     }
 };
 BW_TEST(CrashTests)
