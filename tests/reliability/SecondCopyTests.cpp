@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 // What the operator sees when another copy of the program on the same file got there first.
 class SecondCopyTests : public QObject {
     Q_OBJECT
@@ -79,6 +81,34 @@ private slots:
                                                   "Slip A1 is booked twice: bookings 1 and 2 overlap."});
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Exclamation);
         MessageBox::clearLog();
+    }
+
+    // The other copy keeps the file longer than the wait: the step says so and nothing is saved.
+    void busyFileIsReportedAndTheStepStays() {
+        TestEnv env;
+        env.addSlip("A1");
+        frmMain& main = env.startMain();
+        WizardDriver wizard(main);
+        main.AddBooking();
+        wizard.next();
+        wizard.clickSlip("A1");
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(env.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        env.context().db().setBusyTimeout(50);
+        wizard.next();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(MessageBox::texts(),
+                 QStringList{"The booking could not be saved.\n\nThe database is busy: another copy of the program is "
+                             "saving to it. Nothing was changed; please try again."});
+        MessageBox::clearLog();
+        QCOMPARE(wizard.wizard().currentStep(), 1);
+        QCOMPARE(env.count("bookingslip"), 0);
+        // Once the other copy is done, the same click saves.
+        wizard.next();
+        QCOMPARE(wizard.wizard().currentStep(), 2);
+        QCOMPARE(env.count("bookingslip"), 1);
     }
 
     // A slip removed by the other copy is refused the same way.
