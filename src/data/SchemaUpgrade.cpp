@@ -11,8 +11,9 @@ namespace {
 // kept may already have them.
 bool toLinkDates(Database& db, QString* error) {
     QVariant has;
-    if (!db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('bookingslip') WHERE lower(name) = 'stayfrom'"),
-                   {}, &has, error))
+    if (!db.scalar(
+            QStringLiteral("SELECT count(*) FROM pragma_table_info('bookingslip') WHERE lower(name) = 'stayfrom'"), {},
+            &has, error))
         return false;
     if (has.toLongLong() > 0)
         return true;
@@ -103,8 +104,8 @@ bool bringUpToDate(Database& db, QString* error) {
             continue;
         QString detail;
         Transaction tx(db);
-        const bool ok = tx.ok() && step.run(db, &detail) && writeVersion(db, step.version, &detail) &&
-                        tx.commit(&detail);
+        const bool ok =
+            tx.ok() && step.run(db, &detail) && writeVersion(db, step.version, &detail) && tx.commit(&detail);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("The file could not be brought up to date: %1")

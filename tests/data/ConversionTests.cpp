@@ -1,7 +1,11 @@
 #include "data/Conversions.h"
+#include "data/SqlDateTime.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
+
+#include <cstdlib>
+#include <ctime>
 
 class ConversionTests : public QObject {
     Q_OBJECT
@@ -31,6 +35,31 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
         QCOMPARE(SafeNumberText(value), expected);
+    }
+
+    // Stored date-times are the marina's wall clock: a time inside the spring-forward gap of the
+    // machine's zone reads back as stored, not as nothing and not an hour later.
+    void storedTimesAreWallClock_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("spring-forward gap") << "2026-03-08 02:30:00";
+        QTest::newRow("fall-back overlap") << "2026-11-01 01:30:00";
+        QTest::newRow("ordinary") << "2026-06-15 09:00:00";
+    }
+    void storedTimesAreWallClock() {
+        QFETCH(QString, stored);
+        const QByteArray oldZone = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        tzset();
+        const QDateTime read = SqlDateTime::fromSql(stored);
+        const QString written = SqlDateTime::toSql(read);
+        if (oldZone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", oldZone);
+        tzset();
+        QVERIFY(read.isValid());
+        QCOMPARE(read.time().toString("HH:mm:ss"), stored.mid(11));
+        QCOMPARE(written, stored);
     }
 };
 BW_TEST(ConversionTests)

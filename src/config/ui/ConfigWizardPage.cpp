@@ -2,16 +2,11 @@
 
 #include "config/ConfigWizardState.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 // The picture down the left side of every page: a harbour at dusk with a sail.
@@ -58,58 +53,10 @@ QPixmap sidePicture() {
 
 ConfigWizardPage::ConfigWizardPage(ConfigWizardState& state, const QString& objectName, const QString& caption,
                                    QWidget* parent)
-    : QDialog(parent), m_state(state) {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto* columns = new QHBoxLayout;
-    outer->addLayout(columns);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picWizard"));
-    picture->setPixmap(sidePicture());
-    picture->setAlignment(Qt::AlignTop);
-    columns->addWidget(picture, 0, Qt::AlignTop);
-    m_body = new QVBoxLayout;
-    m_body->setContentsMargins(8, 0, 0, 0);
-    columns->addLayout(m_body, 1);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdBack = button("cmdBack", "&Back");
-    cmdNext = button("cmdNext", "&Next");
-    cmdCancel = button("cmdCancel", "&Cancel");
-    cmdNext->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel);
-    outer->addLayout(buttons);
-
-    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-}
+    : WizardPage(objectName, caption, sidePicture(), parent), m_state(state) {}
 
 QLabel* ConfigWizardPage::addMessage(const QString& text, const QString& objectName) {
-    auto* message = new QLabel(text, this);
-    message->setObjectName(objectName);
-    message->setWordWrap(true);
-    m_body->addWidget(message);
-    return message;
+    return addText(objectName, text);
 }
 
 void ConfigWizardPage::cmdNext_Click() {
@@ -128,13 +75,4 @@ void ConfigWizardPage::cmdCancel_Click() {
 void ConfigWizardPage::goTo(int page) {
     m_state.currentPage = page;
     accept();
-}
-
-void ConfigWizardPage::keyPressEvent(QKeyEvent* event) {
-    // No page has a button bound to Escape; QDialog would otherwise close the page with it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,7 +1,9 @@
 #include "config/ui/frmConfigSlips.h"
 
-#include "platform/ui/MessageBox.h"
+#include "config/ui/SlipEntryControls.h"
+
 #include "context/AppContext.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -28,51 +30,7 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    chkRailSlip = new QCheckBox(this);
-    chkRailSlip->setObjectName(QStringLiteral("chkRailSlip"));
-    chkHasPower = new QCheckBox(this);
-    chkHasPower->setObjectName(QStringLiteral("chkHasPower"));
-    txtLength = new QLineEdit(this);
-    txtLength->setObjectName(QStringLiteral("txtLength"));
-    txtWidth = new QLineEdit(this);
-    txtWidth->setObjectName(QStringLiteral("txtWidth"));
-    txtNotes = new QPlainTextEdit(this);
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setFixedHeight(80);
-    form->addRow(QStringLiteral("Slip name:"), txtName);
-    form->addRow(QStringLiteral("Rail Slip:"), chkRailSlip);
-    form->addRow(QStringLiteral("Power:"), chkHasPower);
-    form->addRow(QStringLiteral("Length:"), txtLength);
-    form->addRow(QStringLiteral("Width:"), txtWidth);
-    form->addRow(QStringLiteral("Notes:"), txtNotes);
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setAutoDefault(false);
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(cmdAdd, 0, Qt::AlignRight);
-    left->addStretch(1);
-    columns->addLayout(left);
-
-    auto* right = new QVBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("Available Slips:"), this);
-    listLabel->setObjectName(QStringLiteral("lblAvailableSlips"));
-    lstSlips = new QListWidget(this);
-    lstSlips->setObjectName(QStringLiteral("lstSlips"));
-    lstSlips->setFixedSize(200, 220);
-    lstSlips->setUniformItemSizes(true);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setAutoDefault(false);
-    right->addWidget(listLabel);
-    right->addWidget(lstSlips);
-    right->addWidget(cmdRemove, 0, Qt::AlignRight);
-    columns->addLayout(right);
+    m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -86,8 +44,8 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(m_controls.cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(m_controls.cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     // Escape and the close box also reject: nothing has been written.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,7 +53,7 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
 
 void frmConfigSlips::Setup() {
     m_entries.clear();
-    lstSlips->clear();
+    m_controls.lstSlips->clear();
     QString error;
     if (!SlipConfiguration::load(m_ctx.db(), &m_entries, &error)) {
         MessageBox::critical(this, QStringLiteral("The slips could not be read.\n\n") + error);
@@ -105,7 +63,7 @@ void frmConfigSlips::Setup() {
     items.reserve(m_entries.size());
     for (const SlipEntry& entry : std::as_const(m_entries))
         items << (entry.isBooked ? entry.name + QStringLiteral(" (is booked)") : entry.name);
-    lstSlips->addItems(items);
+    m_controls.lstSlips->addItems(items);
 }
 
 void frmConfigSlips::DeleteSlip(int position) {
@@ -113,55 +71,40 @@ void frmConfigSlips::DeleteSlip(int position) {
         m_entries.removeAt(position - 1);
 }
 
-bool frmConfigSlips::readMeasure(QLineEdit* box, const QString& message, double* value) {
-    if (SlipConfiguration::readMeasure(box->text(), value))
-        return true;
-    MessageBox::critical(this, message);
-    box->setFocus();
-    box->selectAll();
-    return false;
-}
-
 void frmConfigSlips::cmdAdd_Click() {
-    if (txtName->text().isEmpty())
+    if (m_controls.txtName->text().isEmpty())
         return;
     // Both measures are checked before anything changes, so a refused slip leaves the list and
     // every typed field as they were.
     double length = 0;
     double width = 0;
-    if (!readMeasure(txtLength,
-                     QStringLiteral("Length must be a valid number. Please change the length to a valid number to "
-                                    "continue."),
-                     &length) ||
-        !readMeasure(txtWidth,
-                     QStringLiteral("Width must be a valid number. Please change the width to a valid number to "
-                                    "continue."),
-                     &width))
+    if (!m_controls.readMeasure(this, m_controls.txtLength, &length) ||
+        !m_controls.readMeasure(this, m_controls.txtWidth, &width))
         return;
     SlipEntry entry;
     entry.id = -1;
-    entry.name = txtName->text();
-    entry.railSlip = chkRailSlip->checkState() == Qt::Checked;
-    entry.hasPower = chkHasPower->checkState() == Qt::Checked;
+    entry.name = m_controls.txtName->text();
+    entry.railSlip = m_controls.chkRailSlip->checkState() == Qt::Checked;
+    entry.hasPower = m_controls.chkHasPower->checkState() == Qt::Checked;
     entry.length = length;
     entry.width = width;
-    entry.notes = txtNotes->toPlainText();
+    entry.notes = m_controls.txtNotes->toPlainText();
     entry.isBooked = false;
     m_entries.append(entry);
-    lstSlips->addItem(entry.name);
+    m_controls.lstSlips->addItem(entry.name);
 
-    txtName->clear();
-    txtLength->clear();
-    txtWidth->clear();
-    txtNotes->clear();
-    chkRailSlip->setChecked(false);
-    chkHasPower->setChecked(false);
-    txtName->setFocus();
+    m_controls.txtName->clear();
+    m_controls.txtLength->clear();
+    m_controls.txtWidth->clear();
+    m_controls.txtNotes->clear();
+    m_controls.chkRailSlip->setChecked(false);
+    m_controls.chkHasPower->setChecked(false);
+    m_controls.txtName->setFocus();
 }
 
 void frmConfigSlips::cmdRemove_Click() {
-    const int row = lstSlips->currentRow();
-    if (row < 0 || !lstSlips->currentItem() || !lstSlips->currentItem()->isSelected())
+    const int row = m_controls.lstSlips->currentRow();
+    if (row < 0 || !m_controls.lstSlips->currentItem() || !m_controls.lstSlips->currentItem()->isSelected())
         return;
     if (row < m_entries.size() && m_entries.at(row).isBooked) {
         const MessageBox::Button answer = MessageBox::question(
@@ -173,7 +116,7 @@ void frmConfigSlips::cmdRemove_Click() {
             return;
     }
     DeleteSlip(row + 1);
-    delete lstSlips->takeItem(row);
+    delete m_controls.lstSlips->takeItem(row);
 }
 
 void frmConfigSlips::cmdOk_Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ui/SlipEntryControls.h"
+
 #include "config/SlipConfiguration.h"
 
 #include <QDialog>
@@ -31,19 +33,10 @@ private:
     void cmdRemove_Click();
     void cmdOk_Click();
     // A length or width box's value, or false after telling the operator and focusing the box.
-    bool readMeasure(QLineEdit* box, const QString& message, double* value);
 
     AppContext& m_ctx;
+    SlipEntryControls m_controls;
     QList<SlipEntry> m_entries; // entry k-1 is item k-1 of lstSlips
-    QLineEdit* txtName;
-    QCheckBox* chkRailSlip;
-    QCheckBox* chkHasPower;
-    QLineEdit* txtLength;
-    QLineEdit* txtWidth;
-    QPlainTextEdit* txtNotes;
-    QPushButton* cmdAdd;
-    QListWidget* lstSlips;
-    QPushButton* cmdRemove;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ui/ConfigWizardPage.h"
+#include "config/ui/SlipEntryControls.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -24,15 +25,6 @@ private:
     void cmdAdd_Click();
     void cmdRemove_Click();
     // A length or width as typed, or false after telling the operator and focusing the box.
-    bool checkMeasure(QLineEdit* box, double* value);
 
-    QLineEdit* txtName;
-    QCheckBox* chkRailSlip;
-    QCheckBox* chkHasPower;
-    QLineEdit* txtLength;
-    QLineEdit* txtWidth;
-    QPlainTextEdit* txtNotes;
-    QPushButton* cmdAdd;
-    QListWidget* lstSlips;
-    QPushButton* cmdRemove;
+    SlipEntryControls m_controls;
 };

@@ -1,13 +1,9 @@
 #include "exports/ui/MailListPage.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 // The wizard's picture: an envelope on a sea-blue band.
@@ -29,80 +25,9 @@ QPixmap wizardPicture() {
 }
 } // namespace
 
-MailListPage::MailListPage(const QString& caption, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picWizard"));
-    picture->setPixmap(wizardPicture());
-    picture->setAlignment(Qt::AlignTop);
-
-    m_contents = new QVBoxLayout;
-    m_contents->setSpacing(10);
-
-    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdBack, &QPushButton::clicked, this, [this] { close(Answer::Back); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        if (acceptNext())
-            close(Answer::Next);
-    });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(Answer::Cancel); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel);
-
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(16, 16, 16, 12);
-    right->addLayout(m_contents);
-    right->addStretch();
-    right->addLayout(buttons);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(picture);
-    layout->addLayout(right, 1);
-}
+MailListPage::MailListPage(const QString& caption, QWidget* parent)
+    : WizardPage(QString(), caption, wizardPicture(), parent) {}
 
 QLabel* MailListPage::addLabel(const char* name, const QString& text) {
-    auto* label = new QLabel(text, this);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    m_contents->addWidget(label);
-    return label;
-}
-
-void MailListPage::finish() {
-    setFixedSize(480, 300);
-}
-
-void MailListPage::keyPressEvent(QKeyEvent* event) {
-    // Esc is not Cancel on these pages: the operator leaves with a button or the close box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void MailListPage::showEvent(QShowEvent* event) {
-    m_shown = true;
-    QDialog::showEvent(event);
-}
-
-void MailListPage::close(Answer answer) {
-    m_answer = answer;
-    accept();
+    return addText(name ? QString::fromLatin1(name) : QString(), text);
 }

@@ -5,5 +5,4 @@
 frmWizMailList_Complete::frmWizMailList_Complete(QWidget* parent) : MailListPage(QStringLiteral("Finished"), parent) {
     addLabel("lblMessage", QStringLiteral("Click Finish to complete your configuration."));
     cmdNext->setText(QStringLiteral("&Finish"));
-    finish();
 }

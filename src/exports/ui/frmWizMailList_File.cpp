@@ -24,7 +24,6 @@ frmWizMailList_File::frmWizMailList_File(const QString& fileName, QWidget* paren
     row->addWidget(cmdBrowse);
     contents()->addLayout(row);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmWizMailList_File::browse);
-    finish();
 }
 
 QString frmWizMailList_File::fileName() const {

@@ -21,7 +21,6 @@ frmWizMailList_Welcome::frmWizMailList_Welcome(QWidget* parent)
     contents()->addWidget(chkDisplayNext);
     cmdBack->hide();
     cmdBack->setEnabled(false);
-    finish();
 }
 
 bool frmWizMailList_Welcome::displayNext() const {

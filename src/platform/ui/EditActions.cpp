@@ -42,9 +42,8 @@ bool apply(QWidget* target, Command command) {
     if (!target)
         return false;
     if (auto* line = qobject_cast<QLineEdit*>(target))
-        return !line->isReadOnly() || command == Command::Copy || command == Command::SelectAll
-                   ? applyTo(line, command)
-                   : false;
+        return !line->isReadOnly() || command == Command::Copy || command == Command::SelectAll ? applyTo(line, command)
+                                                                                                : false;
     if (auto* text = qobject_cast<QPlainTextEdit*>(target))
         return applyTo(text, command);
     if (auto* rich = qobject_cast<QTextEdit*>(target))

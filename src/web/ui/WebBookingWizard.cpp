@@ -23,14 +23,14 @@ WebWizardPage::Move showPage(WebWizardPage& page) {
     const int unexpectedBefore = Modal::unexpectedCount();
     Modal::exec(page);
     // A test that did not script this page would otherwise see it shown again for ever.
-    if (page.move() == WebWizardPage::Move::None && Modal::testMode() && Modal::unexpectedCount() > unexpectedBefore)
+    if (page.move() == WebWizardPage::Move::Closed && Modal::testMode() && Modal::unexpectedCount() > unexpectedBefore)
         return WebWizardPage::Move::Cancel;
     return page.move();
 }
 
 void step(WizardState& s, WebWizardPage::Move move) {
     switch (move) {
-    case WebWizardPage::Move::None: // closed by its frame: the same page again
+    case WebWizardPage::Move::Closed: // closed by its frame: the same page again
         break;
     case WebWizardPage::Move::Back:
         --s.page;

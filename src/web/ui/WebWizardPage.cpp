@@ -1,15 +1,10 @@
 #include "web/ui/WebWizardPage.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 // The picture down the left of every page: a globe over the water, drawn rather than shipped.
@@ -49,73 +44,11 @@ QPixmap sidePicture() {
 }
 } // namespace
 
-WebWizardPage::WebWizardPage(const QString& objectName, const QString& caption, QWidget* parent) : QDialog(parent) {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto* body = new QHBoxLayout;
-    outer->addLayout(body);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgPicture"));
-    picture->setPixmap(sidePicture());
-    picture->setFrameShape(QFrame::Panel);
-    picture->setFrameShadow(QFrame::Sunken);
-    body->addWidget(picture, 0, Qt::AlignTop);
-    m_content = new QVBoxLayout;
-    m_content->setSpacing(10);
-    body->addSpacing(8);
-    body->addLayout(m_content, 1);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-
-    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel);
-    outer->addLayout(buttons);
-
-    connect(cmdBack, &QPushButton::clicked, this, [this] { finish(Move::Back); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        if (acceptNext())
-            finish(Move::Next);
-    });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { finish(Move::Cancel); });
-}
+WebWizardPage::WebWizardPage(const QString& objectName, const QString& caption, QWidget* parent)
+    : WizardPage(objectName, caption, sidePicture(), parent) {}
 
 QLabel* WebWizardPage::addMessage(const QString& name, const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setWordWrap(true);
+    QLabel* label = addText(name, text);
     label->setFixedWidth(330);
-    m_content->addWidget(label);
     return label;
-}
-
-void WebWizardPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void WebWizardPage::finish(Move move) {
-    m_move = move;
-    accept();
 }

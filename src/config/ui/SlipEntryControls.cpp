@@ -1,0 +1,71 @@
+#include "config/ui/SlipEntryControls.h"
+
+#include "config/SlipConfiguration.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns, QSize listSize, int notesHeight) {
+    SlipEntryControls c;
+    auto named = [parent](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    c.txtName = named(new QLineEdit(parent), "txtName");
+    c.chkRailSlip = named(new QCheckBox(parent), "chkRailSlip");
+    c.chkHasPower = named(new QCheckBox(parent), "chkHasPower");
+    c.txtLength = named(new QLineEdit(parent), "txtLength");
+    c.txtWidth = named(new QLineEdit(parent), "txtWidth");
+    c.txtNotes = named(new QPlainTextEdit(parent), "txtNotes");
+    c.txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.txtNotes->setTabChangesFocus(true);
+    c.txtNotes->setFixedHeight(notesHeight);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Slip name:"), c.txtName);
+    form->addRow(QStringLiteral("Rail Slip:"), c.chkRailSlip);
+    form->addRow(QStringLiteral("Power:"), c.chkHasPower);
+    form->addRow(QStringLiteral("Length:"), c.txtLength);
+    form->addRow(QStringLiteral("Width:"), c.txtWidth);
+    form->addRow(QStringLiteral("Notes:"), c.txtNotes);
+    c.cmdAdd = named(new QPushButton(QStringLiteral("&Add"), parent), "cmdAdd");
+    c.cmdAdd->setAutoDefault(false);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(c.cmdAdd, 0, Qt::AlignRight);
+    left->addStretch(1);
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(named(new QLabel(QStringLiteral("Available Slips:"), parent), "lblAvailableSlips"));
+    c.lstSlips = named(new QListWidget(parent), "lstSlips");
+    c.lstSlips->setFixedSize(listSize);
+    c.lstSlips->setUniformItemSizes(true);
+    right->addWidget(c.lstSlips);
+    c.cmdRemove = named(new QPushButton(QStringLiteral("&Remove"), parent), "cmdRemove");
+    c.cmdRemove->setAutoDefault(false);
+    right->addWidget(c.cmdRemove, 0, Qt::AlignRight);
+    columns->addLayout(right);
+    return c;
+}
+
+bool SlipEntryControls::readMeasure(QWidget* parent, QLineEdit* box, double* value) const {
+    if (SlipConfiguration::readMeasure(box->text(), value))
+        return true;
+    MessageBox::critical(
+        parent, box == txtLength
+                    ? QStringLiteral("Length must be a valid number. Please change the length to a valid number to "
+                                     "continue.")
+                    : QStringLiteral("Width must be a valid number. Please change the width to a valid number to "
+                                     "continue."));
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
