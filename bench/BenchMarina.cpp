@@ -1,5 +1,8 @@
 #include "BenchMarina.h"
 
+#include "data/SchemaUpgrade.h"
+#include "data/UnicodeText.h"
+
 #include <sqlite3.h>
 
 #include "BenchConfig.h"
@@ -13,12 +16,13 @@
 
 namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
-// measures a file made by an older generator.
+// measures a file made by an older generator. The file's format version is part of the name too:
+// opening a kept file upgrades it, and a build of another format must not find it changed.
 const char* const kGeneratorVersion = "g5";
 
 QString keyOf(const MarinaPlan& plan) {
     QString key = QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
-                      .arg(QLatin1String(kGeneratorVersion))
+                      .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::kCurrentVersion))
                       .arg(plan.slips)
                       .arg(plan.customers)
                       .arg(plan.bookings)
@@ -172,9 +176,12 @@ int openFloor(const char* path, sqlite3** db) {
     // The mode of the program's own connection (Qt's driver opens read-write, without the
     // library's mutexes and with a private cache); a read-only or serialized connection pays
     // for locking the program does not.
-    const int rc =
+    int rc =
         sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The name order and LIKE of the program's connection: its statements need them.
+    if (rc == SQLITE_OK && !UnicodeText::install(*db))
+        rc = SQLITE_ERROR;
     return rc;
 }

@@ -6,6 +6,7 @@
 #include "data/Conversions.h"
 #include "data/Database.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -99,9 +100,8 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
         return false;
     const QString from = SqlDateTime::toSql(dates.from);
     const QString to = SqlDateTime::toSql(dates.to);
-    if (!db.exec(QStringLiteral("UPDATE booking SET bookedby = ?, fromdate = ?, todate = ? WHERE id = ?"),
-                 {typed(dates.bookedBy), from, to, bookingId}, error))
-        return false;
+    // The slips another booking holds during the new stay go first: the database refuses new dates
+    // that would leave a slip held twice.
     const SlipAvailability::Statement busy = SlipAvailability::busySlipsStatement(db, bookingId, from, to);
     QVariantList values{bookingId};
     values += busy.values;
@@ -109,22 +109,67 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
                      QStringLiteral(")"),
                  values, error))
         return false;
+    if (!db.exec(QStringLiteral("UPDATE booking SET bookedby = ?, fromdate = ?, todate = ? WHERE id = ?"),
+                 {typed(dates.bookedBy), from, to, bookingId}, error))
+        return false;
     return tx.commit(error);
 }
 
-bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error) {
+bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error,
+                                 bool* slipsChanged) {
+    if (slipsChanged)
+        *slipsChanged = false;
     Transaction tx(db);
     if (!tx.ok())
         return fail(error, tx.error());
     if (!bookingExists(db, bookingId, error))
         return false;
+    QList<qint64> chosen;
+    for (qint64 slipId : slipIds)
+        if (slipId != 0 && !chosen.contains(slipId))
+            chosen << slipId;
+
+    // The list the operator chose from was read before this transaction: another copy of the
+    // program may have booked or removed a slip since. Under the write lock that cannot happen any
+    // more, so the slips are checked again here.
+    QString from, to;
+    SlipAvailability::bookingStay(db, bookingId, &from, &to);
+    QSet<qint64> busy;
+    if (!SlipAvailability::busySlips(db, bookingId, from, to, &busy, error))
+        return false;
+    QHash<qint64, QString> names;
+    for (qint64 slipId : std::as_const(chosen)) {
+        Query q = db.query(QStringLiteral("SELECT name FROM slip WHERE id = ?"), {slipId});
+        if (q.next())
+            names.insert(slipId, q.text(QStringLiteral("name")));
+        else if (!q.ok())
+            return fail(error, q.error());
+    }
+    QStringList taken, gone;
+    for (qint64 slipId : std::as_const(chosen)) {
+        if (!names.contains(slipId))
+            gone << QString::number(slipId);
+        else if (busy.contains(slipId))
+            taken << names.value(slipId);
+    }
+    if (!taken.isEmpty() || !gone.isEmpty()) {
+        if (slipsChanged)
+            *slipsChanged = true;
+        QStringList lines;
+        if (!taken.isEmpty())
+            lines << QStringLiteral("Another reservation has just booked %1 %2 for these dates.")
+                         .arg(taken.size() == 1 ? QStringLiteral("slip") : QStringLiteral("slips"),
+                              taken.join(QStringLiteral(", ")));
+        if (!gone.isEmpty())
+            lines << QStringLiteral("A slip that was chosen has been removed from the marina.");
+        lines << QStringLiteral("Nothing was saved. The list of available slips has been refreshed; please choose "
+                                "again.");
+        return fail(error, lines.join(QLatin1Char('\n')));
+    }
+
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {bookingId}, error))
         return false;
-    QSet<qint64> stored;
-    for (qint64 slipId : slipIds) {
-        if (slipId == 0 || stored.contains(slipId))
-            continue;
-        stored.insert(slipId);
+    for (qint64 slipId : std::as_const(chosen)) {
         if (!db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr, error))
             return false;
     }

@@ -55,8 +55,11 @@ public:
     // Writes operator and stay; in the same transaction drops the booking's slips that another
     // booking holds during the new stay, so a changed stay never leaves a slip booked twice.
     static bool saveDates(Database& db, qint64 bookingId, const BookingDates& dates, QString* error = nullptr);
-    // Replaces the booking's slips by these (each at most once).
-    static bool saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error = nullptr);
+    // Replaces the booking's slips by these (each at most once). A chosen slip that is no longer
+    // there or that another booking now holds during the stay refuses the whole step, with
+    // *slipsChanged set: the list the operator chose from is out of date.
+    static bool saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error = nullptr,
+                          bool* slipsChanged = nullptr);
 
     static bool loadCustomerStep(Database& db, qint64 bookingId, CustomerStep* step, QString* error = nullptr);
     // Party, numbers and power to the booking; the customer's row updated in place, or created

@@ -4,7 +4,9 @@
 
 namespace {
 const QString kSelect = QStringLiteral("SELECT id FROM customer ");
-const QString kOrder = QStringLiteral("ORDER BY lastname, firstname");
+// By letter in every alphabet (the name index's own order, see UnicodeText).
+const QString kOrder =
+    QStringLiteral("ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
 
 // "column LIKE '%text%'" with the text bound, so that no typed character is read as SQL.
 QString contains(const QString& column) {
@@ -24,7 +26,8 @@ CustomerStatement findStatement(const QList<Criterion>& criteria) {
         if (c.text.isEmpty())
             continue;
         conditions << contains(c.column);
-        values << c.text;
+        // A search longer than a text field holds is cut to that length, as the field would cut it.
+        values << c.text.left(kSearchLength);
     }
     if (conditions.isEmpty())
         return {};

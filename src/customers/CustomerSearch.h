@@ -26,6 +26,9 @@ struct CustomerStatement {
 // texts of the lines the operator actually sees. A customer file of 50,000 names lists at once
 // that way, where reading every column of every customer took a fifth of a second.
 namespace CustomerSearch {
+// The most characters a text field of the customer form holds; longer search text is cut to it.
+constexpr int kSearchLength = 255;
+
 struct Criterion {
     QString column; // a column of customer
     QString text;   // as typed; empty text is no criterion

@@ -1,5 +1,7 @@
 #include "data/Backups.h"
 
+#include "data/UnicodeText.h"
+
 #include "data/Database.h"
 
 #include <QDir>
@@ -38,6 +40,9 @@ struct RawFile {
             db = nullptr;
         } else {
             sqlite3_busy_timeout(db, 5000);
+            // The name indexes are ordered by the program's collation: a check or a copy that
+            // reads them needs it as much as the program's own connection.
+            UnicodeText::install(db);
         }
     }
     ~RawFile() { sqlite3_close(db); }

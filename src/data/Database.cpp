@@ -2,8 +2,10 @@
 
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
+#include "data/UnicodeText.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QMutex>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -19,9 +21,24 @@ QString nextConnectionName() {
     return QStringLiteral("berthwise-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED: another copy of the program kept the file for longer than the busy
+// timeout. Said in the operator's words; the command changed nothing.
+const QString kBusy = QStringLiteral("The database is busy: another copy of the program is saving to it. Nothing was "
+                                     "changed; please try again.");
+
+bool isBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 QString describe(const QSqlError& e) {
+    if (isBusy(e.nativeErrorCode().toInt()))
+        return kBusy;
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     return text.trimmed();
+}
+
+QString busyOption() {
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Database::kBusyTimeoutMs);
 }
 
 bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values) {
@@ -82,8 +99,7 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     // Without the create flag SQLite refuses a missing file instead of making an empty one.
-    if (!create)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setConnectOptions(create ? busyOption() : QStringLiteral("QSQLITE_OPEN_URI;") + busyOption());
     if (!create) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         url.setQuery(QStringLiteral("mode=rw"));
@@ -94,10 +110,48 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
             *error = describe(db.lastError());
         return nullptr;
     }
+    if (sqlite3* handle = result->handle()) {
+        if (!UnicodeText::install(handle, error))
+            return nullptr;
+    }
     return result;
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
+sqlite3* Database::handle() const {
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString Database::readOnlyMessage() {
+    return QStringLiteral("The database is read-only");
+}
+
+void Database::setBusyTimeout(int milliseconds) {
+    if (sqlite3* h = handle())
+        sqlite3_busy_timeout(h, milliseconds);
+}
+
+bool Database::refuseWrite(QString* error) {
+    QString reason;
+    if (m_readOnly) {
+        reason = readOnlyMessage();
+    } else if (m_depth > 0 && handle() && sqlite3_get_autocommit(handle())) {
+        // A full disk or an I/O error can make SQLite roll the whole transaction back by itself;
+        // a later statement of the command would then be saved on its own, half a command.
+        reason = QStringLiteral("The command was stopped by an earlier failure; nothing was saved.");
+    } else {
+        return false;
+    }
+    if (error)
+        *error = reason;
+    if (m_depth > 0)
+        m_failed = true;
+    return true;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         if (error)
@@ -124,17 +178,63 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
             return nullptr;
         }
     }
+    // A damaged page shows as wrong data long before it shows as an error; refuse it at the door.
+    // (quick_check reads every page but leaves out the slow comparison of each index with its table.)
+    {
+        Query check = db->query(QStringLiteral("PRAGMA quick_check(5)"));
+        QStringList problems;
+        while (check.next())
+            problems << check.value(0).toString();
+        if (!check.ok() || problems != QStringList{QStringLiteral("ok")}) {
+            if (error)
+                *error = QStringLiteral("The file is damaged: %1")
+                             .arg(check.ok() ? problems.join(QStringLiteral("; ")) : check.error());
+            return nullptr;
+        }
+    }
+    // SQLite opens a write-protected file for reading only; a folder that cannot be written
+    // holds no rollback journal, so nothing could be saved there either.
+    if (sqlite3* h = db->handle())
+        db->m_readOnly = sqlite3_db_readonly(h, "main") == 1;
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        db->m_readOnly = true;
     if (!SchemaUpgrade::bringUpToDate(*db, error))
         return nullptr;
+    const QString missing = Schema::missingColumn(*db);
+    if (!missing.isEmpty()) {
+        if (error)
+            *error = missing;
+        return nullptr;
+    }
+    // Links that name a booking or slip that is not there are refused from now on; the upgrade
+    // that added the keys ran without them, so that an older file keeps every row it had.
     db->tune();
+    QStringList notes;
+    if (db->m_readOnly)
+        notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+                     .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
+    QString detail;
+    if (!SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
+        if (error)
+            *error = detail;
+        return nullptr;
+    }
+    if (warnings)
+        *warnings = notes;
     return db;
 }
 
 void Database::tune() {
+    sqlite3* h = handle();
+    if (!h)
+        return;
     // A committed booking must survive a power cut, not only a crash of the program.
-    exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    sqlite3_exec(h, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     // A large marina's day and range reads touch many pages; keep them in memory (32 MB).
-    exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    sqlite3_exec(h, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The links' keys to their booking and slip hold on every connection (SQLite leaves them off
+    // unless asked, one connection at a time).
+    sqlite3_exec(h, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
@@ -184,6 +284,8 @@ Query Database::query(const QString& sql, const QVariantList& values) const {
 }
 
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
+    if (refuseWrite(error))
+        return false;
     QSqlQuery q(connection());
     if (prepareAndBind(q, sql, values))
         return true;
@@ -308,7 +410,7 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
     }
     const bool ok = rc == SQLITE_DONE;
     if (!ok && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        *error = isBusy(rc) ? kBusy : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     statement->inUse = false;
@@ -325,6 +427,8 @@ bool Database::readIds(const QString& sql, const QVariantList& values, QList<qin
 }
 
 bool Database::insert(const QString& table, const ColumnValues& columns, qint64* newId, QString* error) {
+    if (refuseWrite(error))
+        return false;
     QStringList names, marks;
     QVariantList values;
     for (const auto& [column, value] : columns) {
@@ -353,11 +457,20 @@ bool Database::begin(QString* error) {
     if (m_depth++ > 0)
         return true;
     m_failed = false;
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
+    if (m_readOnly) {
         m_depth = 0;
         if (error)
-            *error = describe(db.lastError());
+            *error = readOnlyMessage();
+        return false;
+    }
+    // The write lock is taken at the start, waiting up to the busy timeout for another copy of the
+    // program. A deferred BEGIN would take it only at the first write, and SQLite cannot wait
+    // there (the two readers would wait for each other), so the command failed at once.
+    QSqlQuery q(connection());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_depth = 0;
+        if (error)
+            *error = describe(q.lastError());
         return false;
     }
     return true;

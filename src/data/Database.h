@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -13,6 +14,8 @@
 
 // The program's one connection to db.mdb (an SQLite file). Every value reaches a statement as a
 // bound parameter ("?"), never by joining text. What is particular to SQLite stays in here.
+struct sqlite3;
+
 class Database {
 public:
     ~Database();
@@ -20,13 +23,23 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens an existing Berthwise database. Never creates a file: a missing file, a file that is
-    // no SQLite database or one without the program's tables fails, and nothing is written.
-    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr);
+    // no SQLite database, a damaged one (quick_check) or one without the program's tables and
+    // columns fails with the reason, and nothing is written. What the operator must know about a
+    // file that opened (it is read-only, records that break the booking rules) comes back in
+    // *warnings, one line each.
+    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
+                                          QStringList* warnings = nullptr);
     // Makes a new database with the program's schema (the template db.mdb, tests, tools).
     // Fails when the file already exists.
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
 
     QString path() const { return m_path; }
+    // The file (or its folder) cannot be written: every write refuses with readOnlyMessage().
+    bool isReadOnly() const { return m_readOnly; }
+    static QString readOnlyMessage();
+    // How long a write waits for another copy of the program to finish its own before giving up.
+    static constexpr int kBusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
     // Whether the file is a database this program has open: no export or page may replace it.
     static bool isOpenDatabaseFile(const QString& path);
     QSqlDatabase connection() const;
@@ -64,11 +77,15 @@ private:
     Database(QString connectionName, QString path);
     static std::unique_ptr<Database> connect(const QString& path, bool create, QString* error);
     void tune();
+    // The connection's sqlite3 handle (null for another driver).
+    sqlite3* handle() const;
+    bool refuseWrite(QString* error);
 
     QString m_name;
     QString m_path;
     int m_depth = 0;
     bool m_failed = false;
+    bool m_readOnly = false;
 
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more
     // than running them. The raw statements of forEachRow are kept the same way (finalized before

@@ -1,6 +1,9 @@
 #include "data/Schema.h"
 
+#include "data/Database.h"
 #include "data/StayIndex.h"
+
+#include <sqlite3.h>
 
 namespace {
 // Each link of a booking to a slip carries a copy of the booking's stay dates, so that the
@@ -20,6 +23,43 @@ const char* const kLinkDatesOnBooking =
     "CREATE TRIGGER bookingslip_dates_on_booking AFTER UPDATE OF FromDate, ToDate ON booking BEGIN"
     " UPDATE bookingslip SET StayFrom = NEW.FromDate, StayTo = NEW.ToDate WHERE BookingID = NEW.id;"
     " END";
+
+// A slip is held by one booking at a time: a link, a moved link or a booking's new dates that
+// would give a slip to two bookings at one moment is refused, whoever writes. The rule is the one
+// the free-slip list applies (see SlipAvailability): the new arrival or departure lies within the
+// other stay, or the other stay lies within the new one, end points included.
+#define BW_BLOCKS(F, T)                                                                                                \
+    "((" F " >= l.StayFrom AND " F " <= l.StayTo) OR (" T " >= l.StayFrom AND " T " <= l.StayTo) OR"                 \
+    " (l.StayFrom >= " F " AND l.StayTo <= " T "))"
+#define BW_REFUSE " BEGIN SELECT RAISE(ABORT, 'The slip is already booked for another reservation during this stay.'); END"
+const char* const kNoOverlapOnLink =
+    "CREATE TRIGGER bookingslip_no_overlap_on_link BEFORE INSERT ON bookingslip"
+    " WHEN EXISTS (SELECT 1 FROM booking AS b, bookingslip AS l WHERE b.id = NEW.BookingID AND l.SlipID = NEW.SlipID"
+    " AND l.BookingID <> NEW.BookingID AND " BW_BLOCKS("b.FromDate", "b.ToDate") ")" BW_REFUSE;
+const char* const kNoOverlapOnMove =
+    "CREATE TRIGGER bookingslip_no_overlap_on_move BEFORE UPDATE OF BookingID, SlipID ON bookingslip"
+    " WHEN EXISTS (SELECT 1 FROM booking AS b, bookingslip AS l WHERE b.id = NEW.BookingID AND l.SlipID = NEW.SlipID"
+    " AND l.BookingID <> NEW.BookingID AND l.id <> NEW.id AND " BW_BLOCKS("b.FromDate", "b.ToDate") ")" BW_REFUSE;
+const char* const kNoOverlapOnDates =
+    "CREATE TRIGGER booking_no_overlap_on_dates BEFORE UPDATE OF FromDate, ToDate ON booking"
+    " WHEN EXISTS (SELECT 1 FROM bookingslip AS m, bookingslip AS l WHERE m.BookingID = NEW.id"
+    " AND l.SlipID = m.SlipID AND l.BookingID <> NEW.id AND " BW_BLOCKS("NEW.FromDate", "NEW.ToDate") ")" BW_REFUSE;
+#undef BW_BLOCKS
+#undef BW_REFUSE
+
+// The links name their booking and slip; a row that names neither cannot be written.
+const char* const kLinkTable = "CREATE TABLE %1 ("
+                               " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                               " BookingID INTEGER REFERENCES booking (id),"
+                               " SlipID INTEGER REFERENCES slip (id),"
+                               " StayFrom TEXT,"
+                               " StayTo TEXT)";
+
+// Customer names are ordered by letter for every alphabet (see UnicodeText).
+const char* const kCustomerName =
+    "CREATE INDEX customer_name ON customer (LastName COLLATE unicode_nocase, FirstName COLLATE unicode_nocase)";
+const char* const kCustomerFirst =
+    "CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase, LastName COLLATE unicode_nocase)";
 } // namespace
 
 QStringList Schema::tableNames() {
@@ -50,12 +90,7 @@ QStringList Schema::statements() {
         " CreditCardExpiry TEXT,"
         " CreditCardType TEXT)",
 
-        "CREATE TABLE bookingslip ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " BookingID INTEGER,"
-        " SlipID INTEGER,"
-        " StayFrom TEXT,"
-        " StayTo TEXT)",
+        linkTable(QStringLiteral("bookingslip")),
 
         "CREATE TABLE customer ("
         " ID INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -98,18 +133,13 @@ QStringList Schema::statements() {
         // The length of a stay, so the longest stay can be read at once (lower bound of range scans).
         "CREATE INDEX booking_staylength ON booking ((julianday(ToDate) - julianday(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",
-        "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
-        "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)",
-        "CREATE INDEX customer_name ON customer (LastName, FirstName)",
-        "CREATE INDEX customer_first ON customer (FirstName, LastName)",
+        kCustomerName,
+        kCustomerFirst,
         "CREATE INDEX slip_name ON slip (name)",
-        kLinkDatesIndex,
-        kLinkDatesOnLink,
-        kLinkDatesOnBooking,
-
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
     };
+    result += linkIndexesAndTriggers();
     result += StayIndex::statements();
     return result;
 }
@@ -128,4 +158,73 @@ QStringList Schema::upgradeStatements() {
     result += StayIndex::statements();
     result << StayIndex::fillStatement();
     return result;
+}
+
+QString Schema::linkTable(const QString& name) {
+    return QString::fromLatin1(kLinkTable).arg(name);
+}
+
+QStringList Schema::linkIndexesAndTriggers() {
+    return {
+        "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
+        "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)",
+        kLinkDatesIndex,
+        kLinkDatesOnLink,
+        kLinkDatesOnBooking,
+        kNoOverlapOnLink,
+        kNoOverlapOnMove,
+        kNoOverlapOnDates,
+    };
+}
+
+QStringList Schema::linkTriggerNames() {
+    return {"bookingslip_dates_on_link", "bookingslip_dates_on_booking", "bookingslip_no_overlap_on_link",
+            "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"};
+}
+
+QStringList Schema::customerNameIndexes() {
+    return {kCustomerName, kCustomerFirst};
+}
+
+const QMap<QString, QStringList>& Schema::columns() {
+    // Read from the statements themselves in a scratch database, so the list cannot drift from them.
+    static const QMap<QString, QStringList> columns = [] {
+        QMap<QString, QStringList> result;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+            for (const QString& statement : statements()) {
+                if (statement.startsWith(QLatin1String("CREATE TABLE")))
+                    sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
+            }
+            for (const QString& table : tableNames()) {
+                sqlite3_stmt* stmt = nullptr;
+                const QByteArray sql = "SELECT lower(name) FROM pragma_table_info('" + table.toLatin1() + "')";
+                if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+                    while (sqlite3_step(stmt) == SQLITE_ROW)
+                        result[table] << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+                }
+                sqlite3_finalize(stmt);
+            }
+        }
+        sqlite3_close(db);
+        return result;
+    }();
+    return columns;
+}
+
+QString Schema::missingColumn(Database& db) {
+    const QMap<QString, QStringList>& expected = columns();
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QStringList present;
+        Query q = db.query(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {it.key()});
+        while (q.next())
+            present << q.value(0).toString();
+        if (!q.ok())
+            return QStringLiteral("The columns of the table %1 could not be read: %2").arg(it.key(), q.error());
+        for (const QString& column : it.value()) {
+            if (!present.contains(column))
+                return QStringLiteral("The column %1 of the table %2 is missing.").arg(column, it.key());
+        }
+    }
+    return {};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
+
+class Database;
 
 // The tables of db.mdb, their defaults and indexes. The one place the schema is written down:
 // the build makes the template db.mdb from it and tests make fresh databases from it.
@@ -10,7 +13,10 @@
 // - date-times are text "yyyy-MM-dd HH:mm:ss" (see SqlDateTime), so they sort and compare as text;
 // - yes/no columns hold 0 or 1;
 // - money columns hold whole cents as integers (see Money), so no amount is ever rounded;
-// - text columns compare and sort without regard to letter case (COLLATE NOCASE).
+// - text columns compare and sort without regard to letter case (COLLATE NOCASE); customer names
+//   are ordered without regard to case and accents in every alphabet (unicode_nocase, see UnicodeText);
+// - a slip link names an existing booking and slip, and no slip is held by two bookings at once
+//   (foreign keys and triggers; see SlipAvailability for the rule).
 class Schema {
 public:
     static QStringList tableNames();
@@ -20,4 +26,16 @@ public:
     // the two columns, filled from the bookings, their index and the triggers that keep them, and
     // the stay index (see StayIndex).
     static QStringList upgradeStatements();
+
+    // The links' table under a given name (the upgrade builds it beside the old one), and what
+    // belongs to it: its indexes and the triggers that keep the stay copies and refuse overlaps.
+    static QString linkTable(const QString& name);
+    static QStringList linkIndexesAndTriggers();
+    static QStringList linkTriggerNames();
+    static QStringList customerNameIndexes();
+
+    // Every table's columns (lower case) as the statements above make them.
+    static const QMap<QString, QStringList>& columns();
+    // A sentence naming the first column of those that the file lacks; empty when none is missing.
+    static QString missingColumn(Database& db);
 };

@@ -4,6 +4,8 @@
 #include "data/Schema.h"
 #include "data/StayIndex.h"
 
+#include <QSet>
+
 namespace {
 // Version 1: the slip links carry their booking's stay dates. Files made before the version was
 // kept may already have them.
@@ -32,11 +34,50 @@ bool toStayIndex(Database& db, QString* error) {
     return StayIndex::upgrade(db, error);
 }
 
+// Version 4: the links name their booking and slip by foreign keys, and triggers refuse a slip
+// held twice; customer names are indexed by the collation of every alphabet. SQLite adds a foreign
+// key only by building the table anew: the rows move over with their ids (and the next id stays
+// where it was), then the old table goes. The file is opened with the keys off until this has run,
+// so links that already break the rules move over too and are reported (see ruleBreaches)
+// instead of being lost.
+bool toLinkRules(Database& db, QString* error) {
+    // Every trigger that names the links goes first and comes back with the new table: the stay
+    // index keeps its boxes, as every row keeps its id.
+    for (const QString& trigger : Schema::linkTriggerNames() + StayIndex::triggerNames())
+        if (!db.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger, {}, error))
+            return false;
+    QVariant sequence;
+    if (!db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'bookingslip'"), {}, &sequence, error))
+        return false;
+    const QStringList rebuild{
+        Schema::linkTable(QStringLiteral("bookingslip_rebuilt")),
+        QStringLiteral("INSERT INTO bookingslip_rebuilt (id, BookingID, SlipID, StayFrom, StayTo)"
+                       " SELECT id, BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id"),
+        QStringLiteral("DROP TABLE bookingslip"),
+        QStringLiteral("ALTER TABLE bookingslip_rebuilt RENAME TO bookingslip"),
+        QStringLiteral("DROP INDEX IF EXISTS customer_name"),
+        QStringLiteral("DROP INDEX IF EXISTS customer_first"),
+    };
+    for (const QString& statement :
+         rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + Schema::customerNameIndexes())
+        if (!db.exec(statement, {}, error))
+            return false;
+    if (sequence.isValid() &&
+        !db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'bookingslip'"),
+                 {sequence.toLongLong()}, error))
+        return false;
+    return true;
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}};
+const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}};
+
+// Reports beyond this many are summed up in one line: the operator needs to know where to start,
+// not a list of thousands.
+const int kReportLimit = 20;
 static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
 } // namespace
 
@@ -73,6 +114,100 @@ bool bringUpToDate(Database& db, QString* error) {
         }
         version = step.version;
     }
+    return true;
+}
+bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
+    QStringList found;
+    // Links naming a booking or slip that is not there.
+    {
+        Query q = db.query(QStringLiteral(
+            "SELECT l.id, l.BookingID, l.SlipID, b.id IS NULL, s.id IS NULL FROM bookingslip AS l"
+            " LEFT JOIN booking AS b ON b.id = l.BookingID LEFT JOIN slip AS s ON s.id = l.SlipID"
+            " WHERE b.id IS NULL OR s.id IS NULL ORDER BY l.id LIMIT ?"),
+            {kReportLimit + 1});
+        while (q.next()) {
+            const QString link = q.value(0).toString();
+            if (q.value(3).toBool())
+                found << QStringLiteral("Slip link %1 names booking %2, which does not exist.")
+                             .arg(link, q.value(1).toString());
+            else
+                found << QStringLiteral("Booking %1 is linked to slip %2, which does not exist.")
+                             .arg(q.value(1).toString(), q.value(2).toString());
+        }
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+    }
+    // Slips held by two bookings at once. One pass over the links in slip and arrival order finds
+    // the stays that begin before an earlier stay of the same slip has ended; each is then matched
+    // with the bookings it meets under the booking rule.
+    QList<QList<QVariant>> suspects;
+    {
+        // Stepped over the link dates index without Qt's per-row values: a large marina's links
+        // are read at every start.
+        bool first = true;
+        qint64 slip = 0;
+        QByteArray latestEnd;
+        const bool ok = db.forEachRow(
+            QStringLiteral("SELECT SlipID, BookingID, StayFrom, StayTo FROM bookingslip"
+                           " WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL ORDER BY SlipID, StayFrom, StayTo, BookingID"),
+            {},
+            [&](const RowView& row) {
+                const QByteArrayView from = row.text(2);
+                const QByteArrayView to = row.text(3);
+                if (first || row.int64(0) != slip) {
+                    first = false;
+                    slip = row.int64(0);
+                    latestEnd = to.toByteArray();
+                    return;
+                }
+                if (from <= QByteArrayView(latestEnd) && suspects.size() <= kReportLimit * 4)
+                    suspects.append({slip, row.int64(1), QString::fromUtf8(from), QString::fromUtf8(to)});
+                if (to > QByteArrayView(latestEnd))
+                    latestEnd = to.toByteArray();
+            },
+            error);
+        if (!ok)
+            return false;
+    }
+    QSet<QString> reported;
+    for (const QList<QVariant>& s : std::as_const(suspects)) {
+        if (found.size() > kReportLimit)
+            break;
+        const QString from = s[2].toString();
+        const QString to = s[3].toString();
+        Query q = db.query(QStringLiteral(
+            "SELECT DISTINCT l.BookingID, coalesce(slip.name, l.SlipID) FROM bookingslip AS l"
+            " LEFT JOIN slip ON slip.id = l.SlipID WHERE l.SlipID = ? AND l.BookingID <> ? AND"
+            " ((? >= l.StayFrom AND ? <= l.StayTo) OR (? >= l.StayFrom AND ? <= l.StayTo) OR"
+            " (l.StayFrom >= ? AND l.StayTo <= ?)) ORDER BY l.BookingID"),
+            {s[0], s[1], from, from, to, to, from, to});
+        while (q.next()) {
+            const qint64 a = std::min(q.value(0).toLongLong(), s[1].toLongLong());
+            const qint64 b = std::max(q.value(0).toLongLong(), s[1].toLongLong());
+            const QString pair = s[0].toString() + QLatin1Char(':') + QString::number(a) + QLatin1Char(':') +
+                                 QString::number(b);
+            if (reported.contains(pair))
+                continue;
+            reported.insert(pair);
+            found << QStringLiteral("Slip %1 is booked twice: bookings %2 and %3 overlap.")
+                         .arg(q.value(1).toString())
+                         .arg(a)
+                         .arg(b);
+        }
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
+    }
+    if (found.size() > kReportLimit) {
+        found = found.mid(0, kReportLimit);
+        found << QStringLiteral("More records break these rules than are listed here.");
+    }
+    *breaches += found;
     return true;
 }
 } // namespace SchemaUpgrade

@@ -62,6 +62,15 @@ QStringList StayIndex::statements() {
     };
 }
 
+QStringList StayIndex::triggers() {
+    return statements().mid(1);
+}
+
+QStringList StayIndex::triggerNames() {
+    return {QStringLiteral("bookingslip_stay_on_link"), QStringLiteral("bookingslip_stay_on_change"),
+            QStringLiteral("bookingslip_stay_on_unlink")};
+}
+
 QString StayIndex::fillStatement() {
     return QStringLiteral("INSERT INTO %1 (id, lo, hi, slo, shi) SELECT %2 FROM bookingslip")
         .arg(QLatin1String(Table), boxOf(QString()));

@@ -24,6 +24,9 @@ public:
 
     // The virtual table and its triggers (part of the schema of a new file).
     static QStringList statements();
+    // Its triggers alone, and their names (for rebuilding the links' table beside a kept index).
+    static QStringList triggers();
+    static QStringList triggerNames();
     // Fills the boxes of every link (after a bulk load made without the triggers, or an upgrade).
     static QString fillStatement();
     // Adds the index to a file made before it, all or nothing; nothing to do when it is there.

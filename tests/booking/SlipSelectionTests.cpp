@@ -209,6 +209,7 @@ private slots:
     // start or end on another's very second.
     void listingAgreesWithSingleCheck() {
         TestEnv env;
+        env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Clock::setNow(dt("2003-04-01 10:00:00"));
         QList<qint64> slips;
         for (int i = 0; i < 12; ++i)

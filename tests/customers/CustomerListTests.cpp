@@ -243,7 +243,7 @@ private slots:
         const qint64 kept = env.addCustomer("Bob", "Moss");
         env.addBooking(gone, dt("2025-01-01 09:00:00"), dt("2025-01-03 14:00:00"), {s1, s2});
         env.addBooking(gone, dt("2025-05-01 09:00:00"), dt("2025-05-03 14:00:00"), {s1});
-        const qint64 other = env.addBooking(kept, dt("2025-01-01 09:00:00"), dt("2025-01-03 14:00:00"), {s2});
+        const qint64 other = env.addBooking(kept, dt("2025-02-01 09:00:00"), dt("2025-02-03 14:00:00"), {s2});
         CustomerView view(env);
         view.grid->makeCurrent(1); // Lee before Moss
         MessageBox::setNextAnswer(MessageBox::Yes);

@@ -1,13 +1,41 @@
+#include "customers/CustomerSearch.h"
 #include "data/Database.h"
 #include "data/SchemaUpgrade.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
 #include <QTest>
+
+namespace {
+QString integrityCheck(Database& db) {
+    QStringList lines;
+    Query q = db.query("PRAGMA integrity_check");
+    while (q.next())
+        lines << q.value(0).toString();
+    return lines.join("; ");
+}
+
+// A file as the first versions of the program wrote it: links without their stay dates, keys or
+// rules, the name indexes in plain NOCASE order, no arrivals index.
+void makeVersionZero(Database& db) {
+    for (const QString& trigger : Schema::linkTriggerNames() + StayIndex::triggerNames())
+        QVERIFY(db.exec("DROP TRIGGER " + trigger));
+    for (const char* statement :
+         {"PRAGMA foreign_keys = OFF", "DROP TABLE bookingslip_stay", "DROP TABLE bookingslip",
+          "CREATE TABLE bookingslip (id INTEGER PRIMARY KEY AUTOINCREMENT, BookingID INTEGER, SlipID INTEGER)",
+          "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
+          "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)", "DROP INDEX customer_name",
+          "DROP INDEX customer_first", "CREATE INDEX customer_name ON customer (LastName, FirstName)",
+          "CREATE INDEX customer_first ON customer (FirstName, LastName)", "DROP INDEX booking_arrivals",
+          "PRAGMA user_version = 0"})
+        QVERIFY2(db.exec(statement), statement);
+}
+} // namespace
 
 class DatabaseTests : public QObject {
     Q_OBJECT
@@ -234,23 +262,19 @@ private slots:
         {
             auto db = Database::create(path);
             QVERIFY(db);
+            makeVersionZero(*db);
             QVERIFY(db->exec("INSERT INTO booking (id, FromDate, ToDate) VALUES (7, ?, ?)",
                              {"2024-05-01 09:00:00", "2024-05-04 14:00:00"}));
+            QVERIFY(db->exec("INSERT INTO slip (id, name) VALUES (1, 'A1'), (2, 'A2')"));
             QVERIFY(db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (7, 1), (7, 2), (99, 1)"));
-            // The links' table as older files hold it.
-            for (const char* statement :
-                 {"DROP TRIGGER bookingslip_stay_on_link", "DROP TRIGGER bookingslip_stay_on_change",
-                  "DROP TRIGGER bookingslip_stay_on_unlink", "DROP TABLE bookingslip_stay",
-                  "DROP TRIGGER bookingslip_dates_on_link", "DROP TRIGGER bookingslip_dates_on_booking",
-                  "DROP INDEX bookingslip_slipdates", "ALTER TABLE bookingslip DROP COLUMN StayFrom",
-                  "ALTER TABLE bookingslip DROP COLUMN StayTo", "DROP INDEX booking_arrivals",
-                  "PRAGMA user_version = 0"})
-                QVERIFY2(db->exec(statement), statement);
         }
         for (int opening = 0; opening < 2; ++opening) {
             QString error;
-            auto db = Database::open(path, &error);
+            QStringList warnings;
+            auto db = Database::open(path, &error, &warnings);
             QVERIFY2(db, qPrintable(error));
+            // The link to a booking that is gone stays, and is reported at every opening.
+            QCOMPARE(warnings, QStringList{"Slip link 3 names booking 99, which does not exist."});
             QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::kCurrentVersion);
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
@@ -272,6 +296,182 @@ private slots:
         QVERIFY(db);
         QVERIFY(db->exec("UPDATE booking SET ToDate = ? WHERE id = 7", {"2024-05-06 14:00:00"}));
         QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip WHERE StayTo = ?", {"2024-05-06 14:00:00"}).toInt(), 2);
+    }
+
+    // The database itself refuses a slip held twice and links to rows that are not there,
+    // whatever statement writes them.
+    void rulesHoldWhoeverWrites_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString taken = "already booked";
+        const QString key = "FOREIGN KEY";
+        // Booking 1 holds A1 from 07-10 09:00 to 07-12 14:00; booking 2 (07-12 14:00 to 07-14) holds
+        // nothing; booking 3 (07-11 to 07-13) holds A2; booking 4 (07-20 to 07-22) holds A1.
+        QTest::newRow("link whose stay begins as another ends")
+            << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 1)" << taken;
+        QTest::newRow("link moved onto a held slip") << "UPDATE bookingslip SET SlipID = 1 WHERE BookingID = 3" << taken;
+        QTest::newRow("link moved to a booking whose stay clashes")
+            << "UPDATE bookingslip SET BookingID = 3 WHERE BookingID = 4" << taken;
+        QTest::newRow("dates moved onto a held stay, touching its end")
+            << "UPDATE booking SET FromDate = '2026-07-12 14:00:00' WHERE id = 4" << taken;
+        QTest::newRow("dates moved around a held stay")
+            << "UPDATE booking SET FromDate = '2026-07-01 09:00:00', ToDate = '2026-07-30 09:00:00' WHERE id = 4"
+            << taken;
+        QTest::newRow("link to a missing slip") << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 99)" << key;
+        QTest::newRow("link of a missing booking")
+            << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (99, 3)" << key;
+        QTest::newRow("booking deleted under its links") << "DELETE FROM booking WHERE id = 1" << key;
+        QTest::newRow("slip deleted under its links") << "DELETE FROM slip WHERE id = 1" << key;
+        QTest::newRow("allowed: a free slip for the touching stay")
+            << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 3)" << QString();
+        QTest::newRow("allowed: dates moved clear") << "UPDATE booking SET ToDate = '2026-07-25 09:00:00' WHERE id = 4"
+                                                    << QString();
+    }
+    void rulesHoldWhoeverWrites() {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        TestEnv env;
+        const qint64 a1 = env.addSlip("A1");
+        const qint64 a2 = env.addSlip("A2");
+        env.addSlip("A3");
+        env.addBooking(0, dt("2026-07-10 09:00:00"), dt("2026-07-12 14:00:00"), {a1});
+        env.addBooking(0, dt("2026-07-12 14:00:00"), dt("2026-07-14 10:00:00"));
+        env.addBooking(0, dt("2026-07-11 09:00:00"), dt("2026-07-13 10:00:00"), {a2});
+        env.addBooking(0, dt("2026-07-20 09:00:00"), dt("2026-07-22 10:00:00"), {a1});
+        QCOMPARE(env.count("bookingslip"), 3);
+        const QString before = env.db().scalar("SELECT group_concat(BookingID || ':' || SlipID || ':' || StayFrom)"
+                                               " FROM bookingslip")
+                                   .toString();
+        QString error;
+        const bool ok = env.db().exec(sql, {}, &error);
+        QCOMPARE(ok, refusal.isEmpty());
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        if (!ok)
+            QCOMPARE(env.db()
+                         .scalar("SELECT group_concat(BookingID || ':' || SlipID || ':' || StayFrom) FROM bookingslip")
+                         .toString(),
+                     before);
+    }
+
+    // Version 3 rebuilds the links' table with its keys: every row keeps its id, the next id stays
+    // where it was, and records that already break the rules are kept and named.
+    void upgradeKeepsEveryLinkAndNamesTheBreaches() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db.mdb");
+        {
+            auto db = Database::create(path);
+            QVERIFY(db);
+            makeVersionZero(*db);
+            for (const char* statement :
+                 {"INSERT INTO slip (id, name) VALUES (1, 'A1'), (2, 'A2')",
+                  "INSERT INTO booking (id, FromDate, ToDate) VALUES (1, '2026-07-10 09:00:00', '2026-07-12 14:00:00'),"
+                  " (2, '2026-07-12 14:00:00', '2026-07-14 10:00:00'), (3, '2026-08-01 09:00:00', '2026-08-02 09:00:00')",
+                  "INSERT INTO bookingslip (id, BookingID, SlipID) VALUES (1, 1, 1), (2, 2, 1), (3, 3, 5), (4, 3, 2)",
+                  "DELETE FROM bookingslip WHERE id = 4",
+                  "INSERT INTO customer (FirstName, LastName) VALUES ('Z', 'Zoe'), ('E', 'Émile'), ('A', 'adams'),"
+                  " ('R', 'Renée')"})
+                QVERIFY2(db->exec(statement), statement);
+        }
+        QString error;
+        QStringList warnings;
+        auto db = Database::open(path, &error, &warnings);
+        QVERIFY2(db, qPrintable(error));
+        QCOMPARE(warnings, QStringList({"Booking 3 is linked to slip 5, which does not exist.",
+                                        "Slip A1 is booked twice: bookings 1 and 2 overlap."}));
+        QCOMPARE(db->scalar("SELECT group_concat(id || ':' || BookingID || ':' || SlipID || ':' || StayFrom, ' ')"
+                            " FROM bookingslip")
+                     .toString(),
+                 QString("1:1:1:2026-07-10 09:00:00 2:2:1:2026-07-12 14:00:00 3:3:5:2026-08-01 09:00:00"));
+        QCOMPARE(db->scalar("SELECT count(*) FROM pragma_foreign_key_list('bookingslip')").toInt(), 2);
+        // The stay index kept its boxes and its triggers came back with the table.
+        QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay").toInt(), 3);
+        QCOMPARE(integrityCheck(*db), QString("ok"));
+        // From now on the rules hold; the next link takes the id after the last one ever used.
+        QVERIFY(!db->exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (3, 7)"));
+        qint64 id = 0;
+        QVERIFY(db->insert("bookingslip", {{"BookingID", 3}, {"SlipID", 2}}, &id));
+        QCOMPARE(id, 5);
+        QCOMPARE(db->scalar("SELECT count(*) FROM bookingslip_stay WHERE id = 5").toInt(), 1);
+        // The name index was built anew in the order of every alphabet.
+        QList<qint64> ids;
+        QVERIFY(CustomerSearch::readIds(*db, CustomerSearch::listStatement(), &ids));
+        QCOMPARE(ids, QList<qint64>({3, 2, 4, 1}));
+    }
+
+    void openRefusesMissingColumnsAndDamage() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db.mdb");
+        {
+            auto db = Database::create(path);
+            QVERIFY(db);
+            QVERIFY(db->exec("ALTER TABLE customer DROP COLUMN Email"));
+        }
+        QString error;
+        QVERIFY(!Database::open(path, &error));
+        QCOMPARE(error, QString("The column email of the table customer is missing."));
+
+        const QString damaged = dir.filePath("damaged.mdb");
+        int pageSize = 0, pages = 0;
+        {
+            auto db = Database::create(damaged);
+            QVERIFY(db);
+            Transaction tx(*db);
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(db->insert("customer", {{"FirstName", QString::number(i)}, {"LastName", "Lee"}}));
+            QVERIFY(tx.commit());
+            pageSize = db->scalar("PRAGMA page_size").toInt();
+            pages = db->scalar("PRAGMA page_count").toInt();
+        }
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(pageSize) * (pages - 2)));
+        file.write(QByteArray(12, '\xff')); // the header of a page deep in the file
+        file.close();
+        QVERIFY(!Database::open(damaged, &error));
+        QVERIFY2(error.startsWith("The file is damaged: "), qPrintable(error));
+    }
+
+    // Letter case is folded for every alphabet, in LIKE and in the customer order.
+    void unicodeCaseInSearchAndOrder_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("accented capitals") << "%RENÉE%" << "Mme Renée Ory" << true;
+        QTest::newRow("Greek") << "%ΣΟΦΊΑ%" << "σοφία" << true;
+        QTest::newRow("Cyrillic") << "иван%" << "ИВАНОВ" << true;
+        QTest::newRow("accents are letters of their own") << "%renee%" << "Renée" << false;
+        QTest::newRow("one character outside the basic plane") << "a_b" << "a😀b" << true;
+        QTest::newRow("every percent may stretch") << "%a%b%c%" << "xxaxxbxxcxx" << true;
+        QTest::newRow("backtracking past a false start") << "%aab" << "aaaab" << true;
+        QTest::newRow("no match") << "%a%b%c" << "abca" << false;
+        QTest::newRow("empty pattern") << "" << "" << true;
+    }
+    void unicodeCaseInSearchAndOrder() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(bool, match);
+        TestEnv env;
+        QCOMPARE(env.db().scalar("SELECT ? LIKE ?", {text, pattern}).toBool(), match);
+    }
+
+    void customerSearchFoldsCaseAndCutsLongText() {
+        TestEnv env;
+        const qint64 renee = env.addCustomer("Renée", "Ory");
+        env.addCustomer("Zoe", "Zed");
+        env.addCustomer("Émile", "Ash");
+        env.addCustomer("adam", "Ash");
+        QList<qint64> ids;
+        QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::findStatement({{"firstname", "RENÉE"}}), &ids));
+        QCOMPARE(ids, QList<qint64>{renee});
+        // By last name, then first name: É with the E's, before Z.
+        QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::listStatement(), &ids));
+        QCOMPARE(ids, QList<qint64>({4, 3, 1, 2}));
+        // A search far longer than a field runs (cut to the field's length) and finds nothing.
+        QString error;
+        const CustomerStatement huge = CustomerSearch::findStatement({{"firstname", QString(100000, 'e')}});
+        QCOMPARE(huge.values.first().toString().size(), CustomerSearch::kSearchLength);
+        QVERIFY2(CustomerSearch::readIds(env.db(), huge, &ids, &error), qPrintable(error));
+        QVERIFY(ids.isEmpty());
     }
 };
 BW_TEST(DatabaseTests)

@@ -57,6 +57,7 @@ private slots:
     // Whatever writes the links and bookings, the boxes stay those a fresh fill would make.
     void triggersKeepTheBoxes() {
         TestEnv env;
+        env.allowRuleBreaches(); // the moves below give slip A to two bookings at once
         Database& db = env.db();
         const qint64 a = env.addSlip("A"), b = env.addSlip("B");
         const qint64 first = env.addBooking(0, dt("2026-01-01 09:00:00"), dt("2026-01-04 14:00:00"), {a, b});

@@ -227,6 +227,7 @@ private slots:
     // does not.
     void todaysReservationsFollowTheDayRule() {
         TestEnv env;
+        env.allowRuleBreaches(); // every stay on one slip, as in older files
         Clock::setNow(QDateTime(kToday, QTime(12, 0)));
         const qint64 slip = env.addSlip("S");
         const qint64 c = env.addCustomer("C", "D");

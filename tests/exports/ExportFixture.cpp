@@ -6,6 +6,7 @@
 
 namespace ExportFixture {
 void fill(TestEnv& env) {
+    env.allowRuleBreaches(); // stays that share a slip, as in older files
     Clock::setNow(QDateTime(kToday, QTime(10, 30)));
     const qint64 a1 = env.addSlip("A1");
     const qint64 a2 = env.addSlip("A2");

@@ -222,7 +222,7 @@ private slots:
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
         QCOMPARE(failureMessages().size(), 1);
-        QVERIFY2(failureMessages().first().contains(QStringLiteral("locked")), qPrintable(failureMessages().first()));
+        QVERIFY2(failureMessages().first().contains(QStringLiteral("busy")), qPrintable(failureMessages().first()));
         QCOMPARE(cal->ColumnSlipId(1), a);
         QCOMPARE(bookedColumn(*cal, 1), before);
     }

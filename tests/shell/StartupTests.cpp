@@ -92,7 +92,9 @@ private slots:
         QVERIFY(!main.isVisible());
         const auto log = MessageBox::log();
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.first().text, "Unable to open database " + env.folder() + "/db.mdb");
+        // The file's name, then the reason.
+        QVERIFY2(log.first().text.startsWith("Unable to open database " + env.folder() + "/db.mdb\n\n"),
+                 qPrintable(log.first().text));
         QCOMPARE(log.first().icon, MessageBox::Critical);
         QCOMPARE(log.first().buttons, MessageBox::Ok);
         QCOMPARE(QFile::exists(env.dbPath()), exists);

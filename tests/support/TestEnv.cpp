@@ -102,3 +102,10 @@ qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDate
 qint64 TestEnv::count(const QString& table) {
     return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
 }
+
+void TestEnv::allowRuleBreaches() {
+    for (const char* trigger :
+         {"bookingslip_no_overlap_on_link", "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"})
+        db().exec(QStringLiteral("DROP TRIGGER ") + QLatin1String(trigger));
+    db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+}

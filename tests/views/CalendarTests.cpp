@@ -226,6 +226,7 @@ private slots:
     void cellsMatchEveryStayOnTheSlips() {
         QFETCH(bool, moveStays);
         Fixture f("2024-06-10 08:00:00");
+        f.env.allowRuleBreaches(); // stays may share a slip, as in older files
         // One transaction: a few hundred rows, not a few hundred flushes to disk.
         Transaction tx(f.env.db());
         QList<qint64> slips;

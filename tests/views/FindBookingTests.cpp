@@ -55,6 +55,7 @@ struct Marina {
     qint64 ann = 0, midnight = 0, lastMinute = 0, earlier = 0;
     Marina() {
         Clock::setNow(dt("2024-08-20 10:00:00"));
+        env.allowRuleBreaches(); // every stay on one slip, as in older files
         slip = env.addSlip(QStringLiteral("A"));
         const qint64 c1 = env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"));
         const qint64 c2 = env.addCustomer(QStringLiteral("Bob"), QStringLiteral("Ray"));

@@ -187,6 +187,7 @@ private slots:
 
     void namesAndWhatIsNotListed() {
         TestEnv env;
+        env.allowRuleBreaches(); // several stays on one slip, as in older files
         const qint64 slip = env.addSlip("A1");
         const QDateTime from = dt("2026-06-15 09:00:00");
         const QDateTime to = dt("2026-06-16 14:00:00");
@@ -210,6 +211,7 @@ private slots:
     // shortcut the query takes.
     void sameRowsAsThePlainStatement() {
         TestEnv env;
+        env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Database& db = env.db();
         QRandomGenerator random(7);
         QList<qint64> slips;
@@ -297,6 +299,7 @@ private slots:
 
     void firstLineIsSelectedAndEditOpensTheWizard() {
         TestEnv env;
+        env.allowRuleBreaches(); // two stays on one slip, as in older files
         const qint64 slip = env.addSlip("A1");
         const qint64 ann = env.addCustomer("Ann", "Lee");
         env.addBooking(ann, dt("2026-06-14 09:00:00"), dt("2026-06-16 14:00:00"), {slip});

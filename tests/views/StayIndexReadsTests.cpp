@@ -76,6 +76,7 @@ private slots:
     // (unreadable or odd dates, backwards stays, stays of decades, moments on a day's edges).
     void sameAnswersWithAndWithoutTheIndex() {
         TestEnv env;
+        env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Database& db = env.db();
         QList<qint64> slips;
         for (const char* name : {"A1", "a1", "B2", "C3", "D4"})

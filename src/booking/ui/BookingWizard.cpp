@@ -267,9 +267,16 @@ bool BookingWizard::PerformBookingStep(int step) {
     case 0:
         saved = BookingStepStore::saveDates(db(), id, m_datesPage->dates(), &error);
         break;
-    case 1:
-        saved = BookingStepStore::saveSlips(db(), id, m_slips->slipModel()->selectedSlipIds(), &error);
+    case 1: {
+        bool slipsChanged = false;
+        saved = BookingStepStore::saveSlips(db(), id, m_slips->slipModel()->selectedSlipIds(), &error, &slipsChanged);
+        if (!saved && slipsChanged) {
+            MessageBox::exclamation(this, error);
+            showSlipsStep();
+            return false;
+        }
         break;
+    }
     case 2:
         m_customerPage->makeNumbersSafe();
         saved = BookingStepStore::saveCustomerStep(db(), id, m_customerPage->values(), &error);

@@ -245,12 +245,17 @@ bool frmMain::Load() {
     // Database folder and connection; without them nothing else can run.
     const QString folder = Startup::ResolveDatabaseFolder(m_ctx.settings(), m_ctx.programDir());
     const QString file = Startup::DatabaseFile(folder);
-    std::unique_ptr<Database> db = Database::open(file);
+    QString error;
+    QStringList warnings;
+    std::unique_ptr<Database> db = Database::open(file, &error, &warnings);
     if (!db) {
-        MessageBox::show(this, QStringLiteral("Unable to open database ") + file, MessageBox::Critical, MessageBox::Ok);
+        MessageBox::show(this, QStringLiteral("Unable to open database ") + file + QStringLiteral("\n\n") + error,
+                         MessageBox::Critical, MessageBox::Ok);
         return false;
     }
     m_ctx.setDatabase(std::move(db));
+    if (!warnings.isEmpty())
+        MessageBox::exclamation(this, warnings.join(QLatin1Char('\n')));
 
     Help::setHelpFolder(QDir(m_ctx.programDir()).filePath(QStringLiteral("help")));
     m_picCalendar->Setup();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Letter case for every alphabet, not only A to Z: the collation the customer names are ordered
+// and indexed by, and the LIKE every search uses, installed on each connection.
+//
+// The collation orders by the name folded to lower case with its accents set aside, then by the
+// folded name with its accents, so "Émile" sorts among the E's and "RENÉE" equals "Renée". It is
+// a pure function of the two texts (no locale), as an index built with it must stay in order on
+// every machine. Names of plain ASCII take a short path with the same order.
+namespace UnicodeText {
+constexpr const char* kCollation = "unicode_nocase";
+
+// Registers the collation and replaces like(X, Y) and like(X, Y, E) on this connection.
+bool install(sqlite3* db, QString* error = nullptr);
+
+// The collation's order: negative, zero or positive.
+int compare(QByteArrayView a, QByteArrayView b);
+// LIKE with % and _ (and an optional escape character), letter case folded by Unicode.
+bool like(const QString& pattern, const QString& text, QChar escape = QChar());
+} // namespace UnicodeText

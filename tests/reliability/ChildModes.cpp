@@ -1,0 +1,221 @@
+// The child processes of the reliability tests. This test program starts itself with
+// BW_RELIABILITY_CHILD set; the child does its work before main() and ends there.
+#include "Reliability.h"
+
+#include "booking/BookingStepStore.h"
+#include "booking/SlipAvailability.h"
+#include "customers/CustomerDeletion.h"
+#include "data/BookingDeletion.h"
+#include "data/SqlDateTime.h"
+#include "support/TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void say(const QString& line) {
+    out() << line << Qt::endl; // flushed at once: the parent reads as the child goes
+}
+
+qint64 randomBooking(Database& db, QRandomGenerator& random) {
+    return db
+        .scalar("SELECT id FROM booking ORDER BY id LIMIT 1 OFFSET ?",
+                {random.bounded(qMax<qint64>(1, db.scalar("SELECT count(*) FROM booking").toLongLong()))})
+        .toLongLong();
+}
+
+// Random multi-row commands until killed. Each keeps a rule the parent checks after the kill:
+// a booking with NoAdults 1 holds three slips with consecutive ids, one with NoAdults 0 none; every
+// customer has a booking.
+int crash(const QString& path, quint32 seed) {
+    QString error;
+    auto db = Database::open(path, &error);
+    if (!db) {
+        say("open failed: " + error);
+        return 1;
+    }
+    QRandomGenerator random(seed);
+    say("ready");
+    for (;;) {
+        const int what = random.bounded(10);
+        if (what < 3) {
+            qint64 id = 0;
+            if (!BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id))
+                continue;
+            const QDateTime from(QDate(2030, 1, 1).addDays(random.bounded(3650)), QTime(9, 0));
+            BookingStepStore::saveDates(*db, id, {QString(), from, from.addDays(2), QString()});
+        } else if (what < 6) {
+            const qint64 id = randomBooking(*db, random);
+            const qint64 first = 1 + random.bounded(28);
+            Transaction tx(*db);
+            if (BookingStepStore::saveSlips(*db, id, {first, first + 1, first + 2}) &&
+                db->exec("UPDATE booking SET NoAdults = 1 WHERE id = ?", {id}))
+                tx.commit();
+        } else if (what < 8) {
+            const qint64 id = randomBooking(*db, random);
+            CustomerStep step;
+            step.customer.firstName = QStringLiteral("Child");
+            step.customer.lastName = QString::number(id);
+            // Keeps NoAdults: the step writes the adults as typed, so read them first.
+            step.adults = db->scalar("SELECT NoAdults FROM booking WHERE id = ?", {id}).toString();
+            if (db->scalar("SELECT customerid FROM booking WHERE id = ?", {id}).toLongLong() == 0)
+                BookingStepStore::saveCustomerStep(*db, id, step);
+        } else if (what < 9) {
+            BookingDeletion::removeBooking(*db, randomBooking(*db, random));
+        } else {
+            const qint64 customer =
+                db->scalar("SELECT customerid FROM booking WHERE customerid <> 0 ORDER BY random() LIMIT 1")
+                    .toLongLong();
+            if (customer != 0)
+                CustomerDeletion::deleteCustomer(*db, customer);
+        }
+    }
+}
+
+// One copy of the program in the race: for each round a new booking for that round's stay; the
+// wizard lists the free slips (slip 1 among them) and the operator takes slip 1. Prints
+// "won <round>" or "lost <round> <reason>".
+int race(const QString& path, int rounds, int shiftHours) {
+    QString error;
+    auto db = Database::open(path, &error);
+    if (!db) {
+        say("open failed: " + error);
+        return 1;
+    }
+    say("ready");
+    QTextStream in(stdin);
+    in.readLine(); // both copies start together
+    for (int round = 0; round < rounds; ++round) {
+        qint64 id = 0;
+        if (!BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id, &error)) {
+            say(QStringLiteral("lost %1 %2").arg(round).arg(error));
+            continue;
+        }
+        // Rounds three days apart; started with a shift of a day, a copy's stay begins at the very
+        // moment the other's ends: equal end points overlap.
+        const QDateTime from =
+            QDateTime(QDate(2030, 1, 1).addDays(3 * round), QTime(9, 0)).addSecs(qint64(shiftHours) * 3600);
+        if (!BookingStepStore::saveDates(*db, id, {QString(), from, from.addDays(1), QString()}, &error)) {
+            say(QStringLiteral("lost %1 %2").arg(round).arg(error));
+            continue;
+        }
+        QList<FreeSlip> free;
+        SlipAvailability::listFreeSlips(*db, id, &free);
+        if (BookingStepStore::saveSlips(*db, id, {1}, &error))
+            say(QStringLiteral("won %1").arg(round));
+        else
+            say(QStringLiteral("lost %1 %2").arg(round).arg(error.simplified()));
+    }
+    return 0;
+}
+
+// Opens a write-protected file (as an ordinary user when started as root, who may write
+// anything) and tries the writes: one line each.
+int readOnly(const QString& path) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        say("cannot drop privileges");
+        return 1;
+    }
+    QString error;
+    QStringList warnings;
+    auto db = Database::open(path, &error, &warnings);
+    if (!db) {
+        say("open failed: " + error);
+        return 1;
+    }
+    say(QStringLiteral("readonly %1").arg(db->isReadOnly() ? "yes" : "no"));
+    say("warning " + warnings.join(" | "));
+    qint64 id = 0;
+    BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id, &error);
+    say("create " + error);
+    error.clear();
+    BookingStepStore::saveNotes(*db, 1, "x", &error);
+    say("notes " + error);
+    error.clear();
+    BookingDeletion::removeBooking(*db, 1, &error);
+    say("remove " + error);
+    say("customers " + db->scalar("SELECT count(*) FROM customer").toString());
+    return 0;
+}
+
+int runChild(const QByteArray& mode) {
+    const QStringList args = QString::fromLocal8Bit(qgetenv("BW_RELIABILITY_ARGS")).split('\n');
+    if (mode == "crash" && args.size() == 2)
+        return crash(args[0], args[1].toUInt());
+    if (mode == "race" && args.size() == 3)
+        return race(args[0], args[1].toInt(), args[2].toInt());
+    if (mode == "readonly" && args.size() == 1)
+        return readOnly(args[0]);
+    say("unknown child mode");
+    return 2;
+}
+
+} // namespace
+
+// Started with BW_RELIABILITY_CHILD set, this test program runs only this class (by -class), whose
+// start does the child's work and ends the process. (Not before main(): the program's constant
+// texts of other files may not be made yet then.) In an ordinary run it does nothing.
+class ReliabilityChild : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        const QByteArray mode = qgetenv("BW_RELIABILITY_CHILD");
+        if (mode.isEmpty())
+            return;
+        const int code = runChild(mode);
+        out().flush();
+        std::fflush(stdout);
+        std::_Exit(code);
+    }
+};
+BW_TEST(ReliabilityChild)
+
+namespace Reliability {
+void startChild(QProcess& process, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BW_RELIABILITY_CHILD", args.first());
+    env.insert("BW_RELIABILITY_ARGS", args.mid(1).join('\n'));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QCoreApplication::applicationFilePath(), {"-class", "ReliabilityChild", "-o", "/dev/null,txt"});
+}
+
+QString snapshot(Database& db) {
+    QString all;
+    for (const char* table : {"booking", "bookingslip", "customer", "slip", "settings", "sqlite_sequence"}) {
+        Query q = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        all += QLatin1String(table) + QLatin1Char('\n');
+        while (q.next()) {
+            for (int c = 0; c < 25; ++c) {
+                const QVariant v = q.value(c);
+                if (!v.isValid())
+                    break;
+                all += v.isNull() ? QStringLiteral("NULL") : v.toString();
+                all += QLatin1Char('|');
+            }
+            all += QLatin1Char('\n');
+        }
+    }
+    return all;
+}
+
+QString integrity(Database& db) {
+    QStringList lines;
+    Query q = db.query(QStringLiteral("PRAGMA integrity_check"));
+    while (q.next())
+        lines << q.value(0).toString();
+    return q.ok() ? lines.join(QStringLiteral("; ")) : q.error();
+}
+} // namespace Reliability
+
+#include "ChildModes.moc"
