@@ -11,4 +11,11 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
         -DCMAKE_CXX_FLAGS_SANITIZED="$flags" -DCMAKE_C_FLAGS_SANITIZED="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS_SANITIZED="-fsanitize=address,undefined"
 fi
-cmake --build build-asan -j"$(nproc)"
+# The test programs and what they run or read beside them; the program, the tools and the
+# benchmarks are left out (the ordinary build covers them).
+targets=(berthwise_export help_pages)
+for dir in tests/*/; do
+    name=$(basename "$dir")
+    [ "$name" = support ] || targets+=("test_$name")
+done
+cmake --build build-asan -j"$(nproc)" --target "${targets[@]}"
