@@ -50,8 +50,8 @@ private slots:
         QString error;
         QVERIFY2(ReservationGraph::read(env.db(), 0, QDate(2004, 2, 15), &rows, &error), qPrintable(error));
         QCOMPARE(rows.size(), 29);
-        QCOMPARE(rows.first().label, QStringLiteral("2/1/04"));
-        QCOMPARE(rows.last().label, QStringLiteral("2/29/04"));
+        QCOMPARE(rows.first().label, QStringLiteral("2/1/2004"));
+        QCOMPARE(rows.last().label, QStringLiteral("2/29/2004"));
         QList<qint64> expected(29, 0);
         expected[0] = 2;
         expected[9] = 1; // the arrival at 23:59:30 is counted on no day
