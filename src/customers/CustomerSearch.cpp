@@ -76,6 +76,12 @@ bool readLines(Database& db, const QList<qint64>& ids, QHash<qint64, CustomerRow
         row.phone = q.value(6).toString();
         lines->insert(row.id, row);
     }
+    // A read that broke off part-way must not pass for a shorter list of customers.
+    if (q.failed()) {
+        if (error)
+            *error = q.failure();
+        return false;
+    }
     return true;
 }
 } // namespace CustomerSearch
