@@ -5,6 +5,8 @@
 //   RefreshGraph/1   the last twelve months, read and drawn
 // Each floor reads the same figures with the raw sqlite3 C API by the best form (grouped passes
 // over the arrival index, statements prepared once) and is checked against the panel's answer.
+// The graph floors also draw what the chart shows, plainly with QPainter into an image of the
+// chart's size (bars, their labels, the axis), as the panel's figure includes its repaint.
 #include "BenchMarina.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
@@ -16,12 +18,16 @@
 #include "reports/ui/ReservationChart.h"
 #include "shell/ui/frmMain.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -301,11 +307,34 @@ void BM_RefreshGraph(benchmark::State& state) {
 void BM_RefreshGraphFloor(benchmark::State& state) {
     const int no = int(state.range(0));
     const QDate today = marina().middleDay();
+    // The chart's own size, so the floor draws as many pixels as the panel does.
+    QSize size;
+    {
+        LoadedReports loaded(marina());
+        size = loaded.panel->chart()->viewport()->size();
+    }
     Floor floor(marina());
     std::vector<long long> rows;
+    QImage image(size, QImage::Format_RGB32);
+    const QLocale locale;
     for (auto _ : state) {
         rows = floor.graph(no, today);
-        benchmark::DoNotOptimize(rows.data());
+        // Drawn plainly: the bars, their labels under them and the value axis.
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        const long long top = std::max<long long>(1, *std::max_element(rows.begin(), rows.end()));
+        const int n = int(rows.size());
+        const int left = 40, bottom = size.height() - 40, width = (size.width() - left - 10) / std::max(1, n);
+        p.drawLine(left, 10, left, bottom);
+        p.drawLine(left, bottom, size.width() - 10, bottom);
+        for (int i = 0; i < n; ++i) {
+            const int h = int((bottom - 10) * rows[size_t(i)] / top);
+            p.fillRect(left + i * width + 1, bottom - h, width - 2, h, QColor(0x33, 0x66, 0xcc));
+            const QString label = no == 0 ? locale.toString(QDate(today.year(), today.month(), i + 1), "M/d/yyyy")
+                                          : locale.toString(today.addMonths(i - 11), "MMM-yyyy");
+            p.drawText(QRect(left + i * width, bottom + 2, width, 30), Qt::AlignHCenter | Qt::TextWordWrap, label);
+        }
+        benchmark::DoNotOptimize(image.bits());
     }
     state.counters["rows"] = double(rows.size());
 }
