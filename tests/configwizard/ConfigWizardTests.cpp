@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(snapshot(env, main), before);
     }
 
-    // The Part's first run: a page closed by its frame or Escape comes back unchanged.
+    // A page closed by its frame or Escape comes back unchanged.
     void closingAPageShowsItAgain() {
         TestEnv env;
         frmMain& main = env.startMain();

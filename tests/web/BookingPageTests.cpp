@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(page.count("\r\n"), 183);
         QVERIFY(page.endsWith("</HTML>\r\n"));
         QVERIFY(!page.contains("\n\n") && !page.contains('\xef')); // bare line feeds, byte-order mark
-        // The spec's own sample lines.
+        // The documented sample lines.
         QVERIFY(page.contains("\r\n           <OPTION VALUE=01 >1\r\n"));
         QVERIFY(page.contains("\r\n           <OPTION VALUE=09>9\r\n"));
         QVERIFY(page.contains("\r\n       <OPTION VALUE=\"01\" >January\r\n"));
