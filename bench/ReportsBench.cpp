@@ -7,6 +7,7 @@
 // over the arrival index, statements prepared once) and is checked against the panel's answer.
 // The graph floors also draw what the chart shows, plainly with QPainter into an image of the
 // chart's size (bars, their labels, the axis), as the panel's figure includes its repaint.
+#include "BenchMainWindow.h"
 #include "BenchMarina.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
@@ -45,30 +46,23 @@ const BenchMarina& marina() {
     return m;
 }
 
+// The reports view of a loaded main window, today the marina's middle day.
+struct ClockAt {
+    explicit ClockAt(const QDateTime& now) { Clock::setNow(now); }
+    ~ClockAt() { Clock::reset(); }
+};
+
 struct LoadedReports {
-    QTemporaryDir config;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<frmMain> main;
+    ClockAt clock; // set before the window loads, which reads today
+    BenchMainWindow window;
     ReportsPanel* panel = nullptr;
 
-    explicit LoadedReports(const BenchMarina& m) {
-        Clock::setNow(QDateTime(m.middleDay(), QTime(10, 0)));
-        settings = std::make_unique<SettingsStore>(config.path(), QStringLiteral("berthwise"));
-        settings->setConfig(SettingKeys::DBPath, m.folder + QStringLiteral("/"));
-        settings->setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
-        context = std::make_unique<AppContext>(*settings, config.path());
-        main = std::make_unique<frmMain>(*context);
-        if (!main->Load()) {
-            std::fprintf(stderr, "cannot load the main window on %s\n", qPrintable(m.folder));
-            std::exit(1);
-        }
-        main->resize(1000, 640);
-        main->show();
-        main->ViewReports();
-        panel = main->picReports();
+    explicit LoadedReports(const BenchMarina& m) : clock(QDateTime(m.middleDay(), QTime(10, 0))), window(m) {
+        window.main->resize(1000, 640);
+        window.main->show();
+        window.main->ViewReports();
+        panel = window.main->picReports();
     }
-    ~LoadedReports() { Clock::reset(); }
     QString label(const char* name) const { return panel->findChild<QLabel*>(name)->text(); }
 };
 

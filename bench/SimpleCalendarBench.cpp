@@ -18,6 +18,7 @@
 //   20k_1year     20,000 bookings over 1 year: the same bookings per day
 //   2M_100years   2,000,000 bookings over 100 years (the same bookings per day), five 365-night
 //                 stays and one of 20 years: must stay within 1.5x of 20k_1year
+#include "BenchMainWindow.h"
 #include "BenchMarina.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
@@ -79,23 +80,9 @@ QDate otherDay(const QDate& day) {
     return day.addDays(1).month() == day.month() ? day.addDays(1) : day.addDays(-1);
 }
 
-// A main window loaded on the marina, as the operator sees it.
-struct LoadedMain {
-    QTemporaryDir config;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<frmMain> main;
-
-    explicit LoadedMain(const BenchMarina& m) {
-        settings = std::make_unique<SettingsStore>(config.path(), QStringLiteral("berthwise"));
-        settings->setConfig(SettingKeys::DBPath, m.folder + QStringLiteral("/"));
-        settings->setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
-        context = std::make_unique<AppContext>(*settings, config.path());
-        main = std::make_unique<frmMain>(*context);
-        if (!main->Load()) {
-            std::fprintf(stderr, "cannot load the main window on %s\n", qPrintable(m.folder));
-            std::exit(1);
-        }
+// A main window loaded on the marina, the day list showing its middle day.
+struct LoadedMain : BenchMainWindow {
+    explicit LoadedMain(const BenchMarina& m) : BenchMainWindow(m) {
         main->show();
         main->picArrivals()->setDate(m.middleDay());
         main->RefreshSimpleCalendar();

@@ -13,4 +13,6 @@ public:
     // False for NULL (empty) or text not in the stored form; a stored value the program did not
     // write itself is then read through SqlDateTime::fromSql.
     static bool split(QByteArrayView text, QDate* date, QTime* time);
+    // Only the stored form itself, with a real date and time: false for anything else.
+    static bool splitStored(QByteArrayView text, QDate* date, QTime* time);
 };

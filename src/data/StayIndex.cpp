@@ -1,5 +1,7 @@
 #include "data/StayIndex.h"
 
+#include "data/SqlDateParts.h"
+
 #include "data/Database.h"
 
 #include <QDate>
@@ -101,19 +103,11 @@ bool StayIndex::upgrade(Database& db, QString* error) {
 }
 
 bool StayIndex::minuteOf(const QString& stored, qint64* minute) {
-    if (stored.size() != 19 || stored.at(4) != QLatin1Char('-') || stored.at(7) != QLatin1Char('-') ||
-        stored.at(10) != QLatin1Char(' ') || stored.at(13) != QLatin1Char(':') || stored.at(16) != QLatin1Char(':'))
+    QDate date;
+    QTime time;
+    if (!SqlDateParts::splitStored(stored.toLatin1(), &date, &time))
         return false;
-    bool ok[5] = {};
-    const int year = QStringView(stored).mid(0, 4).toInt(&ok[0]);
-    const int month = QStringView(stored).mid(5, 2).toInt(&ok[1]);
-    const int day = QStringView(stored).mid(8, 2).toInt(&ok[2]);
-    const int hour = QStringView(stored).mid(11, 2).toInt(&ok[3]);
-    const int min = QStringView(stored).mid(14, 2).toInt(&ok[4]);
-    const QDate date(year, month, day);
-    if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]) || !date.isValid() || hour > 23 || min > 59)
-        return false;
-    *minute = QDate(2000, 1, 1).daysTo(date) * 1440 + hour * 60 + min;
+    *minute = QDate(2000, 1, 1).daysTo(date) * 1440 + time.hour() * 60 + time.minute();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// The booking page as its specification table lays it out, line by line, built here on its own
+// The booking page as the documented page table lays it out, line by line, built here on its own
 // so that the writer is checked against the table and not against itself.
 namespace PageExpectation {
 
