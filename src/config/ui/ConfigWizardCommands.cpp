@@ -39,11 +39,10 @@ bool ConfigurationWizard(AppContext& ctx, QWidget* parent) {
         while (!state.cancelled && state.currentPage != ConfigWizardState::Finished) {
             // Each page is made afresh, so it always opens from the working state.
             std::unique_ptr<ConfigWizardPage> page = pageFor(state, ctx, parent);
-            const int unscripted = Modal::unexpectedCount();
-            Modal::exec(*page);
-            // A page closed by its frame is shown again; a test that scripted no page would
-            // otherwise see it come back for ever.
-            if (Modal::testMode() && Modal::unexpectedCount() > unscripted)
+            // A page closed by its frame changes nothing and is shown again; one that never
+            // reached the screen ends the wizard.
+            page->run();
+            if (!page->wasShown())
                 state.cancelled = true;
         }
         if (state.cancelled)

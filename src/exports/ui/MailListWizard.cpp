@@ -9,7 +9,6 @@
 #include "exports/ui/frmWizMailList_Welcome.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Modal.h"
 
 MailListWizard::MailListWizard(AppContext& context, QWidget* parent) : m_ctx(context), m_parent(parent) {}
 
@@ -26,10 +25,7 @@ void MailListWizard::showPage() {
     MailListPage::Answer answer = MailListPage::Answer::Closed;
     // A page closed by its frame comes again; one that never reached the screen would come again
     // without end, so it ends the wizard as Cancel does.
-    const auto shown = [&answer](MailListPage& page) {
-        Modal::exec(page);
-        answer = page.wasShown() ? page.answer() : MailListPage::Answer::Cancel;
-    };
+    const auto shown = [&answer](MailListPage& page) { answer = page.run(); };
     if (m_page == Welcome) {
         frmWizMailList_Welcome page(m_parent);
         shown(page);

@@ -1,5 +1,7 @@
 #include "platform/ui/WizardPage.h"
 
+#include "platform/ui/Modal.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,6 +67,11 @@ QLabel* WizardPage::addText(const QString& name, const QString& text) {
     label->setWordWrap(true);
     m_content->addWidget(label);
     return label;
+}
+
+WizardPage::Answer WizardPage::run() {
+    Modal::exec(*this);
+    return m_shown ? m_answer : Answer::Cancel;
 }
 
 void WizardPage::backClicked() {

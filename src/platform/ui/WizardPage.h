@@ -20,6 +20,10 @@ public:
     Answer answer() const { return m_answer; }
     // Whether the page reached the screen at all (a page a test did not script never does).
     bool wasShown() const { return m_shown; }
+    // Shows the page as a modal window and gives its answer. A page that never reached the screen
+    // answers Cancel: a driver that shows a page closed by its frame again would otherwise show
+    // an unscripted page for ever.
+    Answer run();
 
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;

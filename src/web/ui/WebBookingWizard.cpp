@@ -2,7 +2,6 @@
 
 #include "context/AppContext.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Modal.h"
 #include "web/WebBookingSettingsStore.h"
 #include "web/ui/frmWizOConfig_Complete.h"
 #include "web/ui/frmWizOConfig_Email.h"
@@ -20,12 +19,7 @@ struct WizardState {
 
 // Shows a page modally and returns the button that closed it. A page is loaded anew each time.
 WebWizardPage::Move showPage(WebWizardPage& page) {
-    const int unexpectedBefore = Modal::unexpectedCount();
-    Modal::exec(page);
-    // A test that did not script this page would otherwise see it shown again for ever.
-    if (page.move() == WebWizardPage::Move::Closed && Modal::testMode() && Modal::unexpectedCount() > unexpectedBefore)
-        return WebWizardPage::Move::Cancel;
-    return page.move();
+    return page.run();
 }
 
 void step(WizardState& s, WebWizardPage::Move move) {
