@@ -9,6 +9,10 @@ inline const QString ConfigSection = QStringLiteral("Config");
 inline const QString OptionsSection = QStringLiteral("Options");
 
 inline const QString DBPath = QStringLiteral("DBPath");
+// A PostgreSQL database shared by several desks, by its connection address
+// (postgresql://desk@harbour-server/marina). When set it is opened instead of db.mdb. The password
+// comes from ~/.pgpass or PGPASSWORD, never from the settings.
+inline const QString DBServer = QStringLiteral("DBServer");
 inline const QString FirstRun = QStringLiteral("FirstRun");
 inline const QString CostPerNight = QStringLiteral("CostPerNight");
 inline const QString SalesTaxPercentage = QStringLiteral("SalesTaxPercentage");

@@ -12,7 +12,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QUrlQuery>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -30,11 +32,17 @@ bool isBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
-QString describe(const QSqlError& e) {
-    if (isBusy(e.nativeErrorCode().toInt()))
+const QString kDoubleBooking = QStringLiteral("The slip is already booked for another reservation during this stay.");
+
+// The server's error classes the operator is told in words (SQLSTATE codes).
+QString serverMessage(const QString& state) {
+    if (state == QLatin1String("23P01"))
+        return kDoubleBooking;
+    // A lock not granted within the wait, a deadlock, or a transaction the server had to cancel
+    // because another desk's changed the same rows.
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
         return kBusy;
-    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return text.trimmed();
+    return {};
 }
 
 QString busyOption() {
@@ -71,7 +79,42 @@ bool Database::isOpenDatabaseFile(const QString& path) {
     return openFiles().value(canonical(path)) > 0;
 }
 
-Database::Database(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {
+QString Database::describe(const QSqlError& e) const {
+    if (m_engine == Engine::PostgreSQL) {
+        const QString said = serverMessage(e.nativeErrorCode());
+        if (!said.isEmpty())
+            return said;
+    } else if (isBusy(e.nativeErrorCode().toInt())) {
+        return kBusy;
+    }
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return text.trimmed();
+}
+
+QString Database::doubleBookingMessage() {
+    return kDoubleBooking;
+}
+
+bool Database::isServerAddress(const QString& location) {
+    return location.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           location.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QString Database::displayName(const QString& location) {
+    if (!isServerAddress(location))
+        return location;
+    QUrl url(location);
+    if (!url.isValid())
+        return location.section(QLatin1Char('@'), -1); // whatever stood before the host is left out
+    url.setPassword(QString());
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("password"));
+    url.setQuery(query);
+    return url.toString();
+}
+
+Database::Database(QString connectionName, QString path, Engine engine)
+    : m_name(std::move(connectionName)), m_path(std::move(path)), m_engine(engine) {
     const QMutexLocker locker(&openFilesLock());
     ++openFiles()[canonical(m_path)];
 }
@@ -95,7 +138,7 @@ Database::~Database() {
 
 std::unique_ptr<Database> Database::connect(const QString& path, bool create, QString* error) {
     const QString name = nextConnectionName();
-    std::unique_ptr<Database> result(new Database(name, path));
+    std::unique_ptr<Database> result(new Database(name, path, Engine::SQLite));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     // Without the create flag SQLite refuses a missing file instead of making an empty one.
@@ -107,7 +150,7 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
     }
     if (!db.open()) {
         if (error)
-            *error = describe(db.lastError());
+            *error = result->describe(db.lastError());
         return nullptr;
     }
     if (sqlite3* handle = result->handle()) {
@@ -115,6 +158,69 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
             return nullptr;
     }
     return result;
+}
+
+bool Database::setServerAddress(QSqlDatabase& db, const QString& address, QString* error) {
+    // The client library reads the password from ~/.pgpass or PGPASSWORD; the settings file never
+    // holds one, so an address that carries one is refused rather than kept in the clear.
+    const QUrl url(address);
+    if (!url.isValid() || (url.host().isEmpty() && !QUrlQuery(url).hasQueryItem(QStringLiteral("host")))) {
+        if (error)
+            *error = QStringLiteral("The address is not of the form postgresql://user@host/database.");
+        return false;
+    }
+    if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password"))) {
+        if (error)
+            *error = QStringLiteral("The address holds a password. Remove it from the settings and keep it in the "
+                                    "file ~/.pgpass (or PGPASSWORD) instead.");
+        return false;
+    }
+    db.setHostName(url.host());
+    if (url.port() > 0)
+        db.setPort(url.port());
+    db.setUserName(url.userName());
+    db.setDatabaseName(url.path().mid(1));
+    QStringList options;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        options << key + QLatin1Char('=') + value;
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    return true;
+}
+
+std::unique_ptr<Database> Database::openServer(const QString& address, bool create, QString* error) {
+    const QString name = nextConnectionName();
+    std::unique_ptr<Database> result(new Database(name, address, Engine::PostgreSQL));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    if (!db.isValid()) {
+        if (error)
+            *error = QStringLiteral("The PostgreSQL driver of Qt is not installed.");
+        return nullptr;
+    }
+    if (!setServerAddress(db, address, error))
+        return nullptr;
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text().trimmed();
+        return nullptr;
+    }
+    // Set for this program's connection: dates compare as the stored texts, and a write waits for
+    // another desk as long as a file's write waits for another copy of the program.
+    QSqlQuery settings(db);
+    if (!settings.exec(QStringLiteral("SET lock_timeout = %1").arg(kBusyTimeoutMs))) {
+        if (error)
+            *error = result->describe(settings.lastError());
+        return nullptr;
+    }
+    if (!create && !result->checkTables(error))
+        return nullptr;
+    return result;
+}
+
+pg_conn* Database::serverHandle() const {
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<pg_conn* const*>(handle.constData());
 }
 
 sqlite3* Database::handle() const {
@@ -151,22 +257,17 @@ bool Database::refuseWrite(QString* error) {
     return true;
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        if (error)
-            *error = QStringLiteral("The file does not exist.");
-        return nullptr;
-    }
-    std::unique_ptr<Database> db = connect(path, false, error);
-    if (!db)
-        return nullptr;
+bool Database::checkTables(QString* error) {
+    const QString catalogue =
+        m_engine == Engine::PostgreSQL
+            ? QStringLiteral("SELECT lower(table_name) FROM information_schema.tables WHERE table_schema = current_schema()")
+            : QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
     // Reading the catalogue is the first real read: a file that is not an SQLite database fails here.
-    Query tables = db->query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+    Query tables = query(catalogue);
     if (!tables.ok()) {
         if (error)
             *error = tables.error();
-        return nullptr;
+        return false;
     }
     QStringList found;
     while (tables.next())
@@ -175,9 +276,44 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         if (!found.contains(table)) {
             if (error)
                 *error = QStringLiteral("The table %1 is missing.").arg(table);
-            return nullptr;
+            return false;
         }
     }
+    return true;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
+    if (isServerAddress(path)) {
+        // The server keeps its own pages whole and enforces the booking rules by itself: there is
+        // no file check, upgrade or rule report to run.
+        std::unique_ptr<Database> db = openServer(path, false, error);
+        if (!db)
+            return nullptr;
+        const QString missing = Schema::missingColumn(*db);
+        if (!missing.isEmpty()) {
+            if (error)
+                *error = missing;
+            return nullptr;
+        }
+        QVariant readOnly;
+        if (db->scalar(QStringLiteral("SELECT NOT has_table_privilege('booking', 'INSERT')"), {}, &readOnly) &&
+            readOnly.toBool()) {
+            db->m_readOnly = true;
+            if (warnings)
+                *warnings << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+                                 .arg(readOnlyMessage(), displayName(path));
+        }
+        return db;
+    }
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("The file does not exist.");
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = connect(path, false, error);
+    if (!db || !db->checkTables(error))
+        return nullptr;
     // A damaged page shows as wrong data long before it shows as an error; refuse it at the door.
     // (quick_check reads every page but leaves out the slow comparison of each index with its table.)
     {
@@ -238,6 +374,29 @@ void Database::tune() {
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
+    if (isServerAddress(path)) {
+        std::unique_ptr<Database> db = openServer(path, true, error);
+        if (!db)
+            return nullptr;
+        QVariant present;
+        if (!db->scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema ="
+                                       " current_schema() AND lower(table_name) IN ('booking', 'bookingslip',"
+                                       " 'customer', 'slip', 'settings')"),
+                        {}, &present, error))
+            return nullptr;
+        if (present.toLongLong() > 0) {
+            if (error)
+                *error = QStringLiteral("The database already holds the program's tables.");
+            return nullptr;
+        }
+        Transaction tx(*db);
+        for (const QString& statement : Schema::serverStatements())
+            if (!db->exec(statement, {}, error))
+                return nullptr;
+        if (!tx.commit(error))
+            return nullptr;
+        return db;
+    }
     if (QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("The file already exists.");
@@ -287,7 +446,9 @@ bool Database::exec(const QString& sql, const QVariantList& values, QString* err
     if (refuseWrite(error))
         return false;
     QSqlQuery q(connection());
-    if (prepareAndBind(q, sql, values))
+    // The server prepares only the statements that read and change rows; the others (the schema's,
+    // settings of the session) run as they are, which they can as they take no values.
+    if (m_engine == Engine::PostgreSQL && values.isEmpty() ? q.exec(sql) : prepareAndBind(q, sql, values))
         return true;
     if (error)
         *error = describe(q.lastError());
@@ -370,6 +531,8 @@ int bindAll(sqlite3_stmt* stmt, const QVariantList& values) {
 
 bool Database::forEachRow(const QString& sql, const QVariantList& values,
                           const std::function<void(const RowView&)>& row, QString* error) const {
+    if (m_engine == Engine::PostgreSQL && serverHandle())
+        return forEachServerRow(sql, values, row, error);
     const QVariant handle = connection().driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
         Query q = query(sql, values);
@@ -417,6 +580,122 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
     return ok;
 }
 
+namespace {
+class ServerRow : public RowView {
+public:
+    explicit ServerRow(const PGresult* result) : m_result(result) {}
+    void setRow(int row) { m_row = row; }
+    qint64 int64(int column) const override {
+        const char* text = PQgetvalue(m_result, m_row, column);
+        if (text[0] == 't' && text[1] == '\0') // a truth value reads as 1, as SQLite gives it
+            return 1;
+        return std::strtoll(text, nullptr, 10);
+    }
+    QByteArrayView text(int column) const override {
+        if (PQgetisnull(m_result, m_row, column))
+            return {};
+        return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+    }
+
+private:
+    const PGresult* m_result;
+    int m_row = 0;
+};
+
+// "?" marks outside quoted text become the server's numbered "$n".
+QByteArray numberedMarks(const QString& sql) {
+    QByteArray result;
+    const QByteArray text = sql.toUtf8();
+    result.reserve(text.size() + 16);
+    int number = 0;
+    char quote = 0;
+    for (char c : text) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '?') {
+            result += '$' + QByteArray::number(++number);
+            continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+QByteArray serverText(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// Kept server statements are named; beyond this many a statement runs unnamed (its text is one
+// of the id lists whose length varies).
+constexpr int kServerStatementLimit = 64;
+} // namespace
+
+bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
+                                const std::function<void(const RowView&)>& row, QString* error) const {
+    PGconn* conn = serverHandle();
+    QByteArray name = m_serverStatements.value(sql);
+    const auto fail = [&](const PGresult* result) {
+        if (error) {
+            const QString said = serverMessage(QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)));
+            *error = !said.isEmpty() ? said : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+            if (error->isEmpty())
+                *error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        }
+        return false;
+    };
+    if (name.isEmpty() && m_serverStatements.size() < kServerStatementLimit) {
+        const QByteArray candidate = "bw_read_" + QByteArray::number(m_serverStatements.size() + 1);
+        PGresult* prepared = PQprepare(conn, candidate.constData(), numberedMarks(sql).constData(), 0, nullptr);
+        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) {
+            fail(prepared);
+            PQclear(prepared);
+            return false;
+        }
+        PQclear(prepared);
+        m_serverStatements.insert(sql, candidate);
+        name = candidate;
+    }
+    QList<QByteArray> texts;
+    QList<const char*> pointers;
+    texts.reserve(values.size());
+    for (const QVariant& v : values) {
+        texts << (v.isNull() ? QByteArray() : serverText(v));
+        pointers << (v.isNull() ? nullptr : texts.constLast().constData());
+    }
+    PGresult* result = name.isEmpty()
+                           ? PQexecParams(conn, numberedMarks(sql).constData(), int(values.size()), nullptr,
+                                          pointers.constData(), nullptr, nullptr, 0)
+                           : PQexecPrepared(conn, name.constData(), int(values.size()), pointers.constData(), nullptr,
+                                            nullptr, 0);
+    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        fail(result);
+        PQclear(result);
+        if (m_depth > 0)
+            const_cast<Database*>(this)->m_failed = true; // the server has ended the transaction's work
+        return false;
+    }
+    ServerRow current(result);
+    const int rows = PQntuples(result);
+    for (int i = 0; i < rows; ++i) {
+        current.setRow(i);
+        row(current);
+    }
+    PQclear(result);
+    return true;
+}
+
 bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {
     ids->clear();
     const bool ok = forEachRow(
@@ -441,7 +720,8 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     QSqlQuery q(connection());
-    if (!prepareAndBind(q, sql, values)) {
+    // The server gives the id of the new row only when asked for it.
+    if (!prepareAndBind(q, m_engine == Engine::PostgreSQL ? sql + QStringLiteral(" RETURNING id") : sql, values)) {
         if (error)
             *error = describe(q.lastError());
         if (m_depth > 0)
@@ -449,7 +729,8 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
         return false;
     }
     if (newId)
-        *newId = q.lastInsertId().toLongLong();
+        *newId = m_engine == Engine::PostgreSQL ? (q.next() ? q.value(0).toLongLong() : 0)
+                                                 : q.lastInsertId().toLongLong();
     return true;
 }
 
@@ -467,7 +748,9 @@ bool Database::begin(QString* error) {
     // program. A deferred BEGIN would take it only at the first write, and SQLite cannot wait
     // there (the two readers would wait for each other), so the command failed at once.
     QSqlQuery q(connection());
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    // On a server the rows another desk writes at the same moment are kept apart by row locks and
+    // the database's own rules; its transactions need no lock taken up front.
+    if (!q.exec(m_engine == Engine::PostgreSQL ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
         m_depth = 0;
         if (error)
             *error = describe(q.lastError());
@@ -513,5 +796,23 @@ void Database::rollback() {
 
 void Database::analyze() {
     exec(QStringLiteral("ANALYZE"));
+}
+
+QString Database::containsText(const QString& column) const {
+    if (m_engine == Engine::PostgreSQL) {
+        // Folded by the Unicode rules of the ICU root locale; no character of the typed text is an
+        // escape, as with SQLite's LIKE.
+        return QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE '%' || lower(CAST(? AS TEXT) COLLATE"
+                              " \"und-x-icu\") || '%' ESCAPE ''")
+            .arg(column);
+    }
+    // The connection's LIKE folds letter case by Unicode (see UnicodeText).
+    return column + QStringLiteral(" LIKE '%' || ? || '%'");
+}
+
+QString Database::daysBetween(const QString& fromColumn, const QString& toColumn) const {
+    if (m_engine == Engine::PostgreSQL)
+        return QStringLiteral("(bw_days(%2) - bw_days(%1))").arg(fromColumn, toColumn);
+    return QStringLiteral("(julianday(%2) - julianday(%1))").arg(fromColumn, toColumn);
 }
 

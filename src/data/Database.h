@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 
-// The program's one connection to db.mdb (an SQLite file). Every value reaches a statement as a
-// bound parameter ("?"), never by joining text. What is particular to SQLite stays in here.
+// The program's one connection to its reservation book: db.mdb (an SQLite file) for a single desk,
+// or a PostgreSQL database shared by several desks. Every value reaches a statement as a bound
+// parameter ("?"), never by joining text. What is particular to one engine stays in the data layer.
 struct sqlite3;
+struct pg_conn;
 
 class Database {
 public:
@@ -22,7 +24,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing Berthwise database. Never creates a file: a missing file, a file that is
+    enum class Engine { SQLite, PostgreSQL };
+
+    // Opens an existing Berthwise database: a file path, or a server's connection address
+    // (postgresql://user@host/database). Never creates a file: a missing file, a file that is
     // no SQLite database, a damaged one (quick_check) or one without the program's tables and
     // columns fails with the reason, and nothing is written. What the operator must know about a
     // file that opened (it is read-only, records that break the booking rules) comes back in
@@ -30,10 +35,23 @@ public:
     static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
                                           QStringList* warnings = nullptr);
     // Makes a new database with the program's schema (the template db.mdb, tests, tools).
-    // Fails when the file already exists.
+    // Fails when the file already exists; on a server, when the database already holds any of the
+    // program's tables.
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
 
+    // Whether a location names a server database rather than a file.
+    static bool isServerAddress(const QString& location);
+    // Points a QPSQL connection at a postgresql:// address (host, port, user, database and the
+    // client library's options). Refuses an address that carries a password.
+    static bool setServerAddress(QSqlDatabase& db, const QString& address, QString* error = nullptr);
+    // The location as it may be shown or logged: a password written into an address is left out.
+    static QString displayName(const QString& location);
+
     QString path() const { return m_path; }
+    Engine engine() const { return m_engine; }
+    bool isServer() const { return m_engine == Engine::PostgreSQL; }
+    // What the database says when a write would give a slip to two bookings at one moment.
+    static QString doubleBookingMessage();
     // The file (or its folder) cannot be written: every write refuses with readOnlyMessage().
     bool isReadOnly() const { return m_readOnly; }
     static QString readOnlyMessage();
@@ -73,16 +91,30 @@ public:
     // Planner statistics after bulk loads.
     void analyze();
 
+    // SQL fragments for what the engines spell differently. The bound values stay the caller's.
+    // A condition: the column contains the bound text, letter case folded in every alphabet.
+    QString containsText(const QString& column) const;
+    // Days between two stored date-times, as a number with a fraction (NULL for unreadable ones).
+    QString daysBetween(const QString& fromColumn, const QString& toColumn) const;
+
 private:
-    Database(QString connectionName, QString path);
+    Database(QString connectionName, QString path, Engine engine);
     static std::unique_ptr<Database> connect(const QString& path, bool create, QString* error);
+    static std::unique_ptr<Database> openServer(const QString& address, bool create, QString* error);
+    bool checkTables(QString* error);
     void tune();
     // The connection's sqlite3 handle (null for another driver).
     sqlite3* handle() const;
+    // The connection's libpq handle (null for another driver).
+    pg_conn* serverHandle() const;
     bool refuseWrite(QString* error);
+    QString describe(const class QSqlError& e) const;
+    bool forEachServerRow(const QString& sql, const QVariantList& values, const std::function<void(const RowView&)>& row,
+                          QString* error) const;
 
     QString m_name;
     QString m_path;
+    Engine m_engine = Engine::SQLite;
     int m_depth = 0;
     bool m_failed = false;
     bool m_readOnly = false;
@@ -93,4 +125,6 @@ private:
     mutable StatementCache<Query::KeptStatement> m_kept;
     struct RawStatement;
     mutable StatementCache<RawStatement> m_raw;
+    // On a server the raw reads are prepared once under a name of their own.
+    mutable QHash<QString, QByteArray> m_serverStatements;
 };

@@ -216,7 +216,10 @@ QString Schema::missingColumn(Database& db) {
     const QMap<QString, QStringList>& expected = columns();
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QStringList present;
-        Query q = db.query(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {it.key()});
+        Query q = db.query(db.isServer() ? QStringLiteral("SELECT lower(column_name) FROM information_schema.columns"
+                                                          " WHERE table_schema = current_schema() AND table_name = ?")
+                                         : QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"),
+                           {it.key()});
         while (q.next())
             present << q.value(0).toString();
         if (!q.ok())

@@ -17,11 +17,15 @@ class Database;
 //   are ordered without regard to case and accents in every alphabet (unicode_nocase, see UnicodeText);
 // - a slip link names an existing booking and slip, and no slip is held by two bookings at once
 //   (foreign keys and triggers; see SlipAvailability for the rule).
+//
+// A server database holds the same tables and columns; see serverStatements().
 class Schema {
 public:
     static QStringList tableNames();
     // CREATE TABLE / CREATE INDEX / CREATE TRIGGER statements and the settings row, in order.
     static QStringList statements();
+    // The same schema for a PostgreSQL server (see ServerSchema.cpp).
+    static QStringList serverStatements();
     // Brings a db.mdb written before the links carried their stay dates up to the schema above:
     // the two columns, filled from the bookings, their index and the triggers that keep them, and
     // the stay index (see StayIndex).

@@ -79,6 +79,8 @@ QString StayIndex::fillStatement() {
 }
 
 bool StayIndex::present(const Database& db) {
+    if (db.isServer())
+        return false; // the server's own interval index serves the plain range reads
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {QLatin1String(Table)})
                .toLongLong() > 0;
 }

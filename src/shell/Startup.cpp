@@ -39,6 +39,13 @@ QString DatabaseFile(const QString& folder) {
     return folder + QStringLiteral("db.mdb");
 }
 
+QString DatabaseLocation(const SettingsStore& settings, const QString& programDir) {
+    const QString server = settings.config(SettingKeys::DBServer, QString()).trimmed();
+    if (!server.isEmpty())
+        return server;
+    return DatabaseFile(ResolveDatabaseFolder(settings, programDir));
+}
+
 void LoadPreferences(AppContext& context) {
     SettingsStore& s = context.settings();
     context.CostPerNight = Money::parse(s.config(SettingKeys::CostPerNight, SettingKeys::DefaultCostPerNight));

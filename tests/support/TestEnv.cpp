@@ -7,6 +7,7 @@
 #include "platform/ui/Modal.h"
 #include "context/SettingKeys.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
 
 #include <QTest>
 
@@ -25,13 +26,26 @@ TestEnv::TestEnv() {
     m_settings->setConfig(SettingKeys::FirstRun, QStringLiteral("False"));
     m_settings->setConfig(SettingKeys::DBPath, m_dir.path() + QStringLiteral("/"));
     m_context = std::make_unique<AppContext>(*m_settings, m_dir.path());
+    if (TestEngine::onServer()) {
+        m_serverDatabase = TestEngine::createServerDatabase();
+        m_settings->setConfig(SettingKeys::DBServer, m_serverDatabase);
+        return;
+    }
     QString error;
     if (!Database::create(dbPath(), &error))
         qFatal("cannot create test database: %s", qPrintable(error));
 }
 
+QString TestEnv::location() const {
+    return m_serverDatabase.isEmpty() ? dbPath() : m_serverDatabase;
+}
+
 TestEnv::~TestEnv() {
     m_main.reset();
+    if (!m_serverDatabase.isEmpty()) {
+        m_context->setDatabase(nullptr);
+        TestEngine::dropServerDatabase(m_serverDatabase);
+    }
     const QStringList unexpected = MessageBox::unexpected();
     const int unexpectedWindows = Modal::unexpectedCount();
     MessageBox::clearLog();
@@ -50,7 +64,7 @@ QString TestEnv::dbPath() const {
 Database& TestEnv::db() {
     if (!m_context->hasDatabase()) {
         QString error;
-        auto db = Database::open(dbPath(), &error);
+        auto db = Database::open(location(), &error);
         if (!db)
             qFatal("cannot open test database: %s", qPrintable(error));
         m_context->setDatabase(std::move(db));
@@ -104,6 +118,12 @@ qint64 TestEnv::count(const QString& table) {
 }
 
 void TestEnv::allowRuleBreaches() {
+    if (!m_serverDatabase.isEmpty()) {
+        for (const char* constraint :
+             {"bookingslip_one_booking_per_slip", "bookingslip_bookingid_fkey", "bookingslip_slipid_fkey"})
+            db().exec(QStringLiteral("ALTER TABLE bookingslip DROP CONSTRAINT ") + QLatin1String(constraint));
+        return;
+    }
     for (const char* trigger :
          {"bookingslip_no_overlap_on_link", "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"})
         db().exec(QStringLiteral("DROP TRIGGER ") + QLatin1String(trigger));

@@ -11,8 +11,9 @@
 
 class frmMain;
 
-// One test's world: a temporary folder holding a fresh db.mdb made from the production schema,
-// its own settings files and the program folder. Messages, dialogs and the desktop are in test
+// One test's world: a temporary folder holding a fresh db.mdb made from the production schema (or,
+// on the server run, a fresh database on the test server), its own settings files and the program
+// folder. Messages, dialogs and the desktop are in test
 // mode; a message or window the test did not expect fails the test when the world is torn down.
 class TestEnv {
 public:
@@ -20,7 +21,10 @@ public:
     ~TestEnv();
 
     QString folder() const { return m_dir.path(); }
+    // The db.mdb file of the world (on the server run, a file that is never made).
     QString dbPath() const;
+    // What the world's settings name: the db.mdb file, or the server database of the run.
+    QString location() const;
     SettingsStore& settings() { return *m_settings; }
     AppContext& context() { return *m_context; }
     // The context's connection, opened on first use.
@@ -45,6 +49,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_serverDatabase;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<frmMain> m_main;

@@ -243,13 +243,14 @@ void frmMain::buildMenus() {
 
 bool frmMain::Load() {
     // Database folder and connection; without them nothing else can run.
-    const QString folder = Startup::ResolveDatabaseFolder(m_ctx.settings(), m_ctx.programDir());
-    const QString file = Startup::DatabaseFile(folder);
+    const QString location = Startup::DatabaseLocation(m_ctx.settings(), m_ctx.programDir());
     QString error;
     QStringList warnings;
-    std::unique_ptr<Database> db = Database::open(file, &error, &warnings);
+    std::unique_ptr<Database> db = Database::open(location, &error, &warnings);
     if (!db) {
-        MessageBox::show(this, QStringLiteral("Unable to open database ") + file + QStringLiteral("\n\n") + error,
+        MessageBox::show(this,
+                         QStringLiteral("Unable to open database ") + Database::displayName(location) +
+                             QStringLiteral("\n\n") + error,
                          MessageBox::Critical, MessageBox::Ok);
         return false;
     }
