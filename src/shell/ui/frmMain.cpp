@@ -13,6 +13,7 @@
 #include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/InstallLayout.h"
 #include "platform/ProgramTitle.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
@@ -20,6 +21,7 @@
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
 #include "shell/ui/BackupCommands.h"
+#include "shell/ui/DatabaseStart.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
@@ -243,7 +245,9 @@ void frmMain::buildMenus() {
 
 bool frmMain::Load() {
     // Database folder and connection; without them nothing else can run.
-    const QString folder = Startup::ResolveDatabaseFolder(m_ctx.settings(), m_ctx.programDir());
+    const QString folder = DatabaseStart::PrepareFolder(m_ctx, this);
+    if (folder.isEmpty())
+        return false;
     const QString file = Startup::DatabaseFile(folder);
     QString error;
     QStringList warnings;
@@ -257,7 +261,7 @@ bool frmMain::Load() {
     if (!warnings.isEmpty())
         MessageBox::exclamation(this, warnings.join(QLatin1Char('\n')));
 
-    Help::setHelpFolder(QDir(m_ctx.programDir()).filePath(QStringLiteral("help")));
+    Help::setHelpFolder(InstallLayout::HelpFolder(InstallLayout::ShareFolder(m_ctx.programDir())));
     m_picCalendar->Setup();
     m_picCalendar->Refresh();
     m_ctx.ShowWizardWelcome = true;
