@@ -22,7 +22,7 @@
 #include "shell/Startup.h"
 #include "shell/ui/BackupCommands.h"
 #include "shell/ui/DatabaseStart.h"
-#include "shell/ui/ToolbarIcons.h"
+#include "shell/ui/ProgramIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -55,6 +55,7 @@ void editFocused(EditActions::Command command) {
 frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle);
+    setWindowIcon(ProgramIcons::application());
     resize(kDesignWidth, kDesignHeight);
     buildViews();
     buildToolbar();
@@ -133,7 +134,7 @@ void frmMain::buildToolbar() {
                               {"Web Bookings", &frmMain::ConfigureWebBookings}};
     for (const Button& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
-        auto* action = new QAction(ToolbarIcons::forKey(key), key, this);
+        auto* action = new QAction(ProgramIcons::toolbar(key), key, this);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
