@@ -26,9 +26,8 @@ int main(int argc, char* argv[]) {
     SettingsStore settings;
     if (QCoreApplication::arguments().contains(QStringLiteral("--self-check"))) {
         QTextStream out(stdout);
-        return SelfCheck::Run(QCoreApplication::applicationDirPath(), settings, ProgramIcons::application(), out)
-                   ? 0
-                   : 1;
+        return SelfCheck::Run(QCoreApplication::applicationDirPath(), settings, ProgramIcons::application(), out) ? 0
+                                                                                                                  : 1;
     }
     AppContext context(settings, QCoreApplication::applicationDirPath());
     frmMain main(context);

@@ -54,8 +54,8 @@ Preparation Prepare(const Choice& choice, const QString& templateFile, QString* 
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(partial, file)) {
         QFile::remove(partial);
-        return fail(QStringLiteral("The empty database could not be put in place as %1.")
-                        .arg(QDir::toNativeSeparators(file)));
+        return fail(
+            QStringLiteral("The empty database could not be put in place as %1.").arg(QDir::toNativeSeparators(file)));
     }
     return Preparation::Copied;
 }

@@ -63,8 +63,8 @@ private slots:
             << "SET" << true << int(DatabaseLocation::Source::Setting) << "SET/";
         QTest::newRow("DBPath set to a folder without db.mdb is still the one")
             << "SET" << false << int(DatabaseLocation::Source::Setting) << "SET/";
-        QTest::newRow("no DBPath, db.mdb beside the program") << "<absent>" << true
-                                                             << int(DatabaseLocation::Source::ProgramFolder) << "BIN/";
+        QTest::newRow("no DBPath, db.mdb beside the program")
+            << "<absent>" << true << int(DatabaseLocation::Source::ProgramFolder) << "BIN/";
         QTest::newRow("empty DBPath, db.mdb beside the program")
             << "" << true << int(DatabaseLocation::Source::ProgramFolder) << "BIN/";
         QTest::newRow("no DBPath, nothing beside the program: the user's folder")
@@ -86,7 +86,8 @@ private slots:
             touch(QDir(tree.bin()).filePath("db.mdb"));
         const auto choice = DatabaseLocation::Choose(settings, tree.bin(), tree.userFolder());
         QCOMPARE(int(choice.source), source);
-        QCOMPARE(choice.folder, folder.replace("SET", set).replace("BIN", tree.bin()).replace("USER", tree.userFolder()));
+        QCOMPARE(choice.folder,
+                 folder.replace("SET", set).replace("BIN", tree.bin()).replace("USER", tree.userFolder()));
         // Only the user's folder is ever made or filled.
         QString error;
         const auto prepared = DatabaseLocation::Prepare(choice, tree.templateFile(), &error);

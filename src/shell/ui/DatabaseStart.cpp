@@ -10,8 +10,7 @@ namespace DatabaseStart {
 
 QString PrepareFolder(AppContext& ctx, QWidget* parent) {
     const DatabaseLocation::Choice choice = DatabaseLocation::Choose(ctx.settings(), ctx.programDir());
-    const QString templateFile =
-        InstallLayout::TemplateDatabase(InstallLayout::ShareFolder(ctx.programDir()));
+    const QString templateFile = InstallLayout::TemplateDatabase(InstallLayout::ShareFolder(ctx.programDir()));
     QString error;
     switch (DatabaseLocation::Prepare(choice, templateFile, &error)) {
     case DatabaseLocation::Preparation::Ready:
