@@ -3,6 +3,8 @@
 #include "platform/InstallLayout.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/DatabaseLocation.h"
+#include "shell/SelfCheck.h"
+#include "shell/ui/ProgramIcons.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 // An installed tree in a temporary folder: <root>/bin for the program, <root>/share/berthwise with
@@ -159,6 +162,26 @@ private slots:
         // Nothing was written beside the program, and the operator's empty DBPath stays empty.
         QVERIFY(!QFile::exists(QDir(tree.bin()).filePath("db.mdb")));
         QCOMPARE(env.settings().config(SettingKeys::DBPath, "<none>"), QString());
+    }
+
+    // The installed tree here has no tips file: the check says so, names the rest, writes nothing.
+    void selfCheckNamesWhatIsMissing() {
+        Installed tree;
+        SettingsStore settings(tree.root.filePath("config"), "berthwise");
+        DataHome home(tree.root.filePath("home/data"));
+        QString text;
+        QTextStream out(&text);
+        QVERIFY(!SelfCheck::Run(tree.bin(), settings, ProgramIcons::application(), out));
+        out.flush();
+        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], "found    help       " + QDir(tree.share()).filePath("help/index.html"));
+        QCOMPARE(lines[1], "MISSING  tips       " + QDir(tree.share()).filePath("TipOfTheDay.txt"));
+        QCOMPARE(lines[2], "found    template   " + tree.templateFile());
+        QCOMPARE(lines[3], QString("found    icon       :/icons/berthwise.svg"));
+        QCOMPARE(lines[4], "database  " + tree.userFolder() +
+                               "db.mdb (the user's data folder; the first start makes it from the template)");
+        QVERIFY(!QFile::exists(tree.userFolder()));
     }
 
     void helpAndTipsAreFoundInTheInstalledShareFolder() {
