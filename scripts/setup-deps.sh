@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev qt6-charts-dev libqt6opengl6-dev
-          libbenchmark-dev libsqlite3-dev xvfb xauth
+          libbenchmark-dev libsqlite3-dev xvfb xauth qt6-svg-dev desktop-file-utils appstream dpkg-dev
           libqt6sql6-psql libpq-dev postgresql)
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,13 @@
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
 #include "platform/ProgramTitle.h"
+#include "shell/SelfCheck.h"
+#include "shell/ui/ProgramIcons.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <csignal>
 
@@ -16,8 +19,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Berthwise"));
     QApplication::setApplicationDisplayName(ProgramTitle);
+    // The launcher's name, so the desktop puts the windows under the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quaylo.Berthwise"));
+    QApplication::setWindowIcon(ProgramIcons::application());
 
     SettingsStore settings;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--self-check"))) {
+        QTextStream out(stdout);
+        return SelfCheck::Run(QCoreApplication::applicationDirPath(), settings, ProgramIcons::application(), out) ? 0
+                                                                                                                  : 1;
+    }
     AppContext context(settings, QCoreApplication::applicationDirPath());
     frmMain main(context);
     if (!RunStartup(main, &frmSplash::ShowSplash))

@@ -39,11 +39,8 @@ QString DatabaseFile(const QString& folder) {
     return folder + QStringLiteral("db.mdb");
 }
 
-QString DatabaseLocation(const SettingsStore& settings, const QString& programDir) {
-    const QString server = settings.config(SettingKeys::DBServer, QString()).trimmed();
-    if (!server.isEmpty())
-        return server;
-    return DatabaseFile(ResolveDatabaseFolder(settings, programDir));
+QString ServerAddress(const SettingsStore& settings) {
+    return settings.config(SettingKeys::DBServer, QString()).trimmed();
 }
 
 void LoadPreferences(AppContext& context) {

@@ -15,8 +15,8 @@ bool CheckSettings(const SettingsStore& settings, QString* message);
 QString ResolveDatabaseFolder(const SettingsStore& settings, const QString& programDir);
 // The file the program opens: folder + "db.mdb".
 QString DatabaseFile(const QString& folder);
-// What start-up opens: the server database the settings name, else db.mdb in the database folder.
-QString DatabaseLocation(const SettingsStore& settings, const QString& programDir);
+// The server database the settings name instead of db.mdb; empty for a single desk's file.
+QString ServerAddress(const SettingsStore& settings);
 // Reads the marina's preferences into the context (rate, tax, wording).
 void LoadPreferences(AppContext& context);
 // "FirstRun" as it was, then cleared, so the first-run questions come at most once.

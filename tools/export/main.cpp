@@ -7,6 +7,7 @@
 #include "exports/ExportFile.h"
 #include "exports/MailingList.h"
 #include "platform/Clock.h"
+#include "shell/DatabaseLocation.h"
 #include "shell/Startup.h"
 
 #include <QCommandLineParser>
@@ -26,8 +27,12 @@ const char* const kDescription =
     "  today          the booked slips of the stays touching today (Export Today's Reservations)\n"
     "  mailing-list   every customer e-mail address, ascending, joined by \", \"\n"
     "\n"
-    "Without --db the database is the one the program opens (its DBPath setting, else the\n"
-    "program's folder). The file is replaced whole, or left as it was when anything fails.\n"
+    "--db takes a db.mdb, its folder, or a server address (postgresql://user@host/database).\n"
+    "Without --db the database is the one the program opens: the server of its DBServer setting,\n"
+    "else db.mdb in the folder of its DBPath setting,\n"
+    "else db.mdb beside the program, else db.mdb in the user's data folder\n"
+    "($XDG_DATA_HOME/Berthwise, or ~/.local/share/Berthwise).\n"
+    "The file is replaced whole, or left as it was when anything fails.\n"
     "Dates and amounts follow the locale of the environment (LANG, LC_ALL).\n"
     "\n"
     "Exit status: 0 written; 1 the database could not be opened or read, or the file could not be\n"
@@ -41,9 +46,12 @@ int fail(int code, const QString& reason) {
 QString databaseFile(const QString& given) {
     if (given.isEmpty()) {
         SettingsStore settings(QString(), QStringLiteral("berthwise"));
-        return Startup::DatabaseFile(Startup::ResolveDatabaseFolder(settings, QCoreApplication::applicationDirPath()));
+        const QString server = Startup::ServerAddress(settings);
+        if (!server.isEmpty())
+            return server;
+        return Startup::DatabaseFile(DatabaseLocation::Choose(settings, QCoreApplication::applicationDirPath()).folder);
     }
-    if (QFileInfo(given).isDir())
+    if (!Database::isServerAddress(given) && QFileInfo(given).isDir())
         return Startup::DatabaseFile(given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/'));
     return given;
 }
@@ -98,7 +106,7 @@ int main(int argc, char* argv[]) {
     QString error;
     database = Database::open(path, &error);
     if (!database)
-        return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(path, error));
+        return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(path), error));
 
     const QString file = parser.value(out);
     if (!ExportFile::write(file, writer, &error))

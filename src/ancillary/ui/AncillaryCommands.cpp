@@ -4,12 +4,13 @@
 #include "ancillary/ui/frmAbout.h"
 #include "ancillary/ui/frmTip.h"
 #include "context/AppContext.h"
+#include "platform/InstallLayout.h"
 #include "platform/ui/Modal.h"
 
 namespace AncillaryCommands {
 
 void TipOfTheDay(AppContext& ctx, QWidget* parent) {
-    frmTip tip(ctx.settings(), TipBook::TipFile(ctx.programDir()), parent);
+    frmTip tip(ctx.settings(), TipBook::TipFile(InstallLayout::ShareFolder(ctx.programDir())), parent);
     Modal::exec(tip);
 }
 

@@ -13,6 +13,7 @@
 #include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/InstallLayout.h"
 #include "platform/ProgramTitle.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
@@ -20,7 +21,8 @@
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
 #include "shell/ui/BackupCommands.h"
-#include "shell/ui/ToolbarIcons.h"
+#include "shell/ui/DatabaseStart.h"
+#include "shell/ui/ProgramIcons.h"
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/BookingCommands.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -53,6 +55,7 @@ void editFocused(EditActions::Command command) {
 frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle);
+    setWindowIcon(ProgramIcons::application());
     resize(kDesignWidth, kDesignHeight);
     buildViews();
     buildToolbar();
@@ -131,7 +134,7 @@ void frmMain::buildToolbar() {
                               {"Web Bookings", &frmMain::ConfigureWebBookings}};
     for (const Button& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
-        auto* action = new QAction(ToolbarIcons::forKey(key), key, this);
+        auto* action = new QAction(ProgramIcons::toolbar(key), key, this);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
@@ -243,7 +246,14 @@ void frmMain::buildMenus() {
 
 bool frmMain::Load() {
     // Database folder and connection; without them nothing else can run.
-    const QString location = Startup::DatabaseLocation(m_ctx.settings(), m_ctx.programDir());
+    // A server database shared by several desks, else db.mdb in the database folder.
+    QString location = Startup::ServerAddress(m_ctx.settings());
+    if (location.isEmpty()) {
+        const QString folder = DatabaseStart::PrepareFolder(m_ctx, this);
+        if (folder.isEmpty())
+            return false;
+        location = Startup::DatabaseFile(folder);
+    }
     QString error;
     QStringList warnings;
     std::unique_ptr<Database> db = Database::open(location, &error, &warnings);
@@ -258,7 +268,7 @@ bool frmMain::Load() {
     if (!warnings.isEmpty())
         MessageBox::exclamation(this, warnings.join(QLatin1Char('\n')));
 
-    Help::setHelpFolder(QDir(m_ctx.programDir()).filePath(QStringLiteral("help")));
+    Help::setHelpFolder(InstallLayout::HelpFolder(InstallLayout::ShareFolder(m_ctx.programDir())));
     m_picCalendar->Setup();
     m_picCalendar->Refresh();
     m_ctx.ShowWizardWelcome = true;

@@ -1,0 +1,105 @@
+#include "shell/SelfCheck.h"
+
+#include "ancillary/TipBook.h"
+#include "data/Schema.h"
+#include "platform/InstallLayout.h"
+#include "shell/DatabaseLocation.h"
+#include "shell/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+namespace {
+// Whether the template is an SQLite database holding every table, opened read-only through the
+// same driver the program uses (so a missing driver shows here too).
+bool templateHoldsTheTables(const QString& file, QString* why) {
+    if (!QFileInfo(file).isFile()) {
+        *why = QStringLiteral("not found");
+        return false;
+    }
+    const QString name = QStringLiteral("selfcheck-template");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.isValid()) {
+            *why = QStringLiteral("the SQLite driver of Qt is missing");
+        } else if (!db.open()) {
+            *why = db.lastError().text();
+        } else {
+            QStringList missing;
+            for (const QString& table : Schema::tableNames()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+                q.addBindValue(table);
+                if (!q.exec() || !q.next() || q.value(0).toInt() != 1)
+                    missing << table;
+            }
+            ok = missing.isEmpty();
+            if (!ok)
+                *why = QStringLiteral("no table ") + missing.join(QStringLiteral(", "));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+} // namespace
+
+namespace SelfCheck {
+
+bool Run(const QString& programDir, const SettingsStore& settings, const QIcon& programIcon, QTextStream& out) {
+    bool all = true;
+    auto line = [&](bool ok, const QString& what, const QString& where, const QString& why = {}) {
+        all = all && ok;
+        out << (ok ? "found    " : "MISSING  ") << what.leftJustified(10) << ' ' << QDir::toNativeSeparators(where);
+        if (!why.isEmpty())
+            out << " (" << why << ')';
+        out << '\n';
+    };
+    const QString share = InstallLayout::ShareFolder(programDir);
+    const QString helpIndex = QDir(InstallLayout::HelpFolder(share)).filePath(QStringLiteral("index.html"));
+    line(QFileInfo(helpIndex).isFile(), QStringLiteral("help"), helpIndex);
+
+    const QString tips = TipBook::TipFile(share);
+    QFile tipFile(tips);
+    const bool tipsRead = tipFile.open(QIODevice::ReadOnly) && !tipFile.readLine().trimmed().isEmpty();
+    line(tipsRead, QStringLiteral("tips"), tips);
+
+    const QString templateFile = InstallLayout::TemplateDatabase(share);
+    QString why;
+    line(templateHoldsTheTables(templateFile, &why), QStringLiteral("template"), templateFile, why);
+
+    // The icon is an SVG: without Qt's SVG icon engine it comes out empty.
+    line(!programIcon.pixmap(64, 64).isNull(), QStringLiteral("icon"), QStringLiteral(":/icons/berthwise.svg"),
+         programIcon.pixmap(64, 64).isNull() ? QStringLiteral("the SVG support of Qt is missing") : QString());
+
+    const DatabaseLocation::Choice choice = DatabaseLocation::Choose(settings, programDir);
+    const QString database = Startup::DatabaseFile(choice.folder);
+    QString state;
+    switch (choice.source) {
+    case DatabaseLocation::Source::Setting:
+        state = QStringLiteral("from DBPath");
+        break;
+    case DatabaseLocation::Source::ProgramFolder:
+        state = QStringLiteral("beside the program");
+        break;
+    case DatabaseLocation::Source::UserFolder:
+        state = QStringLiteral("the user's data folder");
+        break;
+    }
+    if (!QFileInfo::exists(database))
+        state += choice.source == DatabaseLocation::Source::UserFolder
+                     ? QStringLiteral("; the first start makes it from the template")
+                     : QStringLiteral("; not there");
+    out << "database  " << QDir::toNativeSeparators(database) << " (" << state << ")\n";
+    return all;
+}
+
+} // namespace SelfCheck

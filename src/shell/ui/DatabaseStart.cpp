@@ -1,0 +1,29 @@
+#include "shell/ui/DatabaseStart.h"
+
+#include "context/AppContext.h"
+#include "platform/InstallLayout.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/DatabaseLocation.h"
+#include "shell/Startup.h"
+
+namespace DatabaseStart {
+
+QString PrepareFolder(AppContext& ctx, QWidget* parent) {
+    const DatabaseLocation::Choice choice = DatabaseLocation::Choose(ctx.settings(), ctx.programDir());
+    const QString templateFile = InstallLayout::TemplateDatabase(InstallLayout::ShareFolder(ctx.programDir()));
+    QString error;
+    switch (DatabaseLocation::Prepare(choice, templateFile, &error)) {
+    case DatabaseLocation::Preparation::Ready:
+        break;
+    case DatabaseLocation::Preparation::Copied:
+        MessageBox::information(parent, DatabaseLocation::CopiedNotice(Startup::DatabaseFile(choice.folder)));
+        break;
+    case DatabaseLocation::Preparation::Failed:
+        MessageBox::critical(parent, QStringLiteral("Unable to make the database ") +
+                                         Startup::DatabaseFile(choice.folder) + QStringLiteral("\n\n") + error);
+        return {};
+    }
+    return choice.folder;
+}
+
+} // namespace DatabaseStart

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Makes the Debian package from this build tree, unpacks it into a throwaway root with dpkg -x and
+# starts the installed programs from there against a fresh home: the package's name and
+# dependencies, its launcher and AppStream data, where the program finds its help, tips and
+# template, and that a first start makes the user's database from the template.
+# Usage: installed_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$work/pack" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+deb="$work/pack/berthwise_${version}_amd64.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$work/pack")"
+
+# The runtime packages, the plugins the program loads without linking them among them.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//')
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql libqt6charts6 \
+         libqt6printsupport6 libqt6svg6 qt6-qpa-plugins libsqlite3-0; do
+    grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p: $(dpkg-deb -f "$deb" Depends)"
+done
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+usr="$root/usr"
+desktop=$(ls "$usr"/share/applications/*.desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate $(basename "$desktop")"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon in hicolor"
+grep -qx "Exec=berthwise" "$desktop" || fail "the launcher does not start berthwise"
+[ -x "$usr/bin/berthwise" ] && [ -x "$usr/bin/berthwise-export" ] || fail "programs not in usr/bin"
+
+# A fresh home with nothing but the environment a desktop session gives.
+home="$work/home"
+mkdir -p "$home"
+run() { env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"; }
+
+run "$usr/bin/berthwise" --self-check >"$work/check.txt" 2>"$work/check.err" ||
+    { cat "$work/check.txt" "$work/check.err"; fail "self-check"; }
+cat "$work/check.txt"
+for line in "found    help       $usr/share/berthwise/help/index.html" \
+            "found    tips       $usr/share/berthwise/TipOfTheDay.txt" \
+            "found    template   $usr/share/berthwise/db.mdb" \
+            "found    icon       :/icons/berthwise.svg" \
+            "database  $home/.local/share/Berthwise/db.mdb (the user's data folder; the first start makes it from the template)"; do
+    grep -qxF -- "$line" "$work/check.txt" || fail "self-check does not say: $line"
+done
+# XDG_DATA_HOME moves the user's data folder.
+run XDG_DATA_HOME="$work/data" "$usr/bin/berthwise" --self-check | grep -qxF \
+    "database  $work/data/Berthwise/db.mdb (the user's data folder; the first start makes it from the template)" ||
+    fail "XDG_DATA_HOME not followed"
+
+# The first start: the database appears in the user's folder (the program then waits for the
+# operator to read where it is, so it is stopped here).
+run "$usr/bin/berthwise" >"$work/start.log" 2>&1 &
+pid=$!
+db="$home/.local/share/Berthwise/db.mdb"
+for _ in $(seq 1 100); do
+    [ -f "$db" ] && break
+    kill -0 "$pid" 2>/dev/null || { cat "$work/start.log"; fail "the program ended at its first start"; }
+    sleep 0.2
+done
+[ -f "$db" ] || fail "no database made in $db"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+[ ! -e "$usr/bin/db.mdb" ] || fail "a database was written beside the installed program"
+[ -w "$db" ] || fail "the user's database is not writable"
+
+# The export tool finds the same database without being told.
+run "$usr/bin/berthwise-export" customers --out "$work/customers.csv" || fail "berthwise-export on the user's database"
+[ -f "$work/customers.csv" ] || fail "berthwise-export wrote nothing"
+echo "installed package: all checks passed"
