@@ -1,0 +1,214 @@
+#include "ancillary/ui/frmSplash.h"
+#include "customers/ui/frmCustomer.h"
+#include "customers/ui/frmResCustSearch.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/WizardPage.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/frmRestoreBackup.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+// Shown, or hidden only because another page of a stack is in front: the operator reaches it by
+// turning to its page.
+bool reachable(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QWidget* widget) {
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no objectName)") : widget->objectName();
+    QString path = name + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+            path += QStringLiteral(" in ") + p->objectName();
+            break;
+        }
+    }
+    return path;
+}
+
+// Every control the Tab key can reach in the window, with the name a screen reader would speak.
+QStringList unnamedControls(QWidget* window) {
+    QStringList missing;
+    QWidget* w = window->nextInFocusChain();
+    for (int guard = 0; w && w != window && guard < 5000; w = w->nextInFocusChain(), ++guard) {
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->focusProxy() ||
+            !reachable(w, window))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            missing << describe(w);
+    }
+    return missing;
+}
+
+struct Walk {
+    QStringList failures;
+    QStringList windows;
+    void window(QWidget* window) {
+        const QString title = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                              : window->objectName();
+        windows << title;
+        for (const QString& control : unnamedControls(window))
+            failures << title + QStringLiteral(": ") + control;
+    }
+};
+
+// A modal handler that walks the dialog; a wizard page then goes on to the next page (walked in
+// turn) until `pages` were seen, and the last one is cancelled.
+Modal::Handler walkPages(Walk& walk, int pages) {
+    return [&walk, pages](QDialog& d) {
+        walk.window(&d);
+        auto* next = d.findChild<QPushButton*>(QStringLiteral("cmdNext"), Qt::FindDirectChildrenOnly);
+        if (pages > 1 && next && next->isEnabled()) {
+            // What each page needs before it lets the operator on.
+            for (auto* edit : d.findChildren<QLineEdit*>()) {
+                if (edit->text().isEmpty() && edit->objectName() == QLatin1String("txtName"))
+                    edit->setText(QDir::temp().filePath(QStringLiteral("berthwise-mailing-list.txt")));
+                if (edit->text().isEmpty() && edit->objectName() == QLatin1String("txtEmail"))
+                    edit->setText(QStringLiteral("office@example.com"));
+            }
+            Modal::enqueue(walkPages(walk, pages - 1));
+            next->click();
+        } else if (auto* page = qobject_cast<WizardPage*>(&d)) {
+            page->cmdCancel->click();
+        } else {
+            d.reject();
+        }
+    };
+}
+
+using Opener = std::function<void(TestEnv&, frmMain&, Walk&)>;
+
+struct WindowCase {
+    const char* name;
+    int windows; // how many windows the case must have walked
+    Opener open;
+};
+
+Opener byCommand(void (frmMain::*command)(), int pages = 1) {
+    return [command, pages](TestEnv&, frmMain& main, Walk& walk) {
+        Modal::enqueue(walkPages(walk, pages));
+        (main.*command)();
+    };
+}
+
+Opener view(void (frmMain::*command)()) {
+    return [command](TestEnv&, frmMain& main, Walk& walk) {
+        (main.*command)();
+        walk.window(&main);
+    };
+}
+
+const QList<WindowCase>& windowCases() {
+    static const QList<WindowCase> cases = {
+        {"main window, simple calendar", 1, view(&frmMain::ShowSimpleCalendar)},
+        {"main window, advanced calendar", 1, view(&frmMain::ViewAdvancedCalendar)},
+        {"main window, reports", 1, view(&frmMain::ViewReports)},
+        {"main window, customers", 1, view(&frmMain::ViewCustomers)},
+        {"main window, booking wizard", 1, view(&frmMain::AddBooking)},
+        {"find booking", 1, byCommand(&frmMain::FindBooking)},
+        {"find customer", 1, byCommand(&frmMain::FindCustomer)},
+        {"configure slips", 1, byCommand(&frmMain::ConfigureSlips)},
+        {"slip notes", 1, byCommand(&frmMain::SlipNotes)},
+        {"regional settings", 1, byCommand(&frmMain::RegionalSettings)},
+        {"configuration wizard", 4,
+         [](TestEnv& env, frmMain& main, Walk& walk) {
+             env.addSlip(QStringLiteral("Q7"));
+             byCommand(&frmMain::ConfigurationWizard, 4)(env, main, walk);
+         }},
+        {"mailing list wizard", 3, byCommand(&frmMain::MailListWizard, 3)},
+        {"web booking wizard", 4, byCommand(&frmMain::ConfigureWebBookings, 4)},
+        {"tip of the day", 1, byCommand(&frmMain::TipOfTheDay)},
+        {"about", 1, byCommand(&frmMain::About)},
+        {"page setup", 1, byCommand(&frmMain::DoPageSetup)},
+        {"booking summary", 1,
+         [](TestEnv& env, frmMain& main, Walk& walk) {
+             const qint64 slip = env.addSlip(QStringLiteral("Q7"));
+             const qint64 customer = env.addCustomer(QStringLiteral("Harriet"), QStringLiteral("Quillfeather"));
+             const qint64 booking =
+                 env.addBooking(customer, dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {slip});
+             Modal::enqueue(walkPages(walk, 1));
+             main.ShowBookingSummary(booking);
+         }},
+        {"customer", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmCustomer dialog(env.context(), 0, 0);
+             Modal::exec(dialog);
+         }},
+        {"customer search", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmResCustSearch dialog(env.context());
+             Modal::exec(dialog);
+         }},
+        {"restore backup", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmRestoreBackup dialog(env.folder());
+             Modal::exec(dialog);
+         }},
+        {"splash", 1,
+         [](TestEnv&, frmMain&, Walk& walk) {
+             frmSplash splash([] { return true; });
+             splash.show();
+             walk.window(&splash);
+         }},
+        {"help", 1,
+         [](TestEnv&, frmMain& main, Walk& walk) {
+             HelpWindow help(&main);
+             help.show();
+             for (int tab = 0; tab < 3; ++tab) {
+                 help.showTab(tab);
+                 walk.window(&help);
+             }
+         }},
+    };
+    return cases;
+}
+} // namespace
+
+class FocusChainTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    // Every control Tab reaches has a name a screen reader can speak.
+    void everyFocusableControlHasAName_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < windowCases().size(); ++i)
+            QTest::newRow(windowCases().at(i).name) << i;
+    }
+    void everyFocusableControlHasAName() {
+        QFETCH(int, index);
+        const WindowCase& c = windowCases().at(index);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        Walk walk;
+        c.open(env, main, walk);
+        QVERIFY2(walk.windows.size() >= c.windows, qPrintable(walk.windows.join(QStringLiteral(", "))));
+        qDebug() << walk.windows << MessageBox::texts();
+        QVERIFY2(walk.failures.isEmpty(), qPrintable(QStringLiteral("\n  ") + walk.failures.join(QStringLiteral("\n  "))));
+    }
+};
+BW_TEST(FocusChainTests)
+
+#include "FocusChainTests.moc"
