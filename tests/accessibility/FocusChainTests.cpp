@@ -64,7 +64,7 @@ struct Walk {
     QStringList windows;
     void window(QWidget* window) {
         const QString title = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                              : window->objectName();
+                                                             : window->objectName();
         windows << title;
         for (const QString& control : unnamedControls(window))
             failures << title + QStringLiteral(": ") + control;
@@ -206,7 +206,8 @@ private slots:
         c.open(env, main, walk);
         QVERIFY2(walk.windows.size() >= c.windows, qPrintable(walk.windows.join(QStringLiteral(", "))));
         qDebug() << walk.windows << MessageBox::texts();
-        QVERIFY2(walk.failures.isEmpty(), qPrintable(QStringLiteral("\n  ") + walk.failures.join(QStringLiteral("\n  "))));
+        QVERIFY2(walk.failures.isEmpty(),
+                 qPrintable(QStringLiteral("\n  ") + walk.failures.join(QStringLiteral("\n  "))));
     }
 };
 BW_TEST(FocusChainTests)

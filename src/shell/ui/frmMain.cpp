@@ -25,6 +25,7 @@
 #include "views/ui/BookingCommands.h"
 #include "views/ui/SimpleCalendarPanel.h"
 #include "web/ui/WebCommands.h"
+#include "platform/ui/Accessibility.h"
 
 #include <optional>
 
@@ -57,6 +58,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
     buildViews();
     buildToolbar();
     buildMenus();
+    Accessibility::nameFields(this);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
