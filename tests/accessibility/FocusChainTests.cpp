@@ -55,6 +55,8 @@ QStringList unnamedControls(QWidget* window) {
         const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty())
             missing << describe(w);
+        if (qEnvironmentVariableIsSet("BW_DUMP_CHAIN"))
+            qDebug().noquote() << window->objectName() << "->" << w->objectName() << "=" << name;
     }
     return missing;
 }

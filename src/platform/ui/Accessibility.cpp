@@ -3,9 +3,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -92,6 +98,86 @@ void pairInLayout(QLayout* layout) {
             pairInLayout(inner);
     }
 }
+constexpr char kKeepText[] = "bwKeepTextAsSet";
+
+// The letter a text's mnemonic marks ('&' before it; "&&" is a plain ampersand), or none.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+QSet<QChar> mnemonicsInUse(QWidget* window) {
+    QSet<QChar> used;
+    auto take = [&used](const QString& text) {
+        const QChar letter = mnemonicOf(text);
+        if (!letter.isNull())
+            used.insert(letter);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        take(label->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        take(button->text());
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        take(box->title());
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            take(tabs->tabText(i));
+    }
+    for (QMenuBar* menus : window->findChildren<QMenuBar*>()) {
+        for (QAction* menu : menus->actions())
+            take(menu->text());
+    }
+    return used;
+}
+
+// The text with a mnemonic on a letter no other control of the window uses: the first letter of
+// a word where one is free, else any free letter. A text that has one, or finds none free,
+// stays as it is.
+QString withMnemonic(const QString& text, QSet<QChar>& used) {
+    if (!mnemonicOf(text).isNull() || text.contains(QLatin1Char('&')))
+        return text;
+    auto freeAt = [&](bool wordStartsOnly) -> qsizetype {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool wordStart = i == 0 || !text.at(i - 1).isLetterOrNumber();
+            if (c.isLetterOrNumber() && c.unicode() < 128 && (wordStart || !wordStartsOnly) &&
+                !used.contains(c.toLower()))
+                return i;
+        }
+        return -1;
+    };
+    qsizetype at = freeAt(true);
+    if (at < 0)
+        at = freeAt(false);
+    if (at < 0)
+        return text;
+    used.insert(text.at(at).toLower());
+    return text.left(at) + QLatin1Char('&') + text.mid(at);
+}
+
+void giveMnemonics(QWidget* window) {
+    QSet<QChar> used = mnemonicsInUse(window);
+    // Captions first: a field is reached by its caption's letter.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() && label->text().trimmed().endsWith(QLatin1Char(':')))
+            label->setText(withMnemonic(label->text(), used));
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // Tool buttons are the toolbar's and the arrows', reached by their own keys.
+        if (qobject_cast<QToolButton*>(button) || button->text().trimmed().isEmpty() ||
+            button->property(kKeepText).toBool())
+            continue;
+        button->setText(withMnemonic(button->text(), used));
+    }
+}
 } // namespace
 
 namespace Accessibility {
@@ -103,6 +189,11 @@ void nameFields(QWidget* window) {
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         pairInLayout(child->layout());
+    giveMnemonics(window);
+}
+
+void keepTextAsSet(QWidget* button) {
+    button->setProperty(kKeepText, true);
 }
 
 QString spokenCaption(const QString& labelText) {

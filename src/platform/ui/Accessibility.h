@@ -16,8 +16,12 @@ namespace Accessibility {
 
 // Gives every captioned field in the window its label as buddy (labels that already have one
 // keep it), and names a field outright when its label lives under another parent, where the
-// toolkit would not find it. Safe to call again on the same window.
+// toolkit would not find it. Captions and buttons without a mnemonic get one on a letter the
+// window leaves free. Safe to call again on the same window.
 void nameFields(QWidget* window);
+
+// Leaves a button's text as it is set (a text that tells the button's state and is compared).
+void keepTextAsSet(QWidget* button);
 
 // The caption of a label as a screen reader should speak it: no mnemonic, no trailing colon.
 QString spokenCaption(const QString& labelText);

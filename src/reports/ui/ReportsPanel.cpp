@@ -35,6 +35,7 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     graph->addLayout(controls);
     cmdExpand = new QPushButton(kExpand, this);
     cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    Accessibility::keepTextAsSet(cmdExpand);
     controls->addWidget(cmdExpand);
     controls->addStretch(1);
     controls->addWidget(new QLabel(QStringLiteral("View Graph:"), this));
