@@ -55,8 +55,6 @@ QStringList unnamedControls(QWidget* window) {
         const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty())
             missing << describe(w);
-        if (qEnvironmentVariableIsSet("BW_DUMP_CHAIN"))
-            qDebug().noquote() << window->objectName() << "->" << w->objectName() << "=" << name;
     }
     return missing;
 }
@@ -207,7 +205,6 @@ private slots:
         Walk walk;
         c.open(env, main, walk);
         QVERIFY2(walk.windows.size() >= c.windows, qPrintable(walk.windows.join(QStringLiteral(", "))));
-        qDebug() << walk.windows << MessageBox::texts();
         QVERIFY2(walk.failures.isEmpty(),
                  qPrintable(QStringLiteral("\n  ") + walk.failures.join(QStringLiteral("\n  "))));
     }

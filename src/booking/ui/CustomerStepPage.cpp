@@ -75,6 +75,9 @@ CustomerStepPage::CustomerStepPage(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(row, 1);
     Accessibility::setName(m_address2, QStringLiteral("Address, second line"));
     Accessibility::setCaption(m_postCodeLabel, m_postCode);
+    // Search sits beside the names, and is reached from them.
+    setTabOrder(m_lastName, m_search);
+    setTabOrder(m_search, m_businessName);
     // Their captions have no colon, so the pairing by caption passes them by.
     Accessibility::setName(m_slipConfirmation, QStringLiteral("Slip Confirmation No."));
     Accessibility::setName(m_guestConfirmation, QStringLiteral("Guest Confirmation No."));
