@@ -2,6 +2,7 @@
 
 #include "booking/BookingText.h"
 #include "platform/ui/Accessibility.h"
+#include "platform/ui/DateTyping.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -22,6 +23,7 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
         picker->setObjectName(QString::fromLatin1(name));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(BookingText::shortDateFormat());
+        DateTyping::install(picker);
         picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
         return picker;
     };
@@ -29,6 +31,7 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
         auto* picker = new QTimeEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setDisplayFormat(format);
+        DateTyping::install(picker);
         return picker;
     };
     m_fromDate = datePicker("dtFromDate");

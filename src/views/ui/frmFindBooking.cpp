@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
+#include "platform/ui/DateTyping.h"
 #include "platform/ui/MessageBox.h"
 #include "views/FindBooking.h"
 
@@ -36,6 +37,7 @@ QDateEdit* datePicker(QWidget* parent, const QString& name) {
     picker->setCalendarPopup(true);
     // Typed as every date of the program is shown.
     picker->setDisplayFormat(BookingText::shortDateFormat());
+    DateTyping::install(picker);
     picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
     return picker;
 }
