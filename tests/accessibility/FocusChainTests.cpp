@@ -1,6 +1,7 @@
 #include "ancillary/ui/frmSplash.h"
 #include "customers/ui/frmCustomer.h"
 #include "customers/ui/frmResCustSearch.h"
+#include "platform/Clock.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
@@ -60,6 +61,7 @@ QStringList unnamedControls(QWidget* window) {
 }
 
 struct Walk {
+    qint64 booking = 0; // the fixture marina's booking
     QStringList failures;
     QStringList windows;
     void window(QWidget* window) {
@@ -129,24 +131,16 @@ const QList<WindowCase>& windowCases() {
         {"configure slips", 1, byCommand(&frmMain::ConfigureSlips)},
         {"slip notes", 1, byCommand(&frmMain::SlipNotes)},
         {"regional settings", 1, byCommand(&frmMain::RegionalSettings)},
-        {"configuration wizard", 4,
-         [](TestEnv& env, frmMain& main, Walk& walk) {
-             env.addSlip(QStringLiteral("Q7"));
-             byCommand(&frmMain::ConfigurationWizard, 4)(env, main, walk);
-         }},
+        {"configuration wizard", 4, byCommand(&frmMain::ConfigurationWizard, 4)},
         {"mailing list wizard", 3, byCommand(&frmMain::MailListWizard, 3)},
         {"web booking wizard", 4, byCommand(&frmMain::ConfigureWebBookings, 4)},
         {"tip of the day", 1, byCommand(&frmMain::TipOfTheDay)},
         {"about", 1, byCommand(&frmMain::About)},
         {"page setup", 1, byCommand(&frmMain::DoPageSetup)},
         {"booking summary", 1,
-         [](TestEnv& env, frmMain& main, Walk& walk) {
-             const qint64 slip = env.addSlip(QStringLiteral("Q7"));
-             const qint64 customer = env.addCustomer(QStringLiteral("Harriet"), QStringLiteral("Quillfeather"));
-             const qint64 booking =
-                 env.addBooking(customer, dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {slip});
+         [](TestEnv&, frmMain& main, Walk& walk) {
              Modal::enqueue(walkPages(walk, 1));
-             main.ShowBookingSummary(booking);
+             main.ShowBookingSummary(walk.booking);
          }},
         {"customer", 1,
          [](TestEnv& env, frmMain&, Walk& walk) {
@@ -201,8 +195,13 @@ private slots:
         QFETCH(int, index);
         const WindowCase& c = windowCases().at(index);
         TestEnv env;
-        frmMain& main = env.startMain();
+        // A small marina, so that the controls that wait for a slip or a booking are enabled.
+        Clock::setNow(dt("2026-06-14 09:00:00"));
+        const qint64 slip = env.addSlip(QStringLiteral("Pier Q7"));
+        const qint64 customer = env.addCustomer(QStringLiteral("Harriet"), QStringLiteral("Quillfeather"));
         Walk walk;
+        walk.booking = env.addBooking(customer, dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {slip});
+        frmMain& main = env.startMain();
         c.open(env, main, walk);
         QVERIFY2(walk.windows.size() >= c.windows, qPrintable(walk.windows.join(QStringLiteral(", "))));
         QVERIFY2(walk.failures.isEmpty(),

@@ -66,11 +66,6 @@ struct Marina {
         }
         cal.Refresh();
     }
-    void focusCell(int row, int column) {
-        QTableView* g = grid(cal);
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-    }
     QString spokenCurrent() {
         const QModelIndex at = grid(cal)->currentIndex();
         return spokenCell(grid(cal), at.row(), at.column());
@@ -113,7 +108,8 @@ private slots:
         m.show(2, 2);
         QTableView* g = grid(m.cal);
         QSignalSpy opened(&m.cal, &Calendar::CalendarClick);
-        m.focusCell(0, 0);
+        g->setFocus(Qt::TabFocusReason); // arriving by Tab puts the keyboard on the first cell
+        QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
 
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(m.spokenCurrent(), QStringLiteral("Pier Q7, 15 June 2026, booked by Harriet Quillfeather"));
