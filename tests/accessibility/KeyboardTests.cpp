@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
                  QStringLiteral("Calendar, Monday, June 15, 2026"));
 
+        // Digits typed on the calendar open its date line; Enter takes the date.
+        QTest::keyClick(days, Qt::Key_7);
+        auto* typed = panel->findChild<QDateEdit*>(QStringLiteral("dtTypedDate"));
+        QVERIFY(typed->isVisible());
+        QTest::keyClicks(typed, QStringLiteral("/4/2026"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        QVERIFY(!typed->isVisible());
+        QCOMPARE(panel->date(), QDate(2026, 7, 4));
+        // Escape leaves the day as it was.
+        QTest::keyClick(days, Qt::Key_1);
+        QTest::keyClicks(typed, QStringLiteral("2/25/2026"));
+        QTest::keyClick(typed, Qt::Key_Escape);
+        QVERIFY(!typed->isVisible());
+        QCOMPARE(panel->date(), QDate(2026, 7, 4));
+
         panel->setDate(QDate(2026, 6, 14));
         panel->RefreshSimpleCalendar();
         QString opened;

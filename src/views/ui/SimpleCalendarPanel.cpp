@@ -1,8 +1,10 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
+#include "booking/BookingText.h"
 #include "context/AppContext.h"
 #include "context/ui/PlainItemDelegate.h"
 #include "platform/ui/Accessibility.h"
+#include "platform/ui/CalendarDateEntry.h"
 #include "platform/ui/MessageBox.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
@@ -45,6 +47,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     m_days = dtCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     if (m_days)
         m_days->setFocusPolicy(Qt::TabFocus);
+    CalendarDateEntry::install(dtCalendar, m_days, BookingText::shortDateFormat());
     nameCalendar();
     auto* left = new QVBoxLayout;
     left->addWidget(dtCalendar);
