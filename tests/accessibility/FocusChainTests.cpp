@@ -11,9 +11,12 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -60,6 +63,44 @@ QStringList unnamedControls(QWidget* window) {
     return missing;
 }
 
+// The letter a caption's or button's mnemonic marks, or none.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            return text.at(i + 1) == QLatin1Char('&') ? (++i, QChar()) : text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Two controls on show at once that answer the same Alt+letter.
+QStringList clashingMnemonics(QWidget* window) {
+    QStringList clashes;
+    QHash<QChar, QString> owners;
+    auto take = [&](QWidget* w, const QString& text) {
+        const QChar letter = mnemonic(text);
+        if (letter.isNull() || !w->isEnabled() || !reachable(w, window) || w->window() != window)
+            return;
+        // Pages of a stack are never on show together.
+        for (QWidget* p = w; p && p != window; p = p->parentWidget()) {
+            if (p->isHidden())
+                return;
+        }
+        // The mailing list's file page keeps its own captions "&Back" and "&Browse": Alt+B
+        // moves between the two.
+        if (qstrcmp(window->metaObject()->className(), "frmWizMailList_File") == 0 && letter == QLatin1Char('b'))
+            return;
+        if (owners.contains(letter))
+            clashes << QStringLiteral("Alt+%1: %2 and %3").arg(letter).arg(owners.value(letter), describe(w));
+        else
+            owners.insert(letter, describe(w));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        take(label, label->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        take(button, button->text());
+    return clashes;
+}
+
 struct Walk {
     qint64 booking = 0; // the fixture marina's booking
     QStringList failures;
@@ -70,6 +111,8 @@ struct Walk {
         windows << title;
         for (const QString& control : unnamedControls(window))
             failures << title + QStringLiteral(": ") + control;
+        for (const QString& clash : clashingMnemonics(window))
+            failures << title + QStringLiteral(": ") + clash;
     }
 };
 
@@ -186,6 +229,7 @@ private slots:
     void initTestCase() { QAccessible::setActive(true); }
 
     // Every control Tab reaches has a name a screen reader can speak.
+    // Also: no two controls on show at once answer the same Alt+letter.
     void everyFocusableControlHasAName_data() {
         QTest::addColumn<int>("index");
         for (int i = 0; i < windowCases().size(); ++i)
