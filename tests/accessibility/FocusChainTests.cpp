@@ -47,7 +47,17 @@ QString describe(const QWidget* widget) {
     return path;
 }
 
-// Every control the Tab key can reach in the window, with the name a screen reader would speak.
+// The letter a caption's or button's mnemonic marks, or none.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            return text.at(i + 1) == QLatin1Char('&') ? (++i, QChar()) : text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Every control the Tab key can reach in the window whose spoken name is missing (or would read
+// out a mnemonic's ampersand).
 QStringList unnamedControls(QWidget* window) {
     QStringList missing;
     QWidget* w = window->nextInFocusChain();
@@ -59,17 +69,10 @@ QStringList unnamedControls(QWidget* window) {
         const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty())
             missing << describe(w);
+        else if (!mnemonic(name).isNull())
+            missing << describe(w) + QStringLiteral(" speaks its mnemonic mark: ") + name;
     }
     return missing;
-}
-
-// The letter a caption's or button's mnemonic marks, or none.
-QChar mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&'))
-            return text.at(i + 1) == QLatin1Char('&') ? (++i, QChar()) : text.at(i + 1).toLower();
-    }
-    return {};
 }
 
 // Two controls on show at once that answer the same Alt+letter.
