@@ -2,10 +2,10 @@
 
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
-#include "platform/ui/Accessibility.h"
 
 #include <QCheckBox>
 #include <QEvent>

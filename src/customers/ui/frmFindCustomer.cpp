@@ -5,10 +5,10 @@
 #include "customers/ui/CustomerDeletePrompt.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/frmCustomer.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "platform/ui/Accessibility.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramTitle.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
@@ -25,7 +26,6 @@
 #include "views/ui/BookingCommands.h"
 #include "views/ui/SimpleCalendarPanel.h"
 #include "web/ui/WebCommands.h"
-#include "platform/ui/Accessibility.h"
 
 #include <optional>
 
