@@ -1,6 +1,7 @@
 #include "booking/ui/BookingDatesPage.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
+#include "customers/ui/CustomerCommands.h"
 #include "platform/Clock.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
@@ -179,6 +180,21 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(opened, QStringLiteral("frmBookingSummary"));
         QCOMPARE(Modal::pending(), 0);
+    }
+
+    // Enter on the customer picker's results takes the customer of the line, as a double click does.
+    void customerPickerTakesTheLineOnEnter() {
+        TestEnv env;
+        env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Baker"));
+        const qint64 anna = env.addCustomer(QStringLiteral("Anna"), QStringLiteral("Cole"));
+        frmMain& main = env.startMain();
+        Modal::enqueue([](QDialog& d) {
+            auto* results = d.findChild<QTableView*>(QStringLiteral("gcust"));
+            results->setFocus();
+            QTest::keyClick(results, Qt::Key_Down);
+            QTest::keyClick(results, Qt::Key_Return);
+        });
+        QCOMPARE(CustomerCommands::PickCustomer(main.context(), &main, QStringLiteral("Ann"), QString()), anna);
     }
 
     // Space picks and drops a slip in the booking's slip grid, and the grid says which are picked.
