@@ -166,3 +166,24 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
     return who + QLatin1Char('\n') + dateAndTime(from) + QStringLiteral(" to ") + dateAndTime(to) +
            QStringLiteral(" (%1 %2)").arg(nights).arg(nights == 1 ? QStringLiteral("night") : QStringLiteral("nights"));
 }
+
+bool CalendarWindow::BookingHolder(const Database& db, qint64 bookingId, QString* who, QString* error) {
+    Query q = db.query(QStringLiteral("SELECT c.FirstName, c.LastName, c.BusinessName "
+                                      "FROM booking AS b LEFT JOIN customer AS c ON c.ID = b.customerid "
+                                      "WHERE b.id = ?"),
+                       {bookingId});
+    if (!q.next()) {
+        if (q.failed()) {
+            if (error)
+                *error = q.failure();
+            return false;
+        }
+        *who = QStringLiteral("No customer");
+        return true;
+    }
+    QString name = (q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString()).trimmed();
+    if (name.isEmpty())
+        name = q.value(2).toString().trimmed();
+    *who = name.isEmpty() ? QStringLiteral("No customer") : name;
+    return true;
+}

@@ -41,4 +41,7 @@ public:
 
     // Who holds a booking and for how long, for the tip over a booked cell.
     static QString BookingTip(const Database& db, qint64 bookingId);
+    // Who holds a booking, as the tip names them; false with the engine's message when the
+    // booking could not be read.
+    static bool BookingHolder(const Database& db, qint64 bookingId, QString* who, QString* error = nullptr);
 };

@@ -16,6 +16,7 @@ void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, i
         filled = QVector<qint64>(qsizetype(days) * slips.size(), 0);
     // A tip may have changed with the same cells (another customer on the booking).
     m_tips.clear();
+    m_holders.clear();
     const bool sameShape = db == m_db && days == m_days && days == m_shownDays && slips.size() == m_slips.size() &&
                            m_shownSlips == int(m_slips.size());
     if (!sameShape) {
@@ -92,9 +93,26 @@ QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
         if (!m_tips.contains(booking))
             m_tips.insert(booking, CalendarWindow::BookingTip(*m_db, booking));
         return m_tips.value(booking);
+    case Qt::AccessibleTextRole:
+        return cellName(index.row(), index.column(), booking);
     default:
         return {};
     }
+}
+
+QString CalendarWindowModel::cellName(int dayRow, int slipColumn, qint64 booking) const {
+    // What a screen reader speaks on the cell: the slip, the whole date, and who holds it.
+    QString name = m_slips.at(slipColumn).name + QStringLiteral(", ") +
+                   QLocale().toString(m_firstDay.addDays(dayRow), QStringLiteral("d MMMM yyyy")) + QStringLiteral(", ");
+    if (!booking)
+        return name + QStringLiteral("free");
+    if (!m_holders.contains(booking)) {
+        QString who;
+        if (!m_db || !CalendarWindow::BookingHolder(*m_db, booking, &who))
+            return name + QStringLiteral("booked");
+        m_holders.insert(booking, who);
+    }
+    return name + QStringLiteral("booked by ") + m_holders.value(booking);
 }
 
 QVariant CalendarWindowModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -43,6 +43,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QString cellName(int dayRow, int slipColumn, qint64 booking) const;
+
     const Database* m_db = nullptr;
     QDate m_firstDay;
     int m_days = 0;
@@ -51,4 +53,5 @@ private:
     int m_shownDays = 0;
     int m_shownSlips = 0;
     mutable QHash<qint64, QString> m_tips;
+    mutable QHash<qint64, QString> m_holders;
 };

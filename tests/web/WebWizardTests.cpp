@@ -73,7 +73,7 @@ private slots:
             QCOMPARE(d.findChild<QLabel*>("lblWelcomeMessage")->text(),
                      QString("Using this wizard you can configure your website to accept online bookings."));
             auto* check = d.findChild<QCheckBox*>("chkDisplayNext");
-            QCOMPARE(check->text(), QString("Display this welcome screen at startup."));
+            QCOMPARE(check->text().remove('&'), QString("Display this welcome screen at startup."));
             QVERIFY(check->isChecked());
             QVERIFY(!d.findChild<QPushButton*>("cmdBack")->isVisible());
             QVERIFY(!d.findChild<QPushButton*>("cmdBack")->isEnabled());

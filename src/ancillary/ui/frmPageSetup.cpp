@@ -35,7 +35,7 @@ frmPageSetup::frmPageSetup(const PageChoice& start, QWidget* parent) : QDialog(p
     paperForm->addRow(QStringLiteral("Si&ze:"), cboPaperSize);
     paperForm->addRow(QStringLiteral("S&ource:"), cboPaperSource);
     auto* orientationBox = new QGroupBox(QStringLiteral("Orientation"), this);
-    optPortrait = new QRadioButton(QStringLiteral("P&ortrait"), orientationBox);
+    optPortrait = new QRadioButton(QStringLiteral("&Portrait"), orientationBox);
     optPortrait->setObjectName(QStringLiteral("optPortrait"));
     optLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientationBox);
     optLandscape->setObjectName(QStringLiteral("optLandscape"));

@@ -1,6 +1,8 @@
 #include "booking/ui/BookingDatesPage.h"
 
 #include "booking/BookingText.h"
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/DateTyping.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -21,12 +23,15 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
         picker->setObjectName(QString::fromLatin1(name));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(BookingText::shortDateFormat());
+        DateTyping::install(picker);
+        picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
         return picker;
     };
     auto timePicker = [this](const char* name, const QString& format) {
         auto* picker = new QTimeEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setDisplayFormat(format);
+        DateTyping::install(picker);
         return picker;
     };
     m_fromDate = datePicker("dtFromDate");
@@ -44,6 +49,8 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_toTime, 2, 2);
     layout->addWidget(new QLabel(QStringLiteral("Booked By (your name):"), this), 3, 0);
     layout->addWidget(m_bookedBy, 3, 1, 1, 2);
+    Accessibility::setName(m_fromTime, QStringLiteral("Arrival Time"));
+    Accessibility::setName(m_toTime, QStringLiteral("Departure Time"));
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(4, 1);
 }

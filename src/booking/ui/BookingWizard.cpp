@@ -9,11 +9,12 @@
 #include "booking/ui/CustomerStepPage.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
+#include "context/AppContext.h"
 #include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
-#include "context/AppContext.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -73,6 +74,7 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("txtBookingNotes"));
     m_notes->setToolTip(QStringLiteral("Notes for this booking."));
+    Accessibility::setName(m_notes, QStringLiteral("Booking Notes"), QStringLiteral("Notes for this booking."));
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_notes->setTabChangesFocus(true);
     m_notes->installEventFilter(this);

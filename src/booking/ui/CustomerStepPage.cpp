@@ -1,6 +1,7 @@
 #include "booking/ui/CustomerStepPage.h"
 
 #include "data/Conversions.h"
+#include "platform/ui/Accessibility.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -72,6 +73,14 @@ CustomerStepPage::CustomerStepPage(QWidget* parent) : QWidget(parent) {
     pair("Power Requirements:", m_power, nullptr, nullptr);
     grid->addWidget(m_yachtClub, row++, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(row, 1);
+    Accessibility::setName(m_address2, QStringLiteral("Address, second line"));
+    Accessibility::setCaption(m_postCodeLabel, m_postCode);
+    // Search sits beside the names, and is reached from them.
+    setTabOrder(m_lastName, m_search);
+    setTabOrder(m_search, m_businessName);
+    // Their captions have no colon, so the pairing by caption passes them by.
+    Accessibility::setName(m_slipConfirmation, QStringLiteral("Slip Confirmation No."));
+    Accessibility::setName(m_guestConfirmation, QStringLiteral("Guest Confirmation No."));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

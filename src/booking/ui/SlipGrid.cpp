@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 // Widths in twips of columns 0 to 5; column 0 is then widened to fill the grid.
@@ -72,6 +73,16 @@ bool SlipGrid::toggleRow(int row) {
 void SlipGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     DoSetupSlipGrid();
+}
+
+void SlipGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        toggleRow(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void SlipGrid::changeEvent(QEvent* event) {

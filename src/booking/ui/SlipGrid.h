@@ -5,7 +5,7 @@
 class SlipGridModel;
 
 // The slip grid lstSlips of the slips step: the free slips in six columns, rows 600 twips high
-// with centred cells; a click selects or deselects a row.
+// with centred cells; a click, or Space on the current row, selects or deselects a row.
 class SlipGrid : public QTableView {
     Q_OBJECT
 public:
@@ -25,6 +25,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Space on a row does what a click does (Enter stays the wizard's Next).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int twips(int value) const;

@@ -21,7 +21,8 @@ void SlipGridModel::setSelected(int row, bool selected) {
     if (row < 0 || row >= m_slips.size() || m_slips[row].selected == selected)
         return;
     m_slips[row].selected = selected;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1),
+                     {Qt::BackgroundRole, Qt::ForegroundRole, Qt::AccessibleTextRole});
 }
 
 qint64 SlipGridModel::slipId(int row) const {
@@ -74,6 +75,11 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
         }
+    case Qt::AccessibleTextRole:
+        // The colour that marks a chosen slip, in words.
+        if (index.column() == Name)
+            return slip.name + (slip.selected ? QStringLiteral(", selected") : QStringLiteral(", not selected"));
+        return data(index, Qt::DisplayRole).toString();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
@@ -88,8 +94,11 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SlipGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
-        return {};
+    if (orientation == Qt::Vertical) {
+        // Each row is headed by its slip, for a screen reader's "row" announcements.
+        return role == Qt::DisplayRole && section >= 0 && section < m_slips.size() ? QVariant(m_slips[section].name)
+                                                                                   : QVariant();
+    }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)

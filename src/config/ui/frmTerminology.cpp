@@ -2,6 +2,7 @@
 
 #include "config/ui/SelectComboItem.h"
 #include "context/AppContext.h"
+#include "platform/ui/DateTyping.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,6 +37,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
         auto* picker = new QTimeEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setDisplayFormat(QStringLiteral("h:mm AP"));
+        DateTyping::install(picker);
         return picker;
     };
     dtFromTime = timePicker("dtFromTime");

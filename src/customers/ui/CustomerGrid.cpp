@@ -1,6 +1,7 @@
 #include "customers/ui/CustomerGrid.h"
 
 #include "customers/ui/CustomerTableModel.h"
+#include "platform/ui/Accessibility.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -12,6 +13,7 @@ constexpr int kWidths[] = {160, 107, 73, 107};
 
 CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new CustomerTableModel(this)) {
     setObjectName(QStringLiteral("gcust"));
+    Accessibility::setName(this, QStringLiteral("Customers"));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
@@ -68,6 +69,7 @@ void frmCustomer::buildControls() {
     grid->addWidget(txtAddress1, 3, 1, 1, 3);
     grid->addWidget(label("Address:"), 4, 0);
     grid->addWidget(txtAddress2, 4, 1, 1, 3);
+    Accessibility::setName(txtAddress2, QStringLiteral("Address, second line"));
     grid->addWidget(label("City:"), 5, 0);
     grid->addWidget(txtCity, 5, 1);
     grid->addWidget(label("State:"), 5, 2);

@@ -5,6 +5,7 @@
 #include "customers/ui/CustomerDeletePrompt.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/frmCustomer.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
@@ -64,6 +65,7 @@ void frmFindCustomer::buildControls() {
     fields->addWidget(txtAddress1, 2, 1, 1, 3);
     fields->addWidget(label("Address:"), 3, 0);
     fields->addWidget(txtAddress2, 3, 1, 1, 3);
+    Accessibility::setName(txtAddress2, QStringLiteral("Address, second line"));
     fields->addWidget(label("City:"), 4, 0);
     fields->addWidget(txtCity, 4, 1);
     fields->addWidget(label("State:"), 4, 2);

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "customers/CustomerSearch.h"
 #include "customers/ui/CustomerGrid.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/MessageBox.h"
 
@@ -66,6 +67,8 @@ void frmResCustSearch::buildControls() {
     connect(cmdSelect, &QPushButton::clicked, this, &frmResCustSearch::takeCurrentLine);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(gcust, &CustomerGrid::doubleClickedAnywhere, this, &frmResCustSearch::takeCurrentLine);
+    Accessibility::setName(gcust, QStringLiteral("Search Results"), QStringLiteral("Enter takes the selected customer."));
+    Accessibility::openOnEnter(gcust, [this] { takeCurrentLine(); });
     connect(gcust->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmResCustSearch::updateSelect);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/HelpWindow.h"
 
 #include "platform/ProgramTitle.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Help.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     indexList = new QListWidget(indexPage);
     indexList->setObjectName("lstHelpIndex");
     indexLayout->addWidget(indexList);
-    tabs->addTab(indexPage, QStringLiteral("Index"));
+    Accessibility::setName(indexList, QStringLiteral("Help pages"), QStringLiteral("Press Enter to open a page."));
+    tabs->addTab(indexPage, QStringLiteral("&Index"));
 
     auto* searchPage = new QWidget(tabs);
     auto* searchLayout = new QVBoxLayout(searchPage);
@@ -48,13 +50,17 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     searchBox->setPlaceholderText(QStringLiteral("Type a word to find"));
     searchResults = new QListWidget(searchPage);
     searchResults->setObjectName("lstHelpSearch");
+    Accessibility::setName(searchBox, QStringLiteral("Search the help"),
+                           QStringLiteral("The pages holding the word are listed below."));
+    Accessibility::setName(searchResults, QStringLiteral("Pages found"), QStringLiteral("Press Enter to open a page."));
     searchLayout->addWidget(searchBox);
     searchLayout->addWidget(searchResults);
-    tabs->addTab(searchPage, QStringLiteral("Search"));
+    tabs->addTab(searchPage, QStringLiteral("&Search"));
 
     browser = new QTextBrowser(this);
     browser->setObjectName("helpBrowser");
     browser->setOpenExternalLinks(true);
+    Accessibility::setName(browser, QStringLiteral("Help page"));
     layout->addWidget(tabs);
     layout->addWidget(browser, 1);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
 
+#include "platform/ui/Accessibility.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QList>
@@ -17,6 +19,8 @@ ModalState& state() {
 } // namespace
 
 int Modal::exec(QDialog& dialog) {
+    // Every window of ours passes here once it is built: its captioned fields get their names.
+    Accessibility::nameFields(&dialog);
     ModalState& s = state();
     if (!s.testMode)
         return dialog.exec();

@@ -100,7 +100,20 @@ void WizardPage::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void WizardPage::focusFirstControl() {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const bool button = w == cmdBack || w == cmdNext || w == cmdCancel;
+        if (!button && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void WizardPage::showEvent(QShowEvent* event) {
+    if (!m_shown)
+        focusFirstControl();
     m_shown = true;
     QDialog::showEvent(event);
 }

@@ -50,6 +50,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The buttons are built before a page's own controls, so the toolkit would start on them:
+    // a page opens on its first control instead (Enter still presses the default button), and
+    // Tab goes round the controls and then the buttons.
+    void focusFirstControl();
     QVBoxLayout* m_content = nullptr;
     Answer m_answer = Answer::Closed;
     bool m_shown = false;

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Clock.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ReservationGraph.h"
@@ -34,6 +35,7 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     graph->addLayout(controls);
     cmdExpand = new QPushButton(kExpand, this);
     cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    Accessibility::keepTextAsSet(cmdExpand);
     controls->addWidget(cmdExpand);
     controls->addStretch(1);
     controls->addWidget(new QLabel(QStringLiteral("View Graph:"), this));
@@ -48,6 +50,9 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     cboGraphStyle->addItems(ReservationChart::typeNames());
     controls->addWidget(cboGraphStyle);
     c = new ReservationChart(this);
+    Accessibility::setName(
+        c, QStringLiteral("Reservation graph"),
+        QStringLiteral("The graph chosen under View Graph; its figures are in the statistics beside it."));
     graph->addWidget(c, 1);
 
     // Both lists redraw the chosen graph in the chosen style.

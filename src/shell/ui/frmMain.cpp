@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/InstallLayout.h"
 #include "platform/ProgramTitle.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
@@ -60,6 +61,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
     buildViews();
     buildToolbar();
     buildMenus();
+    Accessibility::nameFields(this);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

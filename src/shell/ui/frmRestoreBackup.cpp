@@ -1,6 +1,7 @@
 #include "shell/ui/frmRestoreBackup.h"
 
 #include "booking/BookingText.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
@@ -66,6 +67,10 @@ frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
     connect(cmdRestore, &QPushButton::clicked, this, &frmRestoreBackup::cmdRestore_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstBackups, &QTableWidget::cellDoubleClicked, this, &frmRestoreBackup::cmdRestore_Click);
+    Accessibility::openOnEnter(lstBackups, [this] {
+        if (cmdRestore->isEnabled())
+            cmdRestore_Click();
+    });
     // Restore acts only on a line the operator sees selected.
     cmdRestore->setEnabled(false);
     connect(lstBackups->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "platform/Clock.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 #include "views/CalendarWindow.h"
 #include "views/CalendarWindowModel.h"
@@ -58,6 +59,7 @@ void Calendar::buildControls() {
     m_up->setArrowType(Qt::UpArrow);
     m_up->setAutoRepeat(true);
     m_up->setToolTip(QStringLiteral("Earlier"));
+    Accessibility::setName(m_up, QStringLiteral("Earlier day"), QStringLiteral("Starts the calendar one day earlier."));
     m_up->setFixedWidth(DateColumnWidth);
     connect(m_up, &QToolButton::clicked, this, [this] { moveFirstDay(-1); });
 
@@ -76,6 +78,10 @@ void Calendar::buildControls() {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::StrongFocus);
+    Accessibility::setName(m_grid, QStringLiteral("Slip calendar"),
+                           QStringLiteral("One row a day and one column a slip. Arrow keys move from cell to cell and "
+                                          "past the edges to other days and slips, Page Up and Page Down a page of "
+                                          "days; Enter opens the booking of the cell."));
     m_grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_grid->setMinimumSize(DateColumnWidth, 0);
     QHeaderView* slips = m_grid->horizontalHeader();
@@ -105,6 +111,7 @@ void Calendar::buildControls() {
     m_down->setArrowType(Qt::DownArrow);
     m_down->setAutoRepeat(true);
     m_down->setToolTip(QStringLiteral("Later"));
+    Accessibility::setName(m_down, QStringLiteral("Later day"), QStringLiteral("Starts the calendar one day later."));
     m_down->setFixedWidth(DateColumnWidth);
     connect(m_down, &QToolButton::clicked, this, [this] { moveFirstDay(1); });
 
@@ -365,13 +372,66 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
                 const int page = qMax(1, iRows - 1);
-                moveFirstDay(key == Qt::Key_PageUp ? -page : page);
+                keepCell([&] { moveFirstDay(key == Qt::Key_PageUp ? -page : page); });
                 return true;
             }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                const QModelIndex cell = m_grid->currentIndex();
+                if (cell.isValid())
+                    emit CalendarClick(m_model->bookingAt(cell.row(), cell.column()));
+                return true;
+            }
+            if (stepPastEdge(key))
+                return true;
         }
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Calendar::keepCell(const std::function<void()>& move) {
+    const QModelIndex cell = m_grid->currentIndex();
+    const int row = cell.isValid() ? cell.row() : 0;
+    const int column = cell.isValid() ? cell.column() : 0;
+    move();
+    const QModelIndex again =
+        m_model->index(qMin(row, m_model->rowCount() - 1), qMin(column, m_model->columnCount() - 1));
+    if (!again.isValid())
+        return;
+    // The same place now shows another day or slip: made current afresh, so that a screen reader
+    // speaks the new cell.
+    m_grid->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_grid->setCurrentIndex(again);
+}
+
+bool Calendar::stepPastEdge(int key) {
+    const QModelIndex cell = m_grid->currentIndex();
+    if (!cell.isValid())
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+        if (cell.row() > 0)
+            return false;
+        keepCell([this] { moveFirstDay(-1); });
+        return true;
+    case Qt::Key_Down:
+        if (cell.row() < m_model->rowCount() - 1)
+            return false;
+        keepCell([this] { moveFirstDay(1); });
+        return true;
+    case Qt::Key_Left:
+        if (cell.column() > 0 || m_hscroll->value() <= m_hscroll->minimum())
+            return false;
+        keepCell([this] { m_hscroll->setValue(m_hscroll->value() - 1); });
+        return true;
+    case Qt::Key_Right:
+        if (cell.column() < m_model->columnCount() - 1 || m_hscroll->value() >= m_hscroll->maximum())
+            return false;
+        keepCell([this] { m_hscroll->setValue(m_hscroll->value() + 1); });
+        return true;
+    default:
+        return false;
+    }
 }

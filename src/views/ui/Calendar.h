@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
+
 class CalendarWindowModel;
 class Database;
 class QFrame;
@@ -65,6 +67,11 @@ private:
     void fitToSize();
     void fillWidth(int fittingColumns);
     void moveFirstDay(int days);
+    // An arrow key on the grid's edge brings the next day or slip into view; false when the
+    // key stays inside the grid.
+    bool stepPastEdge(int key);
+    // Runs a move of the days or slips shown and puts the keyboard back on the same cell.
+    void keepCell(const std::function<void()>& move);
     void setScrollRange();
     void showSlipTip(const QPoint& headerPos);
     void hideSlipTip();

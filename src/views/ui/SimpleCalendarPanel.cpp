@@ -1,7 +1,10 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
+#include "booking/BookingText.h"
 #include "context/AppContext.h"
 #include "context/ui/PlainItemDelegate.h"
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/CalendarDateEntry.h"
 #include "platform/ui/MessageBox.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
@@ -11,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -40,8 +44,11 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     // A click on a day hands the keyboard to the list (below); taking it first for the calendar
     // would only redraw both grids twice on every click. Tab and the calendar's own keys still
     // reach it.
-    if (auto* days = dtCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
-        days->setFocusPolicy(Qt::TabFocus);
+    m_days = dtCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (m_days)
+        m_days->setFocusPolicy(Qt::TabFocus);
+    CalendarDateEntry::install(dtCalendar, m_days, BookingText::shortDateFormat());
+    nameCalendar();
     auto* left = new QVBoxLayout;
     left->addWidget(dtCalendar);
     left->addStretch(1);
@@ -85,6 +92,9 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     header->resizeSection(SimpleCalendarModel::ArrivalColumn, kTimeWidth);
     header->resizeSection(SimpleCalendarModel::DepartureColumn, kTimeWidth);
     right->addWidget(gArrivals, 1);
+    Accessibility::setCaption(listLabel, gArrivals);
+    gArrivals->setAccessibleDescription(QStringLiteral("Enter shows the summary of the selected reservation."));
+    Accessibility::openOnEnter(gArrivals, [this] { showSummary(); });
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("picSimpleCalButBar"));
@@ -108,6 +118,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     // quiet, as its callers rebuild the list themselves. A click on a new day arrives as both a
     // change and a click: the list is read once.
     connect(dtCalendar, &QCalendarWidget::selectionChanged, this, [this] {
+        nameCalendar();
         RefreshSimpleCalendar();
         m_dayJustListed = true;
         QTimer::singleShot(0, this, [this] { m_dayJustListed = false; });
@@ -158,6 +169,15 @@ void SimpleCalendarPanel::RefreshSimpleCalendar() {
 void SimpleCalendarPanel::setDate(const QDate& date) {
     const QSignalBlocker quiet(dtCalendar);
     dtCalendar->setSelectedDate(date);
+    nameCalendar();
+}
+
+void SimpleCalendarPanel::nameCalendar() {
+    // The day cells speak only their day number: the name carries the whole date chosen.
+    if (m_days)
+        Accessibility::setName(
+            m_days, QStringLiteral("Calendar, ") + QLocale().toString(dtCalendar->selectedDate(), QLocale::LongFormat),
+            QStringLiteral("Arrow keys choose the day; its reservations are listed beside the calendar."));
 }
 
 QDate SimpleCalendarPanel::date() const {

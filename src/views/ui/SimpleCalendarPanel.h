@@ -40,6 +40,7 @@ private:
     // The check before Edit, Show Summary and Cancel: false (after saying so) when no
     // reservation is selected.
     bool checkSelection();
+    void nameCalendar();
     void editReservation();
     void showSummary();
     void cancelReservation();
@@ -53,6 +54,8 @@ private:
     int m_shownSort = 0;
     SimpleCalendarModel* m_model;
     QCalendarWidget* dtCalendar;
+    // The calendar's grid of days, inside it.
+    QTableView* m_days = nullptr;
     QComboBox* cboSimpleCalSort;
     QTableView* gArrivals;
     QPushButton* cmdAddReservation;

@@ -75,7 +75,7 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel Booking"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* button : {cmdEdit, cmdCancel, cmdClose}) {
         button->setAutoDefault(false);

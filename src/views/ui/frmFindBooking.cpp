@@ -1,7 +1,10 @@
 #include "views/ui/frmFindBooking.h"
 
+#include "booking/BookingText.h"
 #include "context/AppContext.h"
 #include "platform/Clock.h"
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/DateTyping.h"
 #include "platform/ui/MessageBox.h"
 #include "views/FindBooking.h"
 
@@ -32,6 +35,10 @@ QDateEdit* datePicker(QWidget* parent, const QString& name) {
     auto* picker = new QDateEdit(Clock::today(), parent);
     picker->setObjectName(name);
     picker->setCalendarPopup(true);
+    // Typed as every date of the program is shown.
+    picker->setDisplayFormat(BookingText::shortDateFormat());
+    DateTyping::install(picker);
+    picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
     return picker;
 }
 
@@ -66,6 +73,10 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     criteria->addWidget(m_chkDepart, 1, 1);
     criteria->addWidget(m_dtDepart, 1, 2);
     criteria->setColumnStretch(3, 1);
+    Accessibility::setCaption(arriveLabel, m_dtArrive);
+    Accessibility::setCaption(departLabel, m_dtDepart);
+    Accessibility::setName(m_chkArrive, QStringLiteral("Search by arrival date"));
+    Accessibility::setName(m_chkDepart, QStringLiteral("Search by departure date"));
     // Picking a date ticks its box, as the operator plainly means to search by it.
     connect(m_dtArrive, &QDateEdit::dateChanged, m_chkArrive, [this] { m_chkArrive->setChecked(true); });
     connect(m_dtDepart, &QDateEdit::dateChanged, m_chkDepart, [this] { m_chkDepart->setChecked(true); });
@@ -81,6 +92,9 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     m_gres->verticalHeader()->setDefaultSectionSize(m_gres->fontMetrics().height() + 8);
     m_gres->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(m_gres, &QTableWidget::cellDoubleClicked, this, [this] { cmdEditCustomer_Click(); });
+    Accessibility::setName(m_gres, QStringLiteral("Bookings found"),
+                           QStringLiteral("Enter opens the selected booking."));
+    Accessibility::openOnEnter(m_gres, [this] { cmdEditCustomer_Click(); });
 
     m_label1 = new QLabel(QStringLiteral("Total matches:"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));

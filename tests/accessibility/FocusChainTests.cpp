@@ -1,0 +1,260 @@
+#include "ancillary/ui/frmSplash.h"
+#include "customers/ui/frmCustomer.h"
+#include "customers/ui/frmResCustSearch.h"
+#include "platform/Clock.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/WizardPage.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/frmRestoreBackup.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDialog>
+#include <QDir>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+// Shown, or hidden only because another page of a stack is in front: the operator reaches it by
+// turning to its page.
+bool reachable(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QWidget* widget) {
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no objectName)") : widget->objectName();
+    QString path = name + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+            path += QStringLiteral(" in ") + p->objectName();
+            break;
+        }
+    }
+    return path;
+}
+
+// The letter a caption's or button's mnemonic marks, or none.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            return text.at(i + 1) == QLatin1Char('&') ? (++i, QChar()) : text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Every control the Tab key can reach in the window whose spoken name is missing (or would read
+// out a mnemonic's ampersand).
+QStringList unnamedControls(QWidget* window) {
+    QStringList missing;
+    QWidget* w = window->nextInFocusChain();
+    for (int guard = 0; w && w != window && guard < 5000; w = w->nextInFocusChain(), ++guard) {
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->focusProxy() ||
+            !reachable(w, window))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            missing << describe(w);
+        else if (!mnemonic(name).isNull())
+            missing << describe(w) + QStringLiteral(" speaks its mnemonic mark: ") + name;
+    }
+    return missing;
+}
+
+// Two controls on show at once that answer the same Alt+letter.
+QStringList clashingMnemonics(QWidget* window) {
+    QStringList clashes;
+    QHash<QChar, QString> owners;
+    auto take = [&](QWidget* w, const QString& text) {
+        const QChar letter = mnemonic(text);
+        if (letter.isNull() || !w->isEnabled() || !reachable(w, window) || w->window() != window)
+            return;
+        // Pages of a stack are never on show together.
+        for (QWidget* p = w; p && p != window; p = p->parentWidget()) {
+            if (p->isHidden())
+                return;
+        }
+        // The mailing list's file page keeps its own captions "&Back" and "&Browse": Alt+B
+        // moves between the two.
+        if (qstrcmp(window->metaObject()->className(), "frmWizMailList_File") == 0 && letter == QLatin1Char('b'))
+            return;
+        if (owners.contains(letter))
+            clashes << QStringLiteral("Alt+%1: %2 and %3").arg(letter).arg(owners.value(letter), describe(w));
+        else
+            owners.insert(letter, describe(w));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        take(label, label->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        take(button, button->text());
+    return clashes;
+}
+
+struct Walk {
+    qint64 booking = 0; // the fixture marina's booking
+    QStringList failures;
+    QStringList windows;
+    void window(QWidget* window) {
+        const QString title = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                             : window->objectName();
+        windows << title;
+        for (const QString& control : unnamedControls(window))
+            failures << title + QStringLiteral(": ") + control;
+        for (const QString& clash : clashingMnemonics(window))
+            failures << title + QStringLiteral(": ") + clash;
+    }
+};
+
+// A modal handler that walks the dialog; a wizard page then goes on to the next page (walked in
+// turn) until `pages` were seen, and the last one is cancelled.
+Modal::Handler walkPages(Walk& walk, int pages) {
+    return [&walk, pages](QDialog& d) {
+        walk.window(&d);
+        auto* next = d.findChild<QPushButton*>(QStringLiteral("cmdNext"), Qt::FindDirectChildrenOnly);
+        if (pages > 1 && next && next->isEnabled()) {
+            // What each page needs before it lets the operator on.
+            for (auto* edit : d.findChildren<QLineEdit*>()) {
+                if (edit->text().isEmpty() && edit->objectName() == QLatin1String("txtName"))
+                    edit->setText(QDir::temp().filePath(QStringLiteral("berthwise-mailing-list.txt")));
+                if (edit->text().isEmpty() && edit->objectName() == QLatin1String("txtEmail"))
+                    edit->setText(QStringLiteral("office@example.com"));
+            }
+            Modal::enqueue(walkPages(walk, pages - 1));
+            next->click();
+        } else if (auto* page = qobject_cast<WizardPage*>(&d)) {
+            page->cmdCancel->click();
+        } else {
+            d.reject();
+        }
+    };
+}
+
+using Opener = std::function<void(TestEnv&, frmMain&, Walk&)>;
+
+struct WindowCase {
+    const char* name;
+    int windows; // how many windows the case must have walked
+    Opener open;
+};
+
+Opener byCommand(void (frmMain::*command)(), int pages = 1) {
+    return [command, pages](TestEnv&, frmMain& main, Walk& walk) {
+        Modal::enqueue(walkPages(walk, pages));
+        (main.*command)();
+    };
+}
+
+Opener view(void (frmMain::*command)()) {
+    return [command](TestEnv&, frmMain& main, Walk& walk) {
+        (main.*command)();
+        walk.window(&main);
+    };
+}
+
+const QList<WindowCase>& windowCases() {
+    static const QList<WindowCase> cases = {
+        {"main window, simple calendar", 1, view(&frmMain::ShowSimpleCalendar)},
+        {"main window, advanced calendar", 1, view(&frmMain::ViewAdvancedCalendar)},
+        {"main window, reports", 1, view(&frmMain::ViewReports)},
+        {"main window, customers", 1, view(&frmMain::ViewCustomers)},
+        {"main window, booking wizard", 1, view(&frmMain::AddBooking)},
+        {"find booking", 1, byCommand(&frmMain::FindBooking)},
+        {"find customer", 1, byCommand(&frmMain::FindCustomer)},
+        {"configure slips", 1, byCommand(&frmMain::ConfigureSlips)},
+        {"slip notes", 1, byCommand(&frmMain::SlipNotes)},
+        {"regional settings", 1, byCommand(&frmMain::RegionalSettings)},
+        {"configuration wizard", 4, byCommand(&frmMain::ConfigurationWizard, 4)},
+        {"mailing list wizard", 3, byCommand(&frmMain::MailListWizard, 3)},
+        {"web booking wizard", 4, byCommand(&frmMain::ConfigureWebBookings, 4)},
+        {"tip of the day", 1, byCommand(&frmMain::TipOfTheDay)},
+        {"about", 1, byCommand(&frmMain::About)},
+        {"page setup", 1, byCommand(&frmMain::DoPageSetup)},
+        {"booking summary", 1,
+         [](TestEnv&, frmMain& main, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             main.ShowBookingSummary(walk.booking);
+         }},
+        {"customer", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmCustomer dialog(env.context(), 0, 0);
+             Modal::exec(dialog);
+         }},
+        {"customer search", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmResCustSearch dialog(env.context());
+             Modal::exec(dialog);
+         }},
+        {"restore backup", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmRestoreBackup dialog(env.folder());
+             Modal::exec(dialog);
+         }},
+        {"splash", 1,
+         [](TestEnv&, frmMain&, Walk& walk) {
+             frmSplash splash([] { return true; });
+             splash.show();
+             walk.window(&splash);
+         }},
+        {"help", 1,
+         [](TestEnv&, frmMain& main, Walk& walk) {
+             HelpWindow help(&main);
+             help.show();
+             for (int tab = 0; tab < 3; ++tab) {
+                 help.showTab(tab);
+                 walk.window(&help);
+             }
+         }},
+    };
+    return cases;
+}
+} // namespace
+
+class FocusChainTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    // Every control Tab reaches has a name a screen reader can speak.
+    // Also: no two controls on show at once answer the same Alt+letter.
+    void everyFocusableControlHasAName_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < windowCases().size(); ++i)
+            QTest::newRow(windowCases().at(i).name) << i;
+    }
+    void everyFocusableControlHasAName() {
+        QFETCH(int, index);
+        const WindowCase& c = windowCases().at(index);
+        TestEnv env;
+        // A small marina, so that the controls that wait for a slip or a booking are enabled.
+        Clock::setNow(dt("2026-06-14 09:00:00"));
+        const qint64 slip = env.addSlip(QStringLiteral("Pier Q7"));
+        const qint64 customer = env.addCustomer(QStringLiteral("Harriet"), QStringLiteral("Quillfeather"));
+        Walk walk;
+        walk.booking = env.addBooking(customer, dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {slip});
+        frmMain& main = env.startMain();
+        c.open(env, main, walk);
+        QVERIFY2(walk.windows.size() >= c.windows, qPrintable(walk.windows.join(QStringLiteral(", "))));
+        QVERIFY2(walk.failures.isEmpty(),
+                 qPrintable(QStringLiteral("\n  ") + walk.failures.join(QStringLiteral("\n  "))));
+    }
+};
+BW_TEST(FocusChainTests)
+
+#include "FocusChainTests.moc"
