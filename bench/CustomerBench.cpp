@@ -136,7 +136,7 @@ void BM_CustomerList_Floor(benchmark::State& state) {
 }
 
 CustomerStatement findByFragment() {
-    return CustomerSearch::findStatement({{QStringLiteral("firstname"), kFragment}});
+    return CustomerSearch::findStatement(*marina().db, {{QStringLiteral("firstname"), kFragment}});
 }
 void BM_FindCustomer_Fragment(benchmark::State& state) {
     runGrid(state, findByFragment());

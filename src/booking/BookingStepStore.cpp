@@ -152,7 +152,7 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
         else if (busy.contains(slipId))
             taken << names.value(slipId);
     }
-    if (!taken.isEmpty() || !gone.isEmpty()) {
+    const auto refuse = [&] {
         if (slipsChanged)
             *slipsChanged = true;
         QStringList lines;
@@ -165,13 +165,24 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
         lines << QStringLiteral("Nothing was saved. The list of available slips has been refreshed; please choose "
                                 "again.");
         return fail(error, lines.join(QLatin1Char('\n')));
-    }
+    };
+    if (!taken.isEmpty() || !gone.isEmpty())
+        return refuse();
 
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {bookingId}, error))
         return false;
     for (qint64 slipId : std::as_const(chosen)) {
-        if (!db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr, error))
-            return false;
+        QString failure;
+        if (db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr,
+                      &failure))
+            continue;
+        // On a server another desk's booking of the slip may still have been open when the slips
+        // were checked: the database refuses the second one when the first is saved.
+        if (failure == Database::doubleBookingMessage()) {
+            taken << names.value(slipId);
+            return refuse();
+        }
+        return fail(error, failure);
     }
     return tx.commit(error);
 }

@@ -61,12 +61,12 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
         // The links whose stay box meets from..to, whatever the longest stay; the blocking rule
         // then decides on the booking's own dates. Every link the rule blocks lies in the box:
         // its stay meets from..to.
-        qint64 upper = 0, lower = 0;
-        StayIndex::span(from, to, &upper, &lower);
-        s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM bookingslip_stay AS r CROSS JOIN bookingslip"
-                               " CROSS JOIN booking WHERE r.lo <= ? AND r.hi >= ? AND bookingslip.id = r.id"
-                               " AND booking.id = bookingslip.BookingID AND booking.id <> ? AND ");
-        s.values << upper << lower << bookingId;
+        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bookingslip"), from, to);
+        s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM %1 CROSS JOIN booking WHERE %2"
+                               " AND booking.id = bookingslip.BookingID AND booking.id <> ? AND ")
+                    .arg(links.from, links.where);
+        s.values = links.values;
+        s.values << bookingId;
         s.sql += kBlocks;
         s.values += blockValues(from, to);
         return s;
@@ -163,10 +163,13 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
     return db.forEachRow(
         QStringLiteral("SELECT id, name, israilslip, length, CAST(length * 1000 AS INTEGER), width,"
                        " CAST(width * 1000 AS INTEGER), haspower, notes,"
-                       " (name IS NULL) | ((notes IS NULL) << 1)"
-                       " | ((length IS NULL) << 4) | ((length = CAST(length * 1000 AS INTEGER) / 1000.0) << 5)"
-                       " | ((width IS NULL) << 8) | ((width = CAST(width * 1000 AS INTEGER) / 1000.0) << 9)"
-                       " FROM slip"),
+                       " %1 FROM slip")
+            .arg(Database::flags({{QStringLiteral("name IS NULL"), 0},
+                                  {QStringLiteral("notes IS NULL"), 1},
+                                  {QStringLiteral("length IS NULL"), 4},
+                                  {QStringLiteral("length = CAST(length * 1000 AS INTEGER) / 1000.0"), 5},
+                                  {QStringLiteral("width IS NULL"), 8},
+                                  {QStringLiteral("width = CAST(width * 1000 AS INTEGER) / 1000.0"), 9}})),
         {},
         [&](const RowView& row) {
             const qint64 id = row.int64(0);

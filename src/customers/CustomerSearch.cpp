@@ -7,11 +7,6 @@ const QString kSelect = QStringLiteral("SELECT id FROM customer ");
 // By letter in every alphabet (the name index's own order, see UnicodeText).
 const QString kOrder =
     QStringLiteral("ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
-
-// "column LIKE '%text%'" with the text bound, so that no typed character is read as SQL.
-QString contains(const QString& column) {
-    return column + QStringLiteral(" LIKE '%' || ? || '%'");
-}
 } // namespace
 
 namespace CustomerSearch {
@@ -19,13 +14,13 @@ CustomerStatement listStatement() {
     return {kSelect + kOrder, {}};
 }
 
-CustomerStatement findStatement(const QList<Criterion>& criteria) {
+CustomerStatement findStatement(const Database& db, const QList<Criterion>& criteria) {
     QStringList conditions;
     QVariantList values;
     for (const Criterion& c : criteria) {
         if (c.text.isEmpty())
             continue;
-        conditions << contains(c.column);
+        conditions << db.containsText(c.column); // the text is bound: no typed character is read as SQL
         // A search longer than a text field holds is cut to that length, as the field would cut it.
         values << c.text.left(kSearchLength);
     }
@@ -35,9 +30,9 @@ CustomerStatement findStatement(const QList<Criterion>& criteria) {
             values};
 }
 
-CustomerStatement pickerStatement(const QString& firstName, const QString& lastName) {
+CustomerStatement pickerStatement(const Database& db, const QString& firstName, const QString& lastName) {
     CustomerStatement names =
-        findStatement({{QStringLiteral("firstname"), firstName}, {QStringLiteral("lastname"), lastName}});
+        findStatement(db, {{QStringLiteral("firstname"), firstName}, {QStringLiteral("lastname"), lastName}});
     return names.isEmpty() ? listStatement() : names;
 }
 

@@ -38,9 +38,9 @@ struct Criterion {
 CustomerStatement listStatement();
 // The customers in whose column any criterion's text occurs (criteria joined by OR); empty when
 // no criterion holds text. A lone space is a criterion like any other text.
-CustomerStatement findStatement(const QList<Criterion>& criteria);
+CustomerStatement findStatement(const Database& db, const QList<Criterion>& criteria);
 // The booking wizard's picker: either name contains its text; every customer when both are empty.
-CustomerStatement pickerStatement(const QString& firstName, const QString& lastName);
+CustomerStatement pickerStatement(const Database& db, const QString& firstName, const QString& lastName);
 
 // Runs one of the statements above: the customer ids in the grid's order. False with the
 // engine's message when the statement failed.

@@ -38,6 +38,8 @@ const QString kDoubleBooking = QStringLiteral("The slip is already booked for an
 QString serverMessage(const QString& state) {
     if (state == QLatin1String("23P01"))
         return kDoubleBooking;
+    if (state == QLatin1String("23503"))
+        return QStringLiteral("FOREIGN KEY constraint failed"); // as SQLite says it
     // A lock not granted within the wait, a deadlock, or a transaction the server had to cancel
     // because another desk's changed the same rows.
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
@@ -50,7 +52,10 @@ QString busyOption() {
 }
 
 bool prepareAndBind(QSqlQuery& q, const QString& sql, const QVariantList& values) {
-    q.setForwardOnly(true);
+    // Qt reads a forward-only server query row by row, and a second query of the connection would
+    // then lose the first one's remaining rows; the program reads inside other reads, so a server's
+    // rows are taken whole.
+    q.setForwardOnly(q.driver()->dbmsType() != QSqlDriver::PostgreSQL);
     if (!q.prepare(sql))
         return false;
     for (int i = 0; i < values.size(); ++i)
@@ -218,7 +223,7 @@ std::unique_ptr<Database> Database::openServer(const QString& address, bool crea
 
 pg_conn* Database::serverHandle() const {
     const QVariant handle = connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<pg_conn* const*>(handle.constData());
 }
@@ -808,6 +813,13 @@ QString Database::containsText(const QString& column) const {
     }
     // The connection's LIKE folds letter case by Unicode (see UnicodeText).
     return column + QStringLiteral(" LIKE '%' || ? || '%'");
+}
+
+QString Database::flags(const QList<QPair<QString, int>>& bits) {
+    QStringList terms;
+    for (const auto& [condition, bit] : bits)
+        terms << QStringLiteral("coalesce(CAST((%1) AS INTEGER), 0) * %2").arg(condition).arg(qint64(1) << bit);
+    return QLatin1Char('(') + terms.join(QStringLiteral(" + ")) + QLatin1Char(')');
 }
 
 QString Database::daysBetween(const QString& fromColumn, const QString& toColumn) const {

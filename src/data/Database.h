@@ -94,6 +94,9 @@ public:
     // SQL fragments for what the engines spell differently. The bound values stay the caller's.
     // A condition: the column contains the bound text, letter case folded in every alphabet.
     QString containsText(const QString& column) const;
+    // Conditions as the bits of one integer column (1 << bit where the condition holds, 0 where it
+    // does not or is unknown); both engines read it the same way.
+    static QString flags(const QList<QPair<QString, int>>& bits);
     // Days between two stored date-times, as a number with a fraction (NULL for unreadable ones).
     QString daysBetween(const QString& fromColumn, const QString& toColumn) const;
 

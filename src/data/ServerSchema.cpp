@@ -17,10 +17,18 @@ QStringList Schema::serverStatements() {
         "CREATE COLLATION IF NOT EXISTS nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)",
         "CREATE COLLATION IF NOT EXISTS unicode_nocase (provider = icu, locale = 'und-u-ks-level2', "
         "deterministic = false)",
-        // A stored date-time as a moment; NULL for a text not in a date form. The texts are ISO
-        // dates, which read the same under every date style, so the function may be indexed.
+        // A stored date-time as a moment; NULL for a text that is no date in the stored form (or its
+        // date alone), so that an odd text in an old marina's file reads as "no date" instead
+        // of failing the statement. The texts are ISO dates, which read the same under every date
+        // style, so the function may be indexed. The CASEs are nested to test in this order.
         "CREATE OR REPLACE FUNCTION bw_stamp(t text) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
-        " AS $$ SELECT CASE WHEN t ~ '^\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d(:\\d\\d)?)?$' THEN t::timestamp END $$",
+        " AS $$ SELECT CASE WHEN t ~ '^\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d(:\\d\\d)?)?$'"
+        " THEN CASE WHEN substr(t, 1, 4)::int >= 1 AND substr(t, 6, 2)::int BETWEEN 1 AND 12"
+        " AND coalesce(nullif(substr(t, 12, 2), '')::int, 0) < 24 AND coalesce(nullif(substr(t, 15, 2), '')::int, 0) < 60"
+        " AND coalesce(nullif(substr(t, 18, 2), '')::int, 0) < 60"
+        " THEN CASE WHEN substr(t, 9, 2)::int BETWEEN 1 AND date_part('day', make_date(substr(t, 1, 4)::int,"
+        " substr(t, 6, 2)::int, 1) + interval '1 month' - interval '1 day')"
+        " THEN t::timestamp END END END $$",
         // Days since the epoch with their fraction, for lengths of stays.
         "CREATE OR REPLACE FUNCTION bw_days(t text) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT"
         " PARALLEL SAFE AS $$ SELECT date_part('epoch', bw_stamp(t)) / 86400.0 $$",

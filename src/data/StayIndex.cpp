@@ -78,9 +78,22 @@ QString StayIndex::fillStatement() {
         .arg(QLatin1String(Table), boxOf(QString()));
 }
 
+StayIndex::Touching StayIndex::touching(const Database& db, const QString& link, const QString& from,
+                                        const QString& to) {
+    if (db.isServer())
+        return {QStringLiteral("bookingslip AS ") + link,
+                QStringLiteral("bw_stay(%1.StayFrom, %1.StayTo) && bw_stay(?, ?)").arg(link),
+                {from, to}};
+    qint64 upper = 0, lower = 0;
+    span(from, to, &upper, &lower);
+    return {QStringLiteral("%1 AS r CROSS JOIN bookingslip AS %2").arg(QLatin1String(Table), link),
+            QStringLiteral("r.lo <= ? AND r.hi >= ? AND %1.id = r.id").arg(link),
+            {upper, lower}};
+}
+
 bool StayIndex::present(const Database& db) {
     if (db.isServer())
-        return false; // the server's own interval index serves the plain range reads
+        return true; // part of the server's schema
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {QLatin1String(Table)})
                .toLongLong() > 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class Database;
 
@@ -33,6 +34,17 @@ public:
     static bool upgrade(Database& db, QString* error = nullptr);
     // Whether the file holds the index; the range reads fall back to their plain forms without it.
     static bool present(const Database& db);
+
+    // The links (under the alias given) whose stay touches from..to, as found by the engine's
+    // interval index: the tables for FROM, the condition for WHERE and its values, in that order.
+    // A filter like the boxes: the reads keep their exact conditions on the dates. On a server the
+    // index is a GiST index over the links' stays (see ServerSchema).
+    struct Touching {
+        QString from;
+        QString where;
+        QVariantList values;
+    };
+    static Touching touching(const Database& db, const QString& link, const QString& from, const QString& to);
 
     // The minute axis: minutes from 2000-01-01 00:00 of a stored "yyyy-MM-dd HH:mm:ss" text, the
     // seconds dropped. False when the text is not in that form.

@@ -25,11 +25,12 @@ StayLengths StayLengths::read(const Database& db, QString* error) {
     StayLengths lengths;
     // Written exactly as the booking_staylength index so that the planner answers each part from
     // the index's ends; unreadable dates make the expression NULL, which sorts first there.
+    const QString length = db.daysBetween(QStringLiteral("FromDate"), QStringLiteral("ToDate"));
     db.forEachRow(
-        QStringLiteral("SELECT (SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking),"
-                       " (SELECT min(julianday(ToDate) - julianday(FromDate)) FROM booking),"
-                       " EXISTS (SELECT 1 FROM booking WHERE (julianday(ToDate) - julianday(FromDate))"
-                       " IS NULL AND (FromDate IS NOT NULL OR ToDate IS NOT NULL))"),
+        QStringLiteral("SELECT (SELECT max%1 FROM booking), (SELECT min%1 FROM booking),"
+                       " CASE WHEN EXISTS (SELECT 1 FROM booking WHERE %1 IS NULL AND (FromDate IS NOT NULL"
+                       " OR ToDate IS NOT NULL)) THEN 1 ELSE 0 END")
+            .arg(length),
         {},
         [&lengths](const RowView& row) {
             lengths.trusted = row.int64(2) == 0;

@@ -26,7 +26,7 @@ bool ArrivalCounts::read(const Database& db, const QDate& first, const QDate& la
     // with no sorting; the few arrival times of a day are folded into it here.
     return db.forEachRow(
         QStringLiteral("SELECT FromDate, count(*) FROM booking WHERE FromDate >= ? AND FromDate < ? "
-                       "GROUP BY FromDate"),
+                       "GROUP BY FromDate ORDER BY FromDate"),
         {SqlDateTime::dayStart(first), SqlDateTime::dayStart(last.addDays(1))},
         [&](const RowView& row) {
             QDate day;

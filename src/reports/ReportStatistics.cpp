@@ -89,7 +89,7 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     std::array<bool, 13> monthSeen{};
     qint64 total = 0;
     const bool scanned = db.forEachRow(
-        QStringLiteral("SELECT FromDate, count(*), sum(NoAdults) FROM booking GROUP BY FromDate"), {},
+        QStringLiteral("SELECT FromDate, count(*), sum(NoAdults) FROM booking GROUP BY FromDate ORDER BY FromDate"), {},
         [&](const RowView& row) {
             const qint64 n = row.int64(1);
             total += n;

@@ -101,17 +101,21 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
     if (facts.indexed) {
         // The boxes of the stay index that meet the days on the slips' ids: the links of the slips
         // on screen touching the days, however long any stay in the file is.
-        qint64 upper = 0, lower = 0;
-        StayIndex::span(start, end, &upper, &lower);
-        const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
-        values << upper << lower << *highSlip << *lowSlip;
+        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), start, end);
+        values = links.values;
+        QString slipBox;
+        if (!db.isServer()) {
+            // The file's boxes hold the slip id too: the search keeps to the ids on screen.
+            const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
+            slipBox = QStringLiteral("r.slo <= ? AND r.shi >= ? AND ");
+            values << *highSlip << *lowSlip;
+        }
         values += ids;
         values << end << start;
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip_stay AS r "
-                             "CROSS JOIN bookingslip AS bs WHERE r.lo <= ? AND r.hi >= ? AND r.slo <= ? AND r.shi >= ? "
-                             "AND bs.id = r.id AND bs.SlipID IN (%1) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM %1 WHERE %2 AND %3"
+                             "bs.SlipID IN (%4) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
                              "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(marks);
+                  .arg(links.from, links.where, slipBox, marks);
     } else {
         // The lower bound on FromDate changes no result: no stay arriving earlier is long enough
         // to reach S.

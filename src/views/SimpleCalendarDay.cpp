@@ -141,19 +141,22 @@ bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, s
                  std::vector<const DayRow*>* order, QString* error) {
     const QString dayStart = SqlDateTime::dayStart(day);
     const QString dayEnd = SqlDateTime::dayEnd(day);
-    qint64 upper = 0, lower = 0;
-    StayIndex::span(dayStart, dayEnd, &upper, &lower);
-    static const QString sql = QStringLiteral(
-        "SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate, "
-        "(slip.name IS NULL) | ((c.FirstName IS NULL) << 1) | ((c.LastName IS NULL) << 2) "
-        "FROM bookingslip_stay AS r CROSS JOIN bookingslip AS bs CROSS JOIN booking AS b CROSS JOIN slip "
-        "CROSS JOIN customer AS c "
-        "WHERE r.lo <= ? AND r.hi >= ? AND bs.id = r.id AND b.id = bs.BookingID "
-        "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID");
+    const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), dayStart, dayEnd);
+    const QString sql =
+        QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate, %1 "
+                       "FROM %2 CROSS JOIN booking AS b CROSS JOIN slip CROSS JOIN customer AS c "
+                       "WHERE %3 AND b.id = bs.BookingID "
+                       "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID")
+            .arg(Database::flags({{QStringLiteral("slip.name IS NULL"), 0},
+                                  {QStringLiteral("c.FirstName IS NULL"), 1},
+                                  {QStringLiteral("c.LastName IS NULL"), 2}}),
+                 links.from, links.where);
+    QVariantList values = links.values;
+    values << dayEnd << dayStart;
     auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
     rows->reserve(512);
     const bool ok = db.forEachRow(
-        sql, {upper, lower, dayEnd, dayStart},
+        sql, values,
         [&](const RowView& row) {
             rows->push_back({row.int64(0), bytes(row.text(1)), bytes(row.text(2)), bytes(row.text(3)),
                              bytes(row.text(4)), bytes(row.text(5)), int(row.int64(6))});

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -181,7 +182,7 @@ private slots:
                  QString("2003-04-11 09:00:00/2003-04-12 14:00:00/Kim"));
         QCOMPARE(text(env.db(),
                       "SELECT group_concat(slipid) FROM (SELECT slipid FROM bookingslip WHERE bookingid = ?"
-                      " ORDER BY slipid)",
+                      " ORDER BY slipid) AS s",
                       {id}),
                  QString("%1,%2").arg(a).arg(b));
         QCOMPARE(text(env.db(),
@@ -564,6 +565,7 @@ private slots:
                                      "'disk trouble'); END";
     }
     void failedSaveWritesNothing() {
+        SKIP_ON_SERVER("the failure is injected with a trigger of the file");
         QFETCH(int, step);
         QFETCH(QString, trigger);
         TestEnv env;

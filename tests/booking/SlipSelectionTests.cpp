@@ -3,6 +3,7 @@
 #include "booking/SlipAvailability.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE bookingid = ?", {id}).toInt(), 2);
         QCOMPARE(env.db()
                      .scalar("SELECT group_concat(slipid) FROM (SELECT slipid FROM bookingslip WHERE bookingid = ? "
-                             "ORDER BY slipid)",
+                             "ORDER BY slipid) AS s",
                              {id})
                      .toString(),
                  QString("%1,%2").arg(a).arg(b));
@@ -243,6 +244,7 @@ private slots:
     // The free list shows each slip's values as a value read through Qt shows them: lengths as the
     // numbers they hold (whole, halves, finer fractions, huge), text and NULL apart.
     void freeSlipValuesAsStored() {
+        SKIP_ON_SERVER("values of other types in a column are a file's own");
         TestEnv env;
         Database& db = env.db();
         const QList<QVariantList> rows = {{"A1", 12.0, 4.5, "Deep"},

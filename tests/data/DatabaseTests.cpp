@@ -5,6 +5,7 @@
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
 #include "data/StayLengths.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -12,6 +13,15 @@
 #include <QTest>
 
 namespace {
+// Every link as "booking:slip:arrival", in id order.
+QString links(Database& db) {
+    QStringList all;
+    Query q = db.query("SELECT BookingID, SlipID, StayFrom FROM bookingslip ORDER BY id");
+    while (q.next())
+        all << q.text("BookingID") + ":" + q.text("SlipID") + ":" + q.text("StayFrom");
+    return all.join(",");
+}
+
 QString integrityCheck(Database& db) {
     QStringList lines;
     Query q = db.query("PRAGMA integrity_check");
@@ -87,9 +97,10 @@ private slots:
         for (const QString& table : Schema::tableNames())
             QVERIFY2(db.query("SELECT * FROM " + table).ok(), qPrintable(table));
         QCOMPARE(env.count("settings"), 1);
-        QVERIFY(
-            db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'").toInt() ==
-            1);
+        const QString indexes = TestEngine::onServer()
+                                    ? "SELECT count(*) FROM pg_indexes WHERE indexname = 'booking_dates'"
+                                    : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'";
+        QCOMPARE(db.scalar(indexes).toInt(), 1);
     }
 
     void idsStartAtOneAndAreNeverReused() {
@@ -121,7 +132,8 @@ private slots:
         Query q = env.db().query("SELECT Address1 FROM customer WHERE LastName = ?", {"o'neil"});
         QVERIFY(q.next());
         QCOMPARE(q.text("address1"), QString("1 Smith's Wharf"));
-        QCOMPARE(env.db().scalar("SELECT ID FROM customer WHERE FirstName LIKE ?", {"%ANN%"}).toLongLong(), id);
+        QCOMPARE(env.db().scalar("SELECT ID FROM customer WHERE " + env.db().containsText("FirstName"), {"ANN"}).toLongLong(),
+                 id);
         // Ordering ignores case too: "adams" before "O'Neil".
         QCOMPARE(env.db().scalar("SELECT LastName FROM customer ORDER BY LastName LIMIT 1").toString(),
                  QString("adams"));
@@ -339,18 +351,13 @@ private slots:
         env.addBooking(0, dt("2026-07-11 09:00:00"), dt("2026-07-13 10:00:00"), {a2});
         env.addBooking(0, dt("2026-07-20 09:00:00"), dt("2026-07-22 10:00:00"), {a1});
         QCOMPARE(env.count("bookingslip"), 3);
-        const QString before = env.db().scalar("SELECT group_concat(BookingID || ':' || SlipID || ':' || StayFrom)"
-                                               " FROM bookingslip")
-                                   .toString();
+        const QString before = links(env.db());
         QString error;
         const bool ok = env.db().exec(sql, {}, &error);
         QCOMPARE(ok, refusal.isEmpty());
         QVERIFY2(error.contains(refusal), qPrintable(error));
         if (!ok)
-            QCOMPARE(env.db()
-                         .scalar("SELECT group_concat(BookingID || ':' || SlipID || ':' || StayFrom) FROM bookingslip")
-                         .toString(),
-                     before);
+            QCOMPARE(links(env.db()), before);
     }
 
     // Version 3 rebuilds the links' table with its keys: every row keeps its id, the next id stays
@@ -450,6 +457,7 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, text);
         QFETCH(bool, match);
+        SKIP_ON_SERVER("the LIKE of the file's connections; the server's search is checked below");
         TestEnv env;
         QCOMPARE(env.db().scalar("SELECT ? LIKE ?", {text, pattern}).toBool(), match);
     }
@@ -461,14 +469,14 @@ private slots:
         env.addCustomer("Émile", "Ash");
         env.addCustomer("adam", "Ash");
         QList<qint64> ids;
-        QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::findStatement({{"firstname", "RENÉE"}}), &ids));
+        QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::findStatement(env.db(), {{"firstname", "RENÉE"}}), &ids));
         QCOMPARE(ids, QList<qint64>{renee});
         // By last name, then first name: É with the E's, before Z.
         QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::listStatement(), &ids));
         QCOMPARE(ids, QList<qint64>({4, 3, 1, 2}));
         // A search far longer than a field runs (cut to the field's length) and finds nothing.
         QString error;
-        const CustomerStatement huge = CustomerSearch::findStatement({{"firstname", QString(100000, 'e')}});
+        const CustomerStatement huge = CustomerSearch::findStatement(env.db(), {{"firstname", QString(100000, 'e')}});
         QCOMPARE(huge.values.first().toString().size(), CustomerSearch::kSearchLength);
         QVERIFY2(CustomerSearch::readIds(env.db(), huge, &ids, &error), qPrintable(error));
         QVERIFY(ids.isEmpty());

@@ -1,5 +1,6 @@
 #include "data/Database.h"
 #include "data/StayIndex.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -33,6 +34,8 @@ QStringList freshBoxes(Database& db) {
 class StayIndexTests : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_ON_SERVER("the file's R*Tree; the server's interval index is its own"); }
+
     void minutesOfStoredTexts_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("ok");

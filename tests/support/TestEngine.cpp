@@ -55,8 +55,20 @@ QString templateName() {
         run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(tpl));
         run(QStringLiteral("CREATE DATABASE %1").arg(tpl));
         QString error;
-        if (!Database::create(withDatabase(TestEngine::serverAddress(), tpl), &error))
+        auto db = Database::create(withDatabase(TestEngine::serverAddress(), tpl), &error);
+        if (!db)
             qFatal("cannot make the schema on the test server: %s", qPrintable(error));
+        // The tests' own checks join a column's values as SQLite's group_concat does; the program
+        // never uses it.
+        for (const char* statement :
+             {"CREATE FUNCTION bw_test_concat(a text, b anyelement, s text) RETURNS text LANGUAGE sql IMMUTABLE AS"
+              " $$ SELECT CASE WHEN b IS NULL THEN a WHEN a IS NULL THEN b::text ELSE a || s || b::text END $$",
+              "CREATE FUNCTION bw_test_concat(a text, b anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS"
+              " $$ SELECT bw_test_concat(a, b, ',') $$",
+              "CREATE AGGREGATE group_concat(anyelement) (sfunc = bw_test_concat, stype = text)",
+              "CREATE AGGREGATE group_concat(anyelement, text) (sfunc = bw_test_concat, stype = text)"})
+            if (!db->exec(QString::fromLatin1(statement), {}, &error))
+                qFatal("test server: %s", qPrintable(error));
         return tpl;
     }();
     return name;

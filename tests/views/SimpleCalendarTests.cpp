@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/SimpleCalendarDay.h"
@@ -349,6 +350,7 @@ private slots:
 
     // A failing statement leaves the booking whole and says what could not be done.
     void failedCancellationChangesNothing() {
+        SKIP_ON_SERVER("the failure is injected with a trigger of the file");
         TestEnv env;
         const qint64 slip = env.addSlip("A1");
         env.addBooking(env.addCustomer("Ann", "Lee"), dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"), {slip});

@@ -1,6 +1,7 @@
 #include "booking/SlipAvailability.h"
 #include "data/Database.h"
 #include "data/StayIndex.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/CalendarWindow.h"
@@ -75,6 +76,7 @@ private slots:
     // every read gives the same rows in the same order, also for the stays it cannot place
     // (unreadable or odd dates, backwards stays, stays of decades, moments on a day's edges).
     void sameAnswersWithAndWithoutTheIndex() {
+        SKIP_ON_SERVER("compares the file's R*Tree with the plain reads");
         TestEnv env;
         env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Database& db = env.db();

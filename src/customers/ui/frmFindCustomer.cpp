@@ -141,7 +141,7 @@ void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomer
     BusyCursor busy;
     // Business name searches like the other fields: an operator who types into a search field
     // expects it to be searched.
-    const CustomerStatement statement = CustomerSearch::findStatement({
+    const CustomerStatement statement = CustomerSearch::findStatement(m_ctx.db(), {
         {QStringLiteral("firstname"), txtFirstname->text()},
         {QStringLiteral("lastname"), txtLastname->text()},
         {QStringLiteral("businessname"), txtBusinessName->text()},

@@ -81,7 +81,7 @@ void frmResCustSearch::RefreshCustomerScreen(int SelectRow, qint64 SelectCustome
     BusyCursor busy;
     cmdSelect->setEnabled(false);
     QString error;
-    const bool ok = gcust->load(m_ctx.db(), CustomerSearch::pickerStatement(txtFirstname->text(), txtLastname->text()),
+    const bool ok = gcust->load(m_ctx.db(), CustomerSearch::pickerStatement(m_ctx.db(), txtFirstname->text(), txtLastname->text()),
                                 SelectRow, SelectCustomerID, &error);
     updateSelect();
     busy.release();

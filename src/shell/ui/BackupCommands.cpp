@@ -14,7 +14,8 @@
 namespace BackupCommands {
 
 void DailyBackup(AppContext& context, QWidget* parent) {
-    if (!context.hasDatabase())
+    // A server database is backed up by its server, not by each desk.
+    if (!context.hasDatabase() || context.db().isServer())
         return;
     SettingsStore& settings = context.settings();
     QString error;
@@ -41,6 +42,13 @@ void DailyBackup(AppContext& context, QWidget* parent) {
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload) {
     if (!context.hasDatabase())
         return;
+    if (context.db().isServer()) {
+        MessageBox::information(parent, QStringLiteral("This reservation book is kept on the database server %1, "
+                                                       "which every desk shares. Its backups are made and restored "
+                                                       "on the server.")
+                                            .arg(Database::displayName(context.db().path())));
+        return;
+    }
     frmRestoreBackup dialog(Backups::folderFor(context.db().path()), parent);
     Modal::exec(dialog);
     if (dialog.chosenPath().isEmpty())
