@@ -450,10 +450,10 @@ Query Database::query(const QString& sql, const QVariantList& values) const {
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
     if (refuseWrite(error))
         return false;
+    if (m_engine == Engine::PostgreSQL && serverHandle())
+        return serverWrite(sql, values, nullptr, error);
     QSqlQuery q(connection());
-    // The server prepares only the statements that read and change rows; the others (the schema's,
-    // settings of the session) run as they are, which they can as they take no values.
-    if (m_engine == Engine::PostgreSQL && values.isEmpty() ? q.exec(sql) : prepareAndBind(q, sql, values))
+    if (prepareAndBind(q, sql, values))
         return true;
     if (error)
         *error = describe(q.lastError());
@@ -641,6 +641,28 @@ QByteArray serverText(const QVariant& v) {
     }
 }
 
+// The values of a statement as the server's text parameters (NULL stays a null pointer).
+struct ServerValues {
+    explicit ServerValues(const QVariantList& values) {
+        texts.reserve(values.size());
+        for (const QVariant& v : values) {
+            texts << (v.isNull() ? QByteArray() : serverText(v));
+            pointers << (v.isNull() ? nullptr : texts.constLast().constData());
+        }
+    }
+    QList<QByteArray> texts;
+    QList<const char*> pointers;
+};
+
+// Why a server statement failed, in the operator's words where the program has them.
+QString serverFailure(PGconn* conn, const PGresult* result) {
+    const QString said = serverMessage(QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)));
+    if (!said.isEmpty())
+        return said;
+    const QString text = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    return text.isEmpty() ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : text;
+}
+
 // Kept server statements are named; beyond this many a statement runs unnamed (its text is one
 // of the id lists whose length varies).
 constexpr int kServerStatementLimit = 64;
@@ -651,12 +673,8 @@ bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
     PGconn* conn = serverHandle();
     QByteArray name = m_serverStatements.value(sql);
     const auto fail = [&](const PGresult* result) {
-        if (error) {
-            const QString said = serverMessage(QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)));
-            *error = !said.isEmpty() ? said : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-            if (error->isEmpty())
-                *error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        }
+        if (error)
+            *error = serverFailure(conn, result);
         return false;
     };
     if (name.isEmpty() && m_serverStatements.size() < kServerStatementLimit) {
@@ -672,18 +690,12 @@ bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
         m_serverStatements.insert(sql, candidate);
         name = candidate;
     }
-    QList<QByteArray> texts;
-    QList<const char*> pointers;
-    texts.reserve(values.size());
-    for (const QVariant& v : values) {
-        texts << (v.isNull() ? QByteArray() : serverText(v));
-        pointers << (v.isNull() ? nullptr : texts.constLast().constData());
-    }
+    const ServerValues parameters(values);
+    const char* const* pointers = parameters.pointers.constData();
     PGresult* result = name.isEmpty()
-                           ? PQexecParams(conn, numberedMarks(sql).constData(), int(values.size()), nullptr,
-                                          pointers.constData(), nullptr, nullptr, 0)
-                           : PQexecPrepared(conn, name.constData(), int(values.size()), pointers.constData(), nullptr,
-                                            nullptr, 0);
+                           ? PQexecParams(conn, numberedMarks(sql).constData(), int(values.size()), nullptr, pointers,
+                                          nullptr, nullptr, 0)
+                           : PQexecPrepared(conn, name.constData(), int(values.size()), pointers, nullptr, nullptr, 0);
     if (PQresultStatus(result) != PGRES_TUPLES_OK) {
         fail(result);
         PQclear(result);
@@ -699,6 +711,30 @@ bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
     }
     PQclear(result);
     return true;
+}
+
+bool Database::serverWrite(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error) {
+    // Run unnamed, so that nothing of the statement stays behind on the server, even when it fails
+    // and leaves the transaction unable to run another command until it is rolled back.
+    PGconn* conn = serverHandle();
+    const ServerValues parameters(values);
+    // Statements without values (the schema's) go as written: a "?" in them is no mark.
+    const QByteArray text = values.isEmpty() ? sql.toUtf8() : numberedMarks(sql);
+    PGresult* result =
+        PQexecParams(conn, text.constData(), int(values.size()), nullptr, parameters.pointers.constData(), nullptr,
+                     nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (ok && returnedId)
+        *returnedId = PQntuples(result) > 0 ? std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10) : 0;
+    if (!ok) {
+        if (error)
+            *error = serverFailure(conn, result);
+        if (m_depth > 0)
+            m_failed = true;
+    }
+    PQclear(result);
+    return ok;
 }
 
 bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {
@@ -724,9 +760,11 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    QSqlQuery q(connection());
     // The server gives the id of the new row only when asked for it.
-    if (!prepareAndBind(q, m_engine == Engine::PostgreSQL ? sql + QStringLiteral(" RETURNING id") : sql, values)) {
+    if (m_engine == Engine::PostgreSQL && serverHandle())
+        return serverWrite(sql + QStringLiteral(" RETURNING id"), values, newId, error);
+    QSqlQuery q(connection());
+    if (!prepareAndBind(q, sql, values)) {
         if (error)
             *error = describe(q.lastError());
         if (m_depth > 0)
@@ -734,8 +772,7 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
         return false;
     }
     if (newId)
-        *newId = m_engine == Engine::PostgreSQL ? (q.next() ? q.value(0).toLongLong() : 0)
-                                                 : q.lastInsertId().toLongLong();
+        *newId = q.lastInsertId().toLongLong();
     return true;
 }
 

@@ -34,7 +34,6 @@ QStringList freshBoxes(Database& db) {
 class StayIndexTests : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SKIP_ON_SERVER("the file's R*Tree; the server's interval index is its own"); }
 
     void minutesOfStoredTexts_data() {
         QTest::addColumn<QString>("stored");
@@ -48,6 +47,7 @@ private slots:
         QTest::newRow("empty") << "" << false << qint64(0);
     }
     void minutesOfStoredTexts() {
+        SKIP_ON_SERVER("the file's R*Tree; the server's interval index is its own");
         QFETCH(QString, stored);
         QFETCH(bool, ok);
         QFETCH(qint64, minute);
@@ -59,6 +59,7 @@ private slots:
 
     // Whatever writes the links and bookings, the boxes stay those a fresh fill would make.
     void triggersKeepTheBoxes() {
+        SKIP_ON_SERVER("the file's R*Tree; the server's interval index is its own");
         TestEnv env;
         env.allowRuleBreaches(); // the moves below give slip A to two bookings at once
         Database& db = env.db();
@@ -85,6 +86,7 @@ private slots:
 
     // A file made before the index gets it once, filled, and keeps it up from then on.
     void upgradeAddsAndFillsTheIndex() {
+        SKIP_ON_SERVER("the file's R*Tree; the server's interval index is its own");
         TestEnv env;
         Database& db = env.db();
         const qint64 a = env.addSlip("A");

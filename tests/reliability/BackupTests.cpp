@@ -8,6 +8,7 @@
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmRestoreBackup.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/ui/SimpleCalendarPanel.h"
@@ -31,6 +32,7 @@ private slots:
     // One copy a day at most; the last 14 daily and 12 monthly copies stay, each whole and
     // holding what the database held.
     void dailyCopiesAndWhatIsKept() {
+        SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
         TestEnv env;
         env.addCustomer("Ann", "Lee");
         const QString folder = Backups::folderFor(env.dbPath());
@@ -74,6 +76,7 @@ private slots:
     // The first start of a day copies the database; a copy that cannot be written is told once,
     // and again only after one has succeeded in between.
     void startupBackupAndFailureToldOnce() {
+        SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
         TestEnv env;
         Clock::setNow(dt("2024-09-01 08:00:00"));
         const QString folder = Backups::folderFor(env.dbPath());
@@ -121,6 +124,7 @@ private slots:
     // File > Restore Backup...: the chosen copy replaces the database, the file as it was is kept,
     // and the main window shows the restored data.
     void restoreThroughTheMainWindow() {
+        SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
         TestEnv env;
         Clock::setNow(dt("2024-09-01 08:00:00"));
         env.addCustomer("Ann", "Lee");
@@ -169,6 +173,7 @@ private slots:
 
     // A damaged copy is listed as unreadable and never replaces the database.
     void damagedCopyIsRefused() {
+        SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
         TestEnv env;
         env.addCustomer("Ann", "Lee");
         QVERIFY(Backups::makeDaily(env.db(), QDate(2024, 9, 1)));

@@ -1,5 +1,6 @@
 #include "Reliability.h"
 
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -15,6 +16,7 @@ class CrashTests : public QObject {
     Q_OBJECT
 private slots:
     void killedMidCommandLeavesWholeCommandsOnly() {
+        SKIP_ON_SERVER("kills a writer of the file and reads its journal");
         TestEnv env;
         for (int i = 1; i <= 30; ++i)
             env.addSlip(QStringLiteral("S%1").arg(i));

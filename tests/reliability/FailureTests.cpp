@@ -4,6 +4,7 @@
 #include "config/SlipConfiguration.h"
 #include "customers/CustomerDeletion.h"
 #include "data/BookingDeletion.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -125,6 +126,7 @@ private slots:
             QTest::newRow(commands().at(i).name) << i;
     }
     void failingStatementAtEachStep() {
+        SKIP_ON_SERVER("failures injected into the file's connection, disk and locks");
         QFETCH(int, command);
         const Command c = commands().at(command);
         for (int n = 1;; ++n) {
@@ -149,6 +151,7 @@ private slots:
 
     // The file may not grow: commands that need a new page fail whole, the others succeed.
     void fullDisk() {
+        SKIP_ON_SERVER("failures injected into the file's connection, disk and locks");
         int failed = 0;
         for (const Command& c : commands()) {
             TestEnv env;
@@ -169,6 +172,7 @@ private slots:
 
     // Another copy holds the file for longer than the wait: the command says so and changes nothing.
     void lockedFile() {
+        SKIP_ON_SERVER("failures injected into the file's connection, disk and locks");
         for (const Command& c : commands()) {
             TestEnv env;
             const World w = makeWorld(env);
@@ -190,6 +194,7 @@ private slots:
 
     // A file-size limit (SIGXFSZ ignored, as the program does) fails the write like a full disk.
     void fileSizeLimit() {
+        SKIP_ON_SERVER("failures injected into the file's connection, disk and locks");
         TestEnv env;
         const World w = makeWorld(env);
         Database& db = env.db();
@@ -212,6 +217,7 @@ private slots:
     }
 
     void readOnlyFileRefusesEveryWrite() {
+        SKIP_ON_SERVER("failures injected into the file's connection, disk and locks");
         TestEnv env;
         makeWorld(env);
         env.context().setDatabase(nullptr);

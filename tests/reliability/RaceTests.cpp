@@ -1,11 +1,15 @@
 #include "Reliability.h"
 
+#include "booking/BookingStepStore.h"
 #include "data/SchemaUpgrade.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <barrier>
+#include <thread>
 
 // Two copies of the program on one file book the same slip for overlapping stays, round after
 // round: never do both get it, and no command is lost to the other copy's lock.
@@ -18,8 +22,8 @@ private slots:
         env.addSlip("A2");
         const int rounds = 40;
         QProcess first, second;
-        Reliability::startChild(first, {"race", env.dbPath(), QString::number(rounds), "0"});
-        Reliability::startChild(second, {"race", env.dbPath(), QString::number(rounds), "24"});
+        Reliability::startChild(first, {"race", env.location(), QString::number(rounds), "0"});
+        Reliability::startChild(second, {"race", env.location(), QString::number(rounds), "24"});
         for (QProcess* p : {&first, &second}) {
             QVERIFY(p->waitForReadyRead(10000));
             QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
@@ -47,6 +51,50 @@ private slots:
             QVERIFY2(winners.value(round) == 1,
                      qPrintable(QStringLiteral("round %1: %2 winners").arg(round).arg(winners.value(round))));
         QCOMPARE(env.count("booking"), 2 * rounds);
+        QCOMPARE(env.count("bookingslip"), rounds);
+        QStringList breaches;
+        QVERIFY(SchemaUpgrade::ruleBreaches(env.db(), &breaches));
+        QCOMPARE(breaches, QStringList());
+    }
+
+    // Two connections of one process (two desks' worth) save the same slip for overlapping stays
+    // at the same moment, round after round: each round has exactly one winner, the other is told
+    // why, and the links never hold an overlap.
+    void twoConnectionsNeverBothWinASlip() {
+        TestEnv env;
+        const qint64 slip = env.addSlip("A1");
+        const int rounds = 30;
+        QList<qint64> ids[2];
+        for (int round = 0; round < rounds; ++round) {
+            // The second desk's stay begins at the very moment the first one's ends.
+            const QDateTime from(QDate(2031, 1, 1).addDays(3 * round), QTime(9, 0));
+            ids[0] << env.addBooking(0, from, from.addDays(1));
+            ids[1] << env.addBooking(0, from.addDays(1), from.addDays(2));
+        }
+        QString results[2][rounds];
+        std::barrier start(2);
+        auto desk = [&](int which) {
+            QString error;
+            auto db = Database::open(env.location(), &error);
+            for (int round = 0; round < rounds; ++round) {
+                start.arrive_and_wait();
+                if (!db)
+                    results[which][round] = "open failed: " + error;
+                else if (BookingStepStore::saveSlips(*db, ids[which][round], {slip}, &error))
+                    results[which][round] = "won";
+                else
+                    results[which][round] = error.simplified();
+            }
+        };
+        std::thread first(desk, 0), second(desk, 1);
+        first.join();
+        second.join();
+        for (int round = 0; round < rounds; ++round) {
+            const QStringList both{results[0][round], results[1][round]};
+            QCOMPARE(both.count("won"), 1);
+            const QString loser = both.at(both.indexOf("won") == 0 ? 1 : 0);
+            QVERIFY2(loser.contains("has just booked slip A1"), qPrintable(loser));
+        }
         QCOMPARE(env.count("bookingslip"), rounds);
         QStringList breaches;
         QVERIFY(SchemaUpgrade::ruleBreaches(env.db(), &breaches));

@@ -7,6 +7,7 @@
 #include "platform/ui/Modal.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/CalendarWindow.h"
@@ -204,6 +205,7 @@ private slots:
     // A file another program holds locked: the calendar waits out the busy time, then says so and
     // keeps what it showed (it used to show no slips at all).
     void advancedCalendarLockedFile() {
+        SKIP_ON_SERVER("a lock held on the file by another connection");
         TestEnv env;
         Clock::setNow(dt("2024-09-01 10:00:00"));
         const qint64 a = env.addSlip(QStringLiteral("A"));

@@ -3,6 +3,7 @@
 #include "booking/BookingStepStore.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -32,7 +33,7 @@ private slots:
         // one ends, and removes A3.
         {
             QString error;
-            auto other = Database::open(env.dbPath(), &error);
+            auto other = Database::open(env.location(), &error);
             QVERIFY2(other, qPrintable(error));
             const qint64 mine = wizard.wizard().bookingId();
             const QString myEnd = other->scalar("SELECT ToDate FROM booking WHERE id = ?", {mine}).toString();
@@ -69,6 +70,7 @@ private slots:
     // A file written before the database refused double bookings still opens; the main window
     // names the records in one message.
     void olderFileWithBreachesOpensAndSaysWhich() {
+        SKIP_ON_SERVER("a file written before the rules were enforced");
         TestEnv env;
         env.allowRuleBreaches();
         const qint64 a1 = env.addSlip("A1");
@@ -85,6 +87,7 @@ private slots:
 
     // The other copy keeps the file longer than the wait: the step says so and nothing is saved.
     void busyFileIsReportedAndTheStepStays() {
+        SKIP_ON_SERVER("a lock held on the file by another connection");
         TestEnv env;
         env.addSlip("A1");
         frmMain& main = env.startMain();
