@@ -91,6 +91,33 @@ private slots:
         QVERIFY(!Database::open(path));
     }
 
+    // A server is named by its address; opening never makes tables, and a password never travels
+    // in the settings.
+    void serverAddressesThatDoNotOpen_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("password in the address") << "postgresql://desk:secret@127.0.0.1:1/marina" << "holds a password";
+        QTest::newRow("password as an option") << "postgresql://desk@127.0.0.1:1/marina?password=secret"
+                                               << "holds a password";
+        QTest::newRow("no host") << "postgresql:///marina" << "not of the form";
+        QTest::newRow("nothing listening") << "postgresql://desk@127.0.0.1:1/marina" << "127.0.0.1";
+        if (TestEngine::onServer())
+            QTest::newRow("database without the tables") << TestEngine::createEmptyServerDatabase()
+                                                         << "The table booking is missing.";
+    }
+    void serverAddressesThatDoNotOpen() {
+        QFETCH(QString, address);
+        QFETCH(QString, reason);
+        QVERIFY(Database::isServerAddress(address));
+        QString error;
+        QVERIFY(!Database::open(address, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!error.contains("secret"));
+        QVERIFY(!Database::displayName(address).contains("secret"));
+        if (reason == "The table booking is missing.")
+            TestEngine::dropServerDatabase(address);
+    }
+
     void freshDatabaseHoldsTablesSettingsRowAndIndexes() {
         TestEnv env;
         Database& db = env.db();

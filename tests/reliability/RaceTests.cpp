@@ -2,6 +2,7 @@
 
 #include "booking/BookingStepStore.h"
 #include "data/SchemaUpgrade.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -99,6 +100,36 @@ private slots:
         QStringList breaches;
         QVERIFY(SchemaUpgrade::ruleBreaches(env.db(), &breaches));
         QCOMPARE(breaches, QStringList());
+    }
+
+    // On a server the slips are checked while another desk may still be saving: the slip is free
+    // when looked at, and the other desk's booking of it is saved a moment later. The database
+    // refuses the second booking then, and the wizard is told as for a slip taken earlier.
+    void slipSavedByAnotherDeskDuringTheCheckIsRefused() {
+        if (!TestEngine::onServer())
+            QSKIP("a file takes its write lock before it checks: the other copy waits until then");
+        TestEnv env;
+        const qint64 slip = env.addSlip("A1");
+        const QDateTime from(QDate(2031, 5, 1), QTime(9, 0));
+        const qint64 mine = env.addBooking(0, from, from.addDays(2));
+        const qint64 theirs = env.addBooking(0, from.addDays(1), from.addDays(3));
+        auto other = Database::open(env.location());
+        QVERIFY(other);
+        Transaction open(*other);
+        QVERIFY(open.ok());
+        QVERIFY(other->insert("bookingslip", {{"BookingID", theirs}, {"SlipID", slip}}));
+        QString error;
+        bool saved = true;
+        std::thread desk([&] {
+            auto db = Database::open(env.location());
+            saved = db && BookingStepStore::saveSlips(*db, mine, {slip}, &error);
+        });
+        QTest::qWait(300); // the desk is now waiting for the other desk's link
+        QVERIFY(open.commit());
+        desk.join();
+        QVERIFY(!saved);
+        QVERIFY2(error.startsWith("Another reservation has just booked slip A1 for these dates."), qPrintable(error));
+        QCOMPARE(env.db().scalar("SELECT count(*) FROM bookingslip WHERE BookingID = ?", {mine}).toInt(), 0);
     }
 };
 BW_TEST(RaceTests)
