@@ -1,6 +1,7 @@
 #include "shell/SelfCheck.h"
 
 #include "ancillary/TipBook.h"
+#include "data/Database.h"
 #include "data/Schema.h"
 #include "platform/InstallLayout.h"
 #include "shell/DatabaseLocation.h"
@@ -80,6 +81,11 @@ bool Run(const QString& programDir, const SettingsStore& settings, const QIcon& 
     line(!programIcon.pixmap(64, 64).isNull(), QStringLiteral("icon"), QStringLiteral(":/icons/berthwise.svg"),
          programIcon.pixmap(64, 64).isNull() ? QStringLiteral("the SVG support of Qt is missing") : QString());
 
+    const QString server = Startup::ServerAddress(settings);
+    if (!server.isEmpty()) {
+        out << "database  " << Database::displayName(server) << " (from DBServer, a shared server)\n";
+        return all;
+    }
     const DatabaseLocation::Choice choice = DatabaseLocation::Choose(settings, programDir);
     const QString database = Startup::DatabaseFile(choice.folder);
     QString state;
