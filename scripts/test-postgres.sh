@@ -14,8 +14,13 @@ as_server() {
     if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi
 }
 
+# A port nothing listens on (the server's start is tried again on another when one is taken meanwhile).
 free_port() {
-    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+    local port
+    while :; do
+        port=$(shuf -i 20000-60000 -n 1)
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+    done
 }
 
 case "${1:-}" in
@@ -23,13 +28,18 @@ start)
     dir=$(mktemp -d /tmp/berthwise-pg.XXXXXX)
     chmod 755 "$dir"
     [ "$(id -u)" -eq 0 ] && chown nobody "$dir"
-    port=$(free_port)
     as_server "$bindir/initdb" -D "$dir/data" -U berthwise --auth=trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
         { cat "$dir/initdb.log" >&2; exit 1; }
     # Durability is not what the tests measure; fsync off keeps the many small databases quick.
-    as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-        -o "-h 127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-        start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+    for attempt in 1 2 3 4 5; do
+        port=$(free_port)
+        if as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+            -o "-h 127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+            start >/dev/null; then
+            break
+        fi
+        [ "$attempt" -eq 5 ] && { cat "$dir/server.log" >&2; exit 1; }
+    done
     echo "BERTHWISE_TEST_PG_DIR=$dir"
     echo "BERTHWISE_TEST_PG=postgresql://berthwise@127.0.0.1:$port/postgres"
     ;;
