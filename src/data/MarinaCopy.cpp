@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 
 #include <QHash>
+#include <QLocale>
 
 namespace {
 enum class Kind { Integer, Real, Text };
@@ -87,14 +88,39 @@ bool convert(const QVariant& value, Kind kind, QVariant* out, QString* problem) 
     return false;
 }
 
-QString insertStatement(const QString& table, const QStringList& columns, qsizetype rows) {
-    QString row = QStringLiteral("(?");
-    for (qsizetype i = 1; i < columns.size(); ++i)
-        row += QStringLiteral(", ?");
-    row += QLatin1Char(')');
-    QStringList rowMarks(rows, row);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(table, columns.join(QStringLiteral(", ")), rowMarks.join(QStringLiteral(", ")));
+// One statement for a whole batch: each column's values travel as one bound array, so the
+// statement stays short whatever the batch (a VALUES row per copied row would be parsed anew for
+// every batch, and costs more than the rows themselves).
+QString insertStatement(const QString& table, const QStringList& columns, const QList<Kind>& kinds) {
+    QStringList arrays;
+    for (const Kind kind : kinds)
+        arrays << (kind == Kind::Integer ? QStringLiteral("CAST(? AS bigint[])")
+                   : kind == Kind::Real  ? QStringLiteral("CAST(? AS double precision[])")
+                                         : QStringLiteral("CAST(? AS text[])"));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")));
+}
+
+// A value as an element of the server's array notation: quoted, with its quotes and backslashes
+// escaped, so any text arrives as it was.
+void appendElement(QString* array, const QVariant& value) {
+    if (array->size() > 1)
+        *array += QLatin1Char(',');
+    if (value.isNull()) {
+        *array += QLatin1String("NULL");
+        return;
+    }
+    const QString text = value.metaType().id() == QMetaType::Double
+                             ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                             : value.toString();
+    array->reserve(array->size() + text.size() + 2);
+    *array += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            *array += QLatin1Char('\\');
+        *array += c;
+    }
+    *array += QLatin1Char('"');
 }
 
 QString plural(qint64 n, const QString& one, const QString& many) {
@@ -136,22 +162,25 @@ bool copyTable(Database& from, Database& to, const QString& table, qint64* copie
     if (!rows.ok())
         return fail(error, QStringLiteral("The table %1 of the file could not be read: %2").arg(table, rows.error()));
 
-    const QString fullBatch = insertStatement(table, columns, MarinaCopy::kBatchRows);
-    QVariantList values;
-    values.reserve(columns.size() * MarinaCopy::kBatchRows);
+    const QString statement = insertStatement(table, columns, columnKinds);
+    QStringList arrays(columns.size(), QStringLiteral("{"));
     qint64 inBatch = 0, firstId = 0, lastId = 0, rowNumber = 0;
     const auto flush = [&]() {
         if (inBatch == 0)
             return true;
+        QVariantList values;
+        for (QString& array : arrays) {
+            array += QLatin1Char('}');
+            values << array;
+            array = QStringLiteral("{");
+        }
         QString reason;
-        const QString sql = inBatch == MarinaCopy::kBatchRows ? fullBatch : insertStatement(table, columns, inBatch);
-        if (!to.exec(sql, values, &reason)) {
+        if (!to.exec(statement, values, &reason)) {
             const QString which = hasId ? QStringLiteral("the rows with ids %1 to %2").arg(firstId).arg(lastId)
                                         : QStringLiteral("its rows");
             return fail(error, QStringLiteral("The server refused %1 of the table %2: %3").arg(which, table, reason));
         }
         *copied += inBatch;
-        values.clear();
         inBatch = 0;
         return true;
     };
@@ -167,7 +196,7 @@ bool copyTable(Database& from, Database& to, const QString& table, qint64* copie
                                        .arg(table, hasId ? QStringLiteral("with id ") : QString())
                                        .arg(id)
                                        .arg(columns.at(c), problem));
-            values << value;
+            appendElement(&arrays[c], value);
         }
         if (inBatch == 0)
             firstId = id;

@@ -51,7 +51,7 @@ qint64 count(Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
 }
 
-// Every row of a table as text, NULL told apart from empty, in id order.
+// Every row of a table as text (a NULL told apart from any text), in id order.
 QStringList dump(Database& db, const QString& table) {
     const QStringList columns = Schema::columns().value(table);
     const bool hasId = columns.contains(QLatin1String("id"));
@@ -61,7 +61,8 @@ QStringList dump(Database& db, const QString& table) {
     while (q.next()) {
         QStringList values;
         for (int c = 0; c < columns.size(); ++c)
-            values << columns.at(c) + "=" + (q.value(c).isNull() ? QStringLiteral("NULL") : q.value(c).toString());
+            values << columns.at(c) + "=" +
+                          (q.value(c).isNull() ? QStringLiteral("null") : "'" + q.value(c).toString());
         rows << values.join(QLatin1Char('|'));
     }
     return rows;
@@ -88,12 +89,17 @@ public:
                          {"Email", "renee@example.com"},
                          {"IsYachtClubMember", 1},
                          {"SubmittedDate", "2026-01-02 09:30:00"}});
-        add("customer", {{"ID", 2}, {"FirstName", "Bob"}, {"LastName", "O'Hara"}, {"Phone", QVariant()}});
+        add("customer", {{"ID", 2},
+                         {"FirstName", "Bob"},
+                         {"LastName", "O'Hara"},
+                         {"Phone", QVariant()},
+                         {"City", "NULL"},
+                         {"State", ""}});
         add("booking", {{"id", 1},
                         {"customerid", 1},
                         {"FromDate", "2026-07-01 12:00:00"},
                         {"ToDate", "2026-07-05 10:00:00"},
-                        {"Notes", "Late \"arrival\", 'quoted'"},
+                        {"Notes", "Late \"arrival\", 'quoted' {x} C:\\boats\\"},
                         {"CostPerNight", 4550},
                         {"TotalPayable", 9007199254740993LL},
                         {"NoAdults", 2}});
