@@ -261,7 +261,10 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
         if (!Schema::columns().value(table).contains(QLatin1String("id")))
             continue;
         // SQLite never gives an id out twice, even one whose row was deleted; neither does the server.
-        if (!from.isServer()) {
+        // (A file whose tables never held a row has no sqlite_sequence yet.)
+        if (!from.isServer() &&
+            from.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")).toInt() >
+                0) {
             QVariant given;
             if (!from.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}, &given, error))
                 return false;
