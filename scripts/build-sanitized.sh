@@ -13,7 +13,7 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
 fi
 # The test programs and what they run or read beside them; the program, the tools and the
 # benchmarks are left out (the ordinary build covers them).
-targets=(berthwise_export help_pages)
+targets=(berthwise_export berthwise_admin help_pages)
 for dir in tests/*/; do
     name=$(basename "$dir")
     [ "$name" = support ] || targets+=("test_$name")

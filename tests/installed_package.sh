@@ -82,4 +82,7 @@ pid=
 # The export tool finds the same database without being told.
 run "$usr/bin/berthwise-export" customers --out "$work/customers.csv" || fail "berthwise-export on the user's database"
 [ -f "$work/customers.csv" ] || fail "berthwise-export wrote nothing"
+# The server set-up command is shipped and starts from the package's own libraries.
+[ -x "$usr/bin/berthwise-admin" ] || fail "berthwise-admin not in usr/bin"
+run "$usr/bin/berthwise-admin" --help >"$work/admin.txt" || fail "berthwise-admin --help"
 echo "installed package: all checks passed"

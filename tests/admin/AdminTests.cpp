@@ -1,0 +1,334 @@
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "support/TestEngine.h"
+#include "support/TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kExampleAddress = QStringLiteral("postgresql://desk@harbour-server/marina");
+const QString kExampleFile = QStringLiteral("/srv/marina/db.mdb");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs berthwise-admin, built beside the test programs.
+Run runAdmin(const QStringList& args) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/berthwise-admin", args);
+    Run run;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+// The berthwise-admin commands of the README's server section, as an office would type them.
+QStringList readmeCommands() {
+    QFile file(QStringLiteral(BERTHWISE_README));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype start = text.indexOf(QLatin1String("## Several desks: a shared server database"));
+    const QString section = text.mid(start, text.indexOf(QLatin1String("\n## "), start + 1) - start);
+    QStringList commands;
+    for (const QString& line : section.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QLatin1String("berthwise-admin ")))
+            commands << line.trimmed();
+    return commands;
+}
+
+qint64 count(Database& db, const QString& table) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
+}
+
+// Every row of a table as text (a NULL told apart from any text), in id order.
+QStringList dump(Database& db, const QString& table) {
+    const QStringList columns = Schema::columns().value(table);
+    const bool hasId = columns.contains(QLatin1String("id"));
+    Query q = db.query(QStringLiteral("SELECT %1 FROM %2%3")
+                           .arg(columns.join(", "), table, hasId ? QStringLiteral(" ORDER BY id") : QString()));
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int c = 0; c < columns.size(); ++c)
+            values << columns.at(c) + "=" +
+                          (q.value(c).isNull() ? QStringLiteral("null") : "'" + q.value(c).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A small marina in a db.mdb with what a copy could lose: ids with gaps, rows deleted after the
+// last one (so the file has given out ids beyond its rows), a booking on two slips, texts in
+// several alphabets with quotes, NULLs, fractions and the settings of web bookings.
+class Marina {
+public:
+    Marina() {
+        QString error;
+        m_db = Database::create(path(), &error);
+        if (!m_db)
+            qFatal("cannot make db.mdb: %s", qPrintable(error));
+        add("slip",
+            {{"id", 1}, {"name", "A1"}, {"length", 12.5}, {"width", 4.25}, {"haspower", 1}, {"notes", "Ström"}});
+        add("slip", {{"id", 2}, {"name", "B2"}, {"length", 8.0}, {"width", 3.0}});
+        add("slip", {{"id", 4}, {"name", "C4"}, {"israilslip", 1}});
+        add("customer", {{"ID", 1},
+                         {"FirstName", "Renée"},
+                         {"LastName", "Østergaard"},
+                         {"BoatName", "Ἀργώ"},
+                         {"Email", "renee@example.com"},
+                         {"IsYachtClubMember", 1},
+                         {"SubmittedDate", "2026-01-02 09:30:00"}});
+        add("customer", {{"ID", 2},
+                         {"FirstName", "Bob"},
+                         {"LastName", "O'Hara"},
+                         {"Phone", QVariant()},
+                         {"City", "NULL"},
+                         {"State", ""}});
+        add("booking", {{"id", 1},
+                        {"customerid", 1},
+                        {"FromDate", "2026-07-01 12:00:00"},
+                        {"ToDate", "2026-07-05 10:00:00"},
+                        {"Notes", "Late \"arrival\", 'quoted' {x} C:\\boats\\"},
+                        {"CostPerNight", 4550},
+                        {"TotalPayable", 9007199254740993LL},
+                        {"NoAdults", 2}});
+        add("booking",
+            {{"id", 2}, {"customerid", 2}, {"FromDate", "2026-07-05 12:00:00"}, {"ToDate", "2026-07-08 10:00:00"}});
+        add("booking", {{"id", 3},
+                        {"customerid", 1},
+                        {"FromDate", "2026-07-03 12:00:00"},
+                        {"ToDate", "2026-07-06 10:00:00"},
+                        {"PaymentMethod", "Card"}});
+        add("bookingslip", {{"id", 1}, {"BookingID", 1}, {"SlipID", 1}});
+        add("bookingslip", {{"id", 2}, {"BookingID", 2}, {"SlipID", 1}});
+        add("bookingslip", {{"id", 3}, {"BookingID", 3}, {"SlipID", 2}});
+        add("bookingslip", {{"id", 5}, {"BookingID", 3}, {"SlipID", 4}});
+        // Given out and deleted: the server must not give these ids again either.
+        add("booking", {{"id", 7}});
+        add("customer", {{"ID", 9}});
+        exec("DELETE FROM booking WHERE id = 7");
+        exec("DELETE FROM customer WHERE ID = 9");
+        exec("UPDATE settings SET webbookingemail = 'office@marina.example', webbookingproviderindex = 2");
+    }
+    QString path() const { return m_dir.path() + "/db.mdb"; }
+    Database& db() { return *m_db; }
+    void exec(const QString& sql) {
+        QString error;
+        if (!m_db->exec(sql, {}, &error))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(error));
+    }
+    // As a file written before the database refused them.
+    void allowRuleBreaches() {
+        for (const char* trigger :
+             {"bookingslip_no_overlap_on_link", "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"})
+            exec(QStringLiteral("DROP TRIGGER ") + QLatin1String(trigger));
+    }
+    // The copy reads the file through its own connection.
+    void close() { m_db.reset(); }
+    std::unique_ptr<Database> reopen() { return Database::open(path()); }
+
+private:
+    void add(const QString& table, const ColumnValues& columns) {
+        QString error;
+        if (!m_db->insert(table, columns, nullptr, &error))
+            qFatal("%s: %s", qPrintable(table), qPrintable(error));
+    }
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_db;
+};
+
+// A database on the test server, dropped with the test.
+struct ServerDatabase {
+    QString address = TestEngine::createEmptyServerDatabase();
+    ~ServerDatabase() { TestEngine::dropServerDatabase(address); }
+};
+} // namespace
+
+class AdminTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (TestEngine::serverAddress().isEmpty())
+            QFAIL("no test server: run through ctest (the postgres fixture), or set BERTHWISE_TEST_PG");
+    }
+
+    // The README's own commands move the marina whole: every row and id, the next ids after the
+    // file's, and the rule against double bookings holds on the server as it did in the file.
+    void readmeCommandsMoveTheMarinaWhole() {
+        Marina marina;
+        marina.close();
+        ServerDatabase server;
+        const QStringList commands = readmeCommands();
+        QCOMPARE(commands.size(), 2);
+        QVERIFY(commands.at(0).startsWith("berthwise-admin init "));
+        QVERIFY(commands.at(1).startsWith("berthwise-admin copy "));
+        for (QString command : commands) {
+            QVERIFY2(command.contains(kExampleAddress), qPrintable(command));
+            command.replace(kExampleAddress, server.address).replace(kExampleFile, marina.path());
+            const Run run = runAdmin(QProcess::splitCommand(command).mid(1));
+            QVERIFY2(run.exitCode == 0, qPrintable(command + ": " + run.err));
+            QCOMPARE(run.err, QString());
+        }
+        const Run again = runAdmin({"--help"});
+        QCOMPARE(again.exitCode, 0);
+
+        std::unique_ptr<Database> file = marina.reopen();
+        QString error;
+        std::unique_ptr<Database> copy = Database::open(server.address, &error);
+        QVERIFY2(copy, qPrintable(error));
+        for (const QString& table : Schema::tableNames())
+            QCOMPARE(dump(*copy, table), dump(*file, table));
+        QCOMPARE(count(*copy, "booking"), 3);
+        QCOMPARE(count(*copy, "bookingslip"), 4);
+        QCOMPARE(count(*copy, "settings"), 1);
+
+        // New rows get ids after every id the file gave out.
+        qint64 booking = 0, customer = 0, slip = 0, link = 0;
+        QVERIFY(copy->insert("booking", {{"FromDate", "2026-08-01 12:00:00"}, {"ToDate", "2026-08-02 10:00:00"}},
+                             &booking));
+        QVERIFY(copy->insert("customer", {{"FirstName", "New"}}, &customer));
+        QVERIFY(copy->insert("slip", {{"name", "D5"}}, &slip));
+        QVERIFY(copy->insert("bookingslip", {{"BookingID", booking}, {"SlipID", slip}}, &link));
+        QCOMPARE(booking, 8);
+        QCOMPARE(customer, 10);
+        QCOMPARE(slip, 5);
+        QCOMPARE(link, 6);
+
+        // A stay on A1 that meets booking 2's arrival: refused by both books alike.
+        for (Database* db : {file.get(), copy.get()}) {
+            qint64 overlapping = 0;
+            QVERIFY(db->insert("booking", {{"FromDate", "2026-07-05 12:00:00"}, {"ToDate", "2026-07-06 10:00:00"}},
+                               &overlapping));
+            QVERIFY(!db->insert("bookingslip", {{"BookingID", overlapping}, {"SlipID", 1}}, nullptr, &error));
+            QCOMPARE(error, Database::doubleBookingMessage());
+        }
+        QCOMPARE(count(*copy, "bookingslip"), 5);
+    }
+
+    // What is refused, with a one-line reason and its exit status, and nothing written.
+    void refusals_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("database not empty") << "notempty" << 1 << "is not empty: it holds 1 customer.";
+        QTest::newRow("file with a double booking")
+            << "overlap" << 1 << "Slip A1 is booked twice: bookings 1 and 3 overlap.";
+        QTest::newRow("file with a link to a missing slip")
+            << "missingslip" << 1 << "Booking 2 is linked to slip 99, which does not exist.";
+        QTest::newRow("text in a number column")
+            << "text" << 1 << "The table customer, row with id 2, column isyachtclubmember holds the text \"yes\"";
+        QTest::newRow("init twice") << "inittwice" << 1 << "already holds the program's tables";
+        QTest::newRow("password in the address") << "password" << 1 << "holds a password";
+        QTest::newRow("server not reachable")
+            << "unreachable" << 1 << "Unable to open database postgresql://desk@127.0.0.1:1/marina: ";
+        QTest::newRow("missing file") << "nofile" << 1 << "Unable to open database ";
+        QTest::newRow("no command") << "nocommand" << 2 << "name a command: init or copy";
+        QTest::newRow("unknown command") << "unknown" << 2 << "unknown command \"move\"";
+        QTest::newRow("file where the address belongs") << "fileaddress" << 2 << "is no server address";
+        QTest::newRow("arguments swapped") << "swapped" << 2 << "copy takes the db.mdb file first";
+    }
+    void refusals() {
+        QFETCH(QString, kind);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        Marina marina;
+        ServerDatabase server;
+        QVERIFY(runAdmin({"init", server.address}).exitCode == 0);
+        QString address = server.address, file = marina.path();
+        QStringList args;
+        if (kind == "notempty") {
+            auto target = Database::open(server.address);
+            QVERIFY(target->insert("customer", {{"FirstName", "Already"}}));
+        } else if (kind == "overlap") {
+            marina.allowRuleBreaches();
+            marina.exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (3, 1)");
+        } else if (kind == "missingslip") {
+            marina.exec("PRAGMA foreign_keys = OFF");
+            marina.exec("INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 99)");
+        } else if (kind == "text") {
+            marina.exec("UPDATE customer SET IsYachtClubMember = 'yes' WHERE ID = 2");
+        } else if (kind == "inittwice") {
+            args = QStringList{"init", address};
+        } else if (kind == "password") {
+            address.replace("berthwise@", "berthwise:s3cret@");
+        } else if (kind == "unreachable") {
+            address = "postgresql://desk@127.0.0.1:1/marina";
+        } else if (kind == "nofile") {
+            file = marina.path() + ".missing";
+        } else if (kind == "nocommand") {
+            args = QStringList{};
+        } else if (kind == "unknown") {
+            args = QStringList{"move", file, address};
+        } else if (kind == "fileaddress") {
+            args = QStringList{"init", file};
+        } else if (kind == "swapped") {
+            args = QStringList{"copy", address, file};
+        }
+        marina.close();
+        if (args.isEmpty() && kind != "nocommand")
+            args = QStringList{"copy", file, address};
+
+        const Run run = runAdmin(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("berthwise-admin: "), qPrintable(run.err));
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!run.err.contains("s3cret"));
+        QVERIFY2(!run.out.contains("Copied"), qPrintable(run.out));
+
+        // Nothing of the marina reached the server, and the schema's settings row is still there.
+        auto target = Database::open(server.address);
+        QVERIFY(target);
+        for (const char* table : {"booking", "bookingslip", "slip"})
+            QCOMPARE(count(*target, table), 0);
+        QCOMPARE(count(*target, "customer"), kind == "notempty" ? 1 : 0);
+        QCOMPARE(count(*target, "settings"), 1);
+        QCOMPARE(target->scalar("SELECT webbookingemail FROM settings").toString(), QString());
+    }
+
+    // The copy into a database without tables makes them first, and says what it copied.
+    void copyMakesTheTablesAndSaysWhatItCopied() {
+        Marina marina;
+        marina.close();
+        ServerDatabase server;
+        const Run run = runAdmin({"copy", marina.path(), server.address});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QString shown = Database::displayName(server.address);
+        QCOMPARE(run.out, QString("Made the Berthwise tables in %1.\n"
+                                  "Copied %2 to %1:\n"
+                                  "  booking     3 rows\n"
+                                  "  bookingslip 4 rows\n"
+                                  "  customer    2 rows\n"
+                                  "  slip        3 rows\n"
+                                  "  settings    1 row\n")
+                              .arg(shown, marina.path()));
+        // A second copy finds the marina there and refuses.
+        const Run second = runAdmin({"copy", marina.path(), server.address});
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2(second.err.contains("it holds 3 bookings, 2 customers, 3 slips, 4 slip links."),
+                 qPrintable(second.err));
+    }
+
+    void helpExplainsTheCommands() {
+        const Run run = runAdmin({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "postgresql://user@host/database", ".pgpass",
+                                 "DBServer", "Exit status"})
+            QVERIFY2(run.out.contains(QLatin1String(word)), word);
+    }
+};
+
+BW_TEST(AdminTests)
+#include "AdminTests.moc"

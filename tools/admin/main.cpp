@@ -1,0 +1,138 @@
+// Sets up a server database for a marina where several desks book from one reservation book:
+// makes the program's tables, and moves a single desk's db.mdb into it.
+#include "data/Database.h"
+#include "data/MarinaCopy.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+enum ExitCode { Done = 0, Failed = 1, Usage = 2 };
+
+const char* const kDescription =
+    "Sets up a PostgreSQL database that several Berthwise desks share.\n"
+    "\n"
+    "Commands:\n"
+    "  init ADDRESS          makes the program's tables in the database ADDRESS, which must not\n"
+    "                        hold them yet\n"
+    "  copy FILE ADDRESS     copies the whole marina of the db.mdb FILE into the database ADDRESS,\n"
+    "                        keeping every id, in one transaction. The database must be empty; when\n"
+    "                        it has no tables yet, copy makes them first (as init does).\n"
+    "                        A file whose bookings break the booking rules (a slip held by two\n"
+    "                        bookings at once) is refused, naming the bookings to settle first.\n"
+    "\n"
+    "ADDRESS is postgresql://user@host/database (a port as host:port, options as ?key=value).\n"
+    "The address holds no password: the password comes from ~/.pgpass or PGPASSWORD.\n"
+    "Then set DBServer=ADDRESS in the [Config] section of each desk's Moorwell.conf.\n"
+    "\n"
+    "Exit status: 0 done; 1 the database could not be reached, made or filled, or the file\n"
+    "could not be read or was refused; 2 wrong arguments.";
+
+// The tool reports every failure itself, in one line; the SQL drivers' own notes on the way (a
+// statement that cannot be freed in a transaction the server has ended) would only add noise.
+void quietNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << "berthwise-admin: " << message << '\n';
+}
+
+int fail(int code, const QString& reason) {
+    QString line = reason;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QTextStream(stderr) << "berthwise-admin: " << line << '\n';
+    return code;
+}
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+int init(const QString& address) {
+    QString error;
+    if (!Database::create(address, &error))
+        return fail(Failed,
+                    QStringLiteral("Unable to make the tables in %1: %2").arg(Database::displayName(address), error));
+    out() << "Made the Berthwise tables in " << Database::displayName(address) << ".\n";
+    return Done;
+}
+
+int copy(const QString& file, const QString& address) {
+    QString error;
+    QStringList warnings; // rule breaches are refused by the copy itself, naming them
+    std::unique_ptr<Database> from = Database::open(file, &error, &warnings);
+    if (!from)
+        return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(file, error));
+    if (!MarinaCopy::checkSource(*from, &error))
+        return fail(Failed, QStringLiteral("Nothing was copied to %1. %2").arg(Database::displayName(address), error));
+
+    std::unique_ptr<Database> to = Database::open(address, &error);
+    if (!to) {
+        // A database without any of the tables is made ready, as an office would expect of the
+        // copy; one that holds some of them, or cannot be reached, is named with the reason.
+        QString createError;
+        to = Database::create(address, &createError);
+        if (!to)
+            return fail(Failed,
+                        QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(address), error));
+        out() << "Made the Berthwise tables in " << Database::displayName(address) << ".\n";
+    }
+
+    MarinaCopy::Report report;
+    if (!MarinaCopy::copy(*from, *to, &report, &error))
+        return fail(Failed, QStringLiteral("Nothing was copied to %1. %2").arg(Database::displayName(address), error));
+    out() << "Copied " << file << " to " << Database::displayName(address) << ":\n";
+    for (const auto& [table, rows] : report.rows)
+        out() << "  " << qSetFieldWidth(12) << Qt::left << table << qSetFieldWidth(0) << rows
+              << (rows == 1 ? " row\n" : " rows\n");
+    return Done;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quietNotes);
+    QCoreApplication::setApplicationName(QStringLiteral("berthwise-admin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init or copy"));
+    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("[FILE] ADDRESS"));
+
+    if (!parser.parse(app.arguments()))
+        return fail(Usage, parser.errorText() + QStringLiteral(" (--help explains the arguments)"));
+    if (parser.isSet(help)) {
+        out() << parser.helpText();
+        return Done;
+    }
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    const auto needsServer = [](const QString& address) {
+        return Database::isServerAddress(address)
+                   ? QString()
+                   : QStringLiteral("\"%1\" is no server address; write postgresql://user@host/database")
+                         .arg(Database::displayName(address));
+    };
+    if (command == QLatin1String("init")) {
+        if (args.size() != 2)
+            return fail(Usage, QStringLiteral("init takes one argument: postgresql://user@host/database"));
+        if (const QString wrong = needsServer(args.at(1)); !wrong.isEmpty())
+            return fail(Usage, wrong);
+        return init(args.at(1));
+    }
+    if (command == QLatin1String("copy")) {
+        if (args.size() != 3)
+            return fail(Usage, QStringLiteral("copy takes two arguments: the db.mdb file and "
+                                              "postgresql://user@host/database"));
+        if (Database::isServerAddress(args.at(1)))
+            return fail(Usage, QStringLiteral("copy takes the db.mdb file first, then the server address"));
+        if (const QString wrong = needsServer(args.at(2)); !wrong.isEmpty())
+            return fail(Usage, wrong);
+        return copy(args.at(1), args.at(2));
+    }
+    if (command.isEmpty())
+        return fail(Usage, QStringLiteral("name a command: init or copy (--help explains them)"));
+    return fail(Usage, QStringLiteral("unknown command \"%1\": init or copy").arg(command));
+}
