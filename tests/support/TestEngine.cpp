@@ -13,12 +13,6 @@
 namespace {
 const QString kAdmin = QStringLiteral("berthwise-test-admin");
 
-QString withDatabase(const QString& address, const QString& name) {
-    QUrl url(address);
-    url.setPath(QLatin1Char('/') + name);
-    return url.toString();
-}
-
 QSqlDatabase admin() {
     if (QSqlDatabase::contains(kAdmin))
         return QSqlDatabase::database(kAdmin);
@@ -55,7 +49,7 @@ QString templateName() {
         run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(tpl));
         run(QStringLiteral("CREATE DATABASE %1").arg(tpl));
         QString error;
-        auto db = Database::create(withDatabase(TestEngine::serverAddress(), tpl), &error);
+        auto db = Database::create(TestEngine::withDatabase(TestEngine::serverAddress(), tpl), &error);
         if (!db)
             qFatal("cannot make the schema on the test server: %s", qPrintable(error));
         // The tests' own checks join a column's values as SQLite's group_concat does; the program
@@ -76,6 +70,12 @@ QString templateName() {
 } // namespace
 
 namespace TestEngine {
+QString withDatabase(const QString& address, const QString& name) {
+    QUrl url(address);
+    url.setPath(QLatin1Char('/') + name);
+    return url.toString();
+}
+
 bool onServer() {
     return qgetenv("BERTHWISE_TEST_ENGINE") == "postgresql";
 }
@@ -99,13 +99,13 @@ QString createServerDatabase() {
     const QString tpl = templateName();
     const QString name = nextName();
     run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, tpl));
-    return withDatabase(serverAddress(), name);
+    return TestEngine::withDatabase(serverAddress(), name);
 }
 
 QString createEmptyServerDatabase() {
     const QString name = nextName();
     run(QStringLiteral("CREATE DATABASE %1").arg(name));
-    return withDatabase(serverAddress(), name);
+    return TestEngine::withDatabase(serverAddress(), name);
 }
 
 void dropServerDatabase(const QString& address) {

@@ -14,6 +14,8 @@ QString serverAddress();
 QString createServerDatabase();
 // Drops a database made above (its connections are closed first).
 void dropServerDatabase(const QString& address);
+// The same server address naming another database on it.
+QString withDatabase(const QString& address, const QString& name);
 // An empty database on the server without the program's tables (for the commands that make them).
 QString createEmptyServerDatabase();
 } // namespace TestEngine

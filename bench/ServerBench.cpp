@@ -1,0 +1,505 @@
+// The views' reads against a PostgreSQL server holding the standard marina, beside their floors.
+//
+// The marina is the generated one of the other benchmarks (see BenchMarina), copied once onto the
+// server into a database named after its plan and kept there (drop it to copy again). The server
+// is the one BERTHWISE_BENCH_PG names (postgresql://user@host/database of any database there, the
+// benchmark makes its own), else the tests' throwaway server when CTest runs the smoke run.
+//
+// Each benchmark runs what the program runs for a view (the data layer's read, no painting), and
+// its floor reads the same rows with nothing but libpq, in the best form we know for the server:
+// one statement prepared once, the interval index (bw_stay over the links' stays, a GiST index)
+// for the range reads, joins by primary key, and only the columns the view needs. Each floor
+// checks that its answer has the size of the program's. The client and the server are two
+// processes, so the times are wall-clock (UseRealTime), not this process's CPU.
+#include "BenchMarina.h"
+#include "customers/CustomerSearch.h"
+#include "data/MarinaCopy.h"
+#include "data/SqlDateTime.h"
+#include "booking/SlipAvailability.h"
+#include "support/TestEngine.h"
+#include "views/CalendarWindow.h"
+#include "views/SimpleCalendarDay.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+QString serverAddress() {
+    const QString given = qEnvironmentVariable("BERTHWISE_BENCH_PG");
+    return given.isEmpty() ? TestEngine::serverAddress() : given;
+}
+
+// The standard marina on the server: copied on first use, kept for later runs.
+struct ServerMarina {
+    QString address;
+    std::unique_ptr<Database> db;
+    PGconn* floor = nullptr; // the floors' own connection
+    QString error;
+
+    // Made on first use and closed when Qt ends, like the marinas' own connections.
+    static ServerMarina& get() {
+        static ServerMarina* m = [] {
+            auto* made = new ServerMarina;
+            made->load();
+            qAddPostRoutine([] { ServerMarina::get().close(); });
+            return made;
+        }();
+        return *m;
+    }
+
+private:
+    void close() {
+        db.reset();
+        PQfinish(floor);
+        floor = nullptr;
+    }
+
+    void load() {
+        ServerMarina& m = *this;
+        BenchMarina& source = BenchMarina::standard();
+        const QString server = serverAddress();
+        if (server.isEmpty()) {
+            m.error = QStringLiteral("set BERTHWISE_BENCH_PG=postgresql://user@host/db to run the server benchmarks");
+            return;
+        }
+        if (!source.db) {
+            m.error = source.error;
+            return;
+        }
+        const QString tag = QString::fromLatin1(
+            QCryptographicHash::hash(QFileInfo(source.folder).fileName().toUtf8(), QCryptographicHash::Sha1)
+                .toHex()
+                .left(12));
+        const QString name = QStringLiteral("bw_bench_") + tag;
+        m.address = TestEngine::withDatabase(server, name);
+        QString error;
+        m.db = Database::open(m.address, &error);
+        if (m.db && m.db->scalar(QStringLiteral("SELECT count(*) FROM booking")).toLongLong() == source.plan.bookings) {
+            m.connectFloor();
+            return;
+        }
+        m.db.reset();
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
+            if (!Database::setServerAddress(admin, server, &m.error) || !admin.open()) {
+                if (m.error.isEmpty())
+                    m.error = admin.lastError().text();
+                return;
+            }
+            QSqlQuery q(admin);
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+            if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(name))) {
+                m.error = q.lastError().text();
+                return;
+            }
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
+        std::fprintf(stderr, "Copying the marina onto the server (%s)...\n", qPrintable(name));
+        m.db = Database::create(m.address, &m.error);
+        if (!m.db || !MarinaCopy::copy(*source.db, *m.db, nullptr, &m.error)) {
+            m.db.reset();
+            return;
+        }
+        m.db->exec(QStringLiteral("ANALYZE"));
+        m.connectFloor();
+        return;
+    }
+
+    void connectFloor() {
+        const QUrl url(address);
+        const QByteArray conninfo = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+                                        .arg(url.host())
+                                        .arg(url.port(5432))
+                                        .arg(url.userName(), url.path().mid(1))
+                                        .toUtf8();
+        floor = PQconnectdb(conninfo.constData());
+        if (PQstatus(floor) != CONNECTION_OK)
+            error = QString::fromUtf8(PQerrorMessage(floor));
+    }
+};
+
+ServerMarina* ready(benchmark::State& state) {
+    ServerMarina& m = ServerMarina::get();
+    if (!m.db || !m.floor || !m.error.isEmpty()) {
+        state.SkipWithError(qPrintable(m.error.isEmpty() ? QStringLiteral("no server marina") : m.error));
+        return nullptr;
+    }
+    return &m;
+}
+
+// A statement of a floor, prepared once on the floor's connection.
+class Prepared {
+public:
+    Prepared(PGconn* conn, const char* name, const char* sql) : m_conn(conn), m_name(name) {
+        PGresult* r = PQprepare(conn, name, sql, 0, nullptr);
+        m_ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!m_ok)
+            m_error = PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    ~Prepared() {
+        PQclear(PQexec(m_conn, ("DEALLOCATE " + m_name).c_str()));
+    }
+    bool ok() const { return m_ok; }
+    const std::string& error() const { return m_error; }
+    // Runs with text values; the result belongs to the caller (PQclear).
+    PGresult* run(const std::vector<std::string>& values) const {
+        std::vector<const char*> pointers;
+        for (const std::string& v : values)
+            pointers.push_back(v.c_str());
+        return PQexecPrepared(m_conn, m_name.c_str(), int(pointers.size()), pointers.data(), nullptr, nullptr, 0);
+    }
+
+private:
+    PGconn* m_conn;
+    std::string m_name;
+    bool m_ok = false;
+    std::string m_error;
+};
+
+std::string text(const QString& s) {
+    return s.toStdString();
+}
+
+QDate benchDay() {
+    return BenchMarina::standard().middleDay();
+}
+
+// ---- The day list ----
+
+void BM_Server_DayList(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        QList<SimpleCalendarLine> result;
+        QString error;
+        if (!SimpleCalendarDay::load(*m->db, benchDay(), SimpleCalendarDay::Sort::Time, &result, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        lines = result.size();
+    }
+    state.counters["lines"] = double(lines);
+}
+
+// The same lines: the links touching the day with their booking, slip and customer, one line per
+// booking with its slip names joined, ordered by arrival, departure and booking.
+void BM_Server_DayListFloor(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    Prepared day(m->floor, "bench_day",
+                 "SELECT b.id, s.name, c.FirstName, c.LastName, b.FromDate, b.ToDate FROM bookingslip AS bs"
+                 " JOIN booking AS b ON b.id = bs.BookingID JOIN slip AS s ON s.id = bs.SlipID"
+                 " JOIN customer AS c ON c.ID = b.customerid"
+                 " WHERE bw_stay(bs.StayFrom, bs.StayTo) && bw_stay($1, $2) AND b.FromDate <= $2 AND b.ToDate >= $1");
+    if (!day.ok()) {
+        state.SkipWithError(day.error().c_str());
+        return;
+    }
+    const std::vector<std::string> values{text(SqlDateTime::dayStart(benchDay())),
+                                          text(SqlDateTime::dayEnd(benchDay()))};
+    QList<SimpleCalendarLine> program;
+    SimpleCalendarDay::load(*m->db, benchDay(), SimpleCalendarDay::Sort::Time, &program);
+    size_t lines = 0;
+    for (auto _ : state) {
+        PGresult* r = day.run(values);
+        const int rows = PQntuples(r);
+        struct Line {
+            std::string from, to, first, last;
+            std::vector<std::string> slips;
+        };
+        std::map<long long, Line> byBooking;
+        for (int i = 0; i < rows; ++i) {
+            Line& line = byBooking[std::strtoll(PQgetvalue(r, i, 0), nullptr, 10)];
+            line.slips.emplace_back(PQgetvalue(r, i, 1));
+            line.first = PQgetvalue(r, i, 2);
+            line.last = PQgetvalue(r, i, 3);
+            line.from = PQgetvalue(r, i, 4);
+            line.to = PQgetvalue(r, i, 5);
+        }
+        std::vector<std::tuple<std::string, std::string, long long, std::string>> ordered;
+        ordered.reserve(byBooking.size());
+        for (auto& [id, line] : byBooking) {
+            std::sort(line.slips.begin(), line.slips.end());
+            std::string slips;
+            for (const std::string& s : line.slips)
+                slips += (slips.empty() ? "" : ", ") + s;
+            ordered.emplace_back(line.from, line.to, id, line.first + ' ' + line.last + '|' + slips);
+        }
+        std::sort(ordered.begin(), ordered.end());
+        benchmark::DoNotOptimize(ordered.data());
+        lines = ordered.size();
+        PQclear(r);
+    }
+    if (lines != size_t(program.size()))
+        state.SkipWithError("the floor's lines differ from the program's");
+    state.counters["lines"] = double(lines);
+}
+
+// ---- The wizard's free slips ----
+
+qint64 weekLongBooking(ServerMarina& m) {
+    static const qint64 id = m.db->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? AND"
+                                                         " bw_days(ToDate) - bw_days(FromDate) BETWEEN 6.5 AND 7.5"
+                                                         " ORDER BY FromDate LIMIT 1"),
+                                          {SqlDateTime::dayStart(benchDay())})
+                                  .toLongLong();
+    return id;
+}
+
+void BM_Server_FreeSlips(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    const qint64 booking = weekLongBooking(*m);
+    qsizetype free = 0;
+    for (auto _ : state) {
+        QList<FreeSlip> slips;
+        QString error;
+        if (!SlipAvailability::listFreeSlips(*m->db, booking, &slips, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        free = slips.size();
+    }
+    state.counters["free"] = double(free);
+}
+
+// Every slip no other booking holds during the booking's stay, with its columns and whether the
+// booking holds it: one statement.
+void BM_Server_FreeSlipsFloor(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    Prepared slips(m->floor, "bench_free",
+                   "WITH me AS (SELECT id, bw_stay(FromDate, ToDate) AS stay FROM booking WHERE id = $1)"
+                   " SELECT s.id, s.name, s.israilslip, s.length, s.width, s.haspower, s.notes,"
+                   " EXISTS (SELECT 1 FROM bookingslip AS o WHERE o.BookingID = $1 AND o.SlipID = s.id)"
+                   " FROM slip AS s WHERE NOT EXISTS (SELECT 1 FROM bookingslip AS bs, me WHERE bs.SlipID = s.id"
+                   " AND bs.BookingID <> me.id AND bw_stay(bs.StayFrom, bs.StayTo) && me.stay)");
+    if (!slips.ok()) {
+        state.SkipWithError(slips.error().c_str());
+        return;
+    }
+    const std::vector<std::string> values{std::to_string(weekLongBooking(*m))};
+    QList<FreeSlip> program;
+    SlipAvailability::listFreeSlips(*m->db, weekLongBooking(*m), &program);
+    int free = 0;
+    for (auto _ : state) {
+        PGresult* r = slips.run(values);
+        free = PQntuples(r);
+        std::string all;
+        for (int i = 0; i < free; ++i)
+            for (int c = 0; c < 8; ++c)
+                all.append(PQgetvalue(r, i, c), size_t(PQgetlength(r, i, c)));
+        benchmark::DoNotOptimize(all.data());
+        PQclear(r);
+    }
+    if (free != program.size())
+        state.SkipWithError("the floor's slips differ from the program's");
+    state.counters["free"] = free;
+}
+
+// ---- The advanced calendar's cells ----
+
+constexpr int kCalendarDays = 30;
+constexpr int kCalendarSlips = 40;
+
+QList<qint64> calendarSlips(ServerMarina& m) {
+    QList<qint64> ids;
+    m.db->readIds(QStringLiteral("SELECT id FROM slip ORDER BY id LIMIT ?"), {kCalendarSlips}, &ids);
+    return ids;
+}
+
+void BM_Server_CalendarCells(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    const QList<qint64> slips = calendarSlips(*m);
+    CalendarWindow::Facts facts;
+    QString error;
+    if (!CalendarWindow::ReadFacts(*m->db, &facts, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    qint64 booked = 0;
+    for (auto _ : state) {
+        QVector<qint64> cells;
+        if (!CalendarWindow::BookedCells(*m->db, facts, benchDay(), kCalendarDays, slips, &cells, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        booked = std::count_if(cells.cbegin(), cells.cend(), [](qint64 id) { return id != 0; });
+    }
+    state.counters["booked"] = double(booked);
+}
+
+// The stays of the slips on screen touching the days, each laid into its cells.
+void BM_Server_CalendarCellsFloor(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    Prepared stays(m->floor, "bench_cells",
+                   "SELECT BookingID, StayFrom, StayTo, SlipID FROM bookingslip WHERE SlipID = ANY($1::bigint[])"
+                   " AND bw_stay(StayFrom, StayTo) && bw_stay($2, $3) AND StayFrom <= $3 AND StayTo >= $2"
+                   " ORDER BY StayFrom, StayTo, BookingID");
+    if (!stays.ok()) {
+        state.SkipWithError(stays.error().c_str());
+        return;
+    }
+    const QList<qint64> slips = calendarSlips(*m);
+    std::string array = "{";
+    std::map<long long, int> columnOf;
+    for (int c = 0; c < slips.size(); ++c) {
+        array += (c ? "," : "") + std::to_string(slips.at(c));
+        columnOf[slips.at(c)] = c;
+    }
+    array += "}";
+    const QDate first = benchDay();
+    const std::vector<std::string> values{array, text(SqlDateTime::dayStart(first)),
+                                          text(SqlDateTime::dayStart(first.addDays(kCalendarDays + 1)))};
+    CalendarWindow::Facts facts;
+    QVector<qint64> program;
+    CalendarWindow::ReadFacts(*m->db, &facts);
+    CalendarWindow::BookedCells(*m->db, facts, first, kCalendarDays, slips, &program);
+    long long booked = 0;
+    for (auto _ : state) {
+        PGresult* r = stays.run(values);
+        std::vector<long long> cells(size_t(kCalendarDays) * size_t(slips.size()), 0);
+        for (int i = 0; i < PQntuples(r); ++i) {
+            const QDate arrival = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 1), 10), Qt::ISODate);
+            const QDate departure = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 2), 10), Qt::ISODate);
+            const int column = columnOf[std::strtoll(PQgetvalue(r, i, 3), nullptr, 10)];
+            const long long id = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10);
+            for (qint64 d = std::max<qint64>(0, first.daysTo(arrival));
+                 d < std::min<qint64>(kCalendarDays, first.daysTo(departure)); ++d)
+                cells[size_t(d) * size_t(slips.size()) + size_t(column)] = id;
+        }
+        booked = std::count_if(cells.cbegin(), cells.cend(), [](long long id) { return id != 0; });
+        PQclear(r);
+    }
+    if (booked != std::count_if(program.cbegin(), program.cend(), [](qint64 id) { return id != 0; }))
+        state.SkipWithError("the floor's cells differ from the program's");
+    state.counters["booked"] = double(booked);
+}
+
+// ---- The customer list and Find Customer ----
+
+constexpr int kShown = 64;
+
+void runCustomers(benchmark::State& state, const CustomerStatement& statement) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QList<qint64> ids;
+        QHash<qint64, CustomerRow> lines;
+        QString error;
+        if (!CustomerSearch::readIds(*m->db, statement, &ids, &error) ||
+            !CustomerSearch::readLines(*m->db, ids.mid(0, kShown), &lines, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        rows = ids.size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The ids in the list's order, then the shown lines' columns.
+void runCustomersFloor(benchmark::State& state, const CustomerStatement& statement, const char* name,
+                       const char* idsSql) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    QList<qint64> program;
+    CustomerSearch::readIds(*m->db, statement, &program);
+    Prepared ids(m->floor, name, idsSql);
+    Prepared lines(m->floor, (std::string(name) + "_lines").c_str(),
+                   "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer"
+                   " WHERE id = ANY($1::bigint[])");
+    if (!ids.ok() || !lines.ok()) {
+        state.SkipWithError((ids.error() + lines.error()).c_str());
+        return;
+    }
+    int rows = 0;
+    bool same = true;
+    for (auto _ : state) {
+        PGresult* r = ids.run({});
+        rows = PQntuples(r);
+        same = rows == program.size();
+        for (int i = 0; same && i < std::min(rows, kShown); ++i)
+            same = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10) == program.at(i);
+        std::string array = "{";
+        for (int i = 0; i < std::min(rows, kShown); ++i)
+            array += (i ? "," : "") + std::string(PQgetvalue(r, i, 0));
+        array += "}";
+        PQclear(r);
+        PGresult* shown = lines.run({array});
+        std::string all;
+        for (int i = 0; i < PQntuples(shown); ++i)
+            for (int c = 0; c < 7; ++c)
+                all.append(PQgetvalue(shown, i, c), size_t(PQgetlength(shown, i, c)));
+        benchmark::DoNotOptimize(all.data());
+        PQclear(shown);
+    }
+    if (!same)
+        state.SkipWithError("the floor's customers differ from the program's");
+    state.counters["rows"] = rows;
+}
+
+void BM_Server_CustomerList(benchmark::State& state) {
+    runCustomers(state, CustomerSearch::listStatement());
+}
+void BM_Server_CustomerListFloor(benchmark::State& state) {
+    runCustomersFloor(state, CustomerSearch::listStatement(), "bench_customers",
+                      "SELECT id FROM customer ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
+}
+
+void BM_Server_FindCustomer(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    runCustomers(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}));
+}
+void BM_Server_FindCustomerFloor(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    runCustomersFloor(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
+                      "bench_find",
+                      "SELECT id FROM customer WHERE lower(firstname COLLATE \"und-x-icu\") LIKE '%an%'"
+                      " ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
+}
+} // namespace
+
+BENCHMARK(BM_Server_DayList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_DayListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_FreeSlips)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_FreeSlipsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_CalendarCells)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_CalendarCellsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_CustomerList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_CustomerListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_FindCustomer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_FindCustomerFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
