@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/CustomerPanel.h"
+#include "customers/ui/frmFindCustomer.h"
 #include "data/ChangeFeed.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
@@ -15,12 +16,16 @@
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/Calendar.h"
 #include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmFindBooking.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimeEdit>
@@ -141,6 +146,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(day.model()->rowCount(), 3, kSeen);
         QCOMPARE(day.selectedBookingId(), chosen);
         QCOMPARE(main.currentView(), view == "day" ? static_cast<QWidget*>(main.picArrivals()) : main.picCustomers());
+    }
+
+    // The Find windows list their last search again, for the criteria it ran with (not what has
+    // been typed since), keeping the selected line.
+    void findWindowsFollowTheOtherDesk() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        const qint64 a = env.addSlip("A"), b = env.addSlip("B");
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        const qint64 booked = env.addBooking(ann, dt("2003-04-10 09:00:00"), dt("2003-04-11 14:00:00"), {a});
+        env.startMain();
+        OtherDesk other(env);
+
+        frmFindCustomer findCustomer(env.context());
+        findCustomer.findChild<QLineEdit*>("txtLastname")->setText("Lee");
+        click(findCustomer, "cmdOk");
+        CustomerGrid& found = *findCustomer.findChild<CustomerGrid*>();
+        QCOMPARE(found.rowsInGrid(), 2);
+        findCustomer.findChild<QLineEdit*>("txtLastname")->setText("Nobody");
+        other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Lee"}});
+        QTRY_COMPARE_WITH_TIMEOUT(found.rowsInGrid(), 3, kSeen);
+        QCOMPARE(findCustomer.findChild<QLabel*>("lblTotalCustomers")->text(), QString("2"));
+
+        frmFindBooking findBooking(env.context());
+        findBooking.findChild<QCheckBox*>("chkArrive")->setChecked(true);
+        findBooking.findChild<QDateEdit*>("dtArrive")->setDate(QDate(2003, 4, 10));
+        click(findBooking, "cmdOk");
+        auto* lines = findBooking.findChild<QTableWidget*>("gres");
+        QCOMPARE(lines->rowCount(), 1);
+        findBooking.findChild<QDateEdit*>("dtArrive")->setDate(QDate(2003, 5, 1));
+        other.book(ann, "2003-04-10 08:00:00", "2003-04-12 14:00:00", {b});
+        QTRY_COMPARE_WITH_TIMEOUT(lines->rowCount(), 2, kSeen);
+        const QModelIndexList selected = lines->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(lines->item(selected.first().row(), 0)->data(Qt::UserRole).toLongLong(), booked);
     }
 
     // A burst of commits elsewhere is one refresh; this desk's own commits none, so a refresh
