@@ -8,6 +8,7 @@
 #include "data/ChangeFeed.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
+#include "reports/ui/ReportsPanel.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
@@ -100,6 +101,7 @@ private slots:
         QTest::newRow("day list behind the customers") << "day behind";
         QTest::newRow("customer list") << "customers";
         QTest::newRow("advanced calendar") << "calendar";
+        QTest::newRow("reports") << "reports";
     }
     void viewsFollowTheOtherDesk() {
         QFETCH(QString, view);
@@ -125,7 +127,11 @@ private slots:
             main.ViewAdvancedCalendar();
         } else if (view == "day behind") {
             main.ViewCustomers();
+        } else if (view == "reports") {
+            main.ViewReports();
         }
+        auto* totalReservations = main.findChild<QLabel*>("lblTotRes");
+        QVERIFY(totalReservations);
 
         OtherDesk other(env);
         if (view == "customers") {
@@ -141,6 +147,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(calendarShows(calendar, third), kSeen);
             QVERIFY(calendarShows(calendar, chosen));
             QCOMPARE(main.currentView(), main.picCalendar());
+            return;
+        }
+        if (view == "reports") {
+            QCOMPARE(totalReservations->text(), QString("2"));
+            QTRY_COMPARE_WITH_TIMEOUT(totalReservations->text(), QString("3"), kSeen);
+            QCOMPARE(main.currentView(), main.picReports());
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(day.model()->rowCount(), 3, kSeen);
