@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/Database.h"
 #include "context/SettingsStore.h"
+#include "data/ChangeFeed.h"
+#include "data/Database.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,7 +24,10 @@ public:
 
     bool hasDatabase() const { return bool(m_database); }
     Database& db() { return *m_database; }
-    void setDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
+    // On a server the context listens for the other desks' changes (databaseChanged).
+    void setDatabase(std::unique_ptr<Database> database);
+    // How long the notices of one burst of changes are gathered before the views are told.
+    static constexpr int kChangeGatherMs = 400;
 
     // Preferences read when the main window loads.
     qint64 CostPerNight = 0; // cents
@@ -38,11 +44,18 @@ public:
 
 signals:
     void wordingChanged();
+    // Other desks have changed these tables of the shared database (a burst of their commits
+    // told once). Never for this program's own changes, nor on a file.
+    void databaseChanged(const QSet<QString>& tables);
 
 private:
     SettingsStore& m_settings;
     QString m_programDir;
     std::unique_ptr<Database> m_database;
+    // Declared after the database: it lets go of the connection before the connection closes.
+    std::unique_ptr<ChangeFeed> m_changes;
+    QSet<QString> m_changedTables;
+    QTimer m_changeGather;
     QString m_currencySymbol;
     QString m_salesTaxName;
     QString m_postCode;

@@ -421,6 +421,23 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
     return db;
 }
 
+bool Database::listen(const QString& channel) {
+    if (!isServer())
+        return false;
+    QSqlDriver* driver = connection().driver();
+    m_listening =
+        driver && (driver->subscribedToNotifications().contains(channel) || driver->subscribeToNotification(channel));
+    return m_listening;
+}
+
+void Database::unlisten(const QString& channel) {
+    if (!m_listening)
+        return;
+    m_listening = false;
+    if (QSqlDriver* driver = connection().driver(); driver && driver->isOpen())
+        driver->unsubscribeFromNotification(channel);
+}
+
 QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(m_name, false);
 }
@@ -703,6 +720,10 @@ bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
             const_cast<Database*>(this)->m_failed = true; // the server has ended the transaction's work
         return false;
     }
+    // The client library has read whatever the server sent with the rows, notices included, past
+    // the driver, whose socket notifier will not fire for them: the driver is asked to look.
+    if (m_listening)
+        QMetaObject::invokeMethod(connection().driver(), "_q_handleNotification", Qt::QueuedConnection);
     ServerRow current(result);
     const int rows = PQntuples(result);
     for (int i = 0; i < rows; ++i) {

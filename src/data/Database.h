@@ -91,6 +91,12 @@ public:
     // Planner statistics after bulk loads.
     void analyze();
 
+    // Asks the server to pass on the notices sent on a channel; the connection's driver then
+    // reports them (QSqlDriver::notification). False on a file, which has no notices, and when the
+    // server refused.
+    bool listen(const QString& channel);
+    void unlisten(const QString& channel);
+
     // SQL fragments for what the engines spell differently. The bound values stay the caller's.
     // A condition: the column contains the bound text, letter case folded in every alphabet.
     QString containsText(const QString& column) const;
@@ -122,6 +128,7 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     bool m_readOnly = false;
+    bool m_listening = false;
 
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more
     // than running them. The raw statements of forEachRow are kept the same way (finalized before

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -94,6 +96,11 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     slipsLayout->addWidget(new QLabel(QStringLiteral("Available Slips:"), m_slipsPage));
     m_slips = new SlipGrid(m_slipsPage);
     slipsLayout->addWidget(m_slips, 1);
+    m_slipsTaken = new QLabel(m_slipsPage);
+    m_slipsTaken->setObjectName(QStringLiteral("lblSlipsTaken"));
+    m_slipsTaken->setWordWrap(true);
+    m_slipsTaken->hide();
+    slipsLayout->addWidget(m_slipsTaken);
     m_customerPage = new CustomerStepPage(m_steps);
     m_confirmPage = new ConfirmPage(m_steps);
     for (QWidget* page : {static_cast<QWidget*>(m_datesPage), m_slipsPage, static_cast<QWidget*>(m_customerPage),
@@ -236,6 +243,7 @@ void BookingWizard::ShowBookingStep(int step) {
 }
 
 void BookingWizard::showSlipsStep() {
+    m_slipsTaken->hide();
     QList<FreeSlip> slips;
     QString error;
     m_slips->DoSetupSlipGrid();
@@ -253,6 +261,45 @@ void BookingWizard::showSlipsStep() {
         m_next->setEnabled(false);
     } else {
         m_next->setEnabled(true);
+    }
+}
+
+void BookingWizard::recheckSlips() {
+    if (m_bookingId == 0 || m_step != 1 || m_steps->currentWidget() != m_slipsPage)
+        return;
+    QList<FreeSlip> slips;
+    QString error;
+    // A failed read leaves the list as it was: the save checks the slips again in any case.
+    if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error))
+        return;
+    SlipGridModel* model = m_slips->slipModel();
+    const QList<qint64> ticked = model->selectedSlipIds();
+    const qint64 current = model->slipId(m_slips->currentIndex().row());
+    QSet<qint64> listed;
+    for (FreeSlip& slip : slips) {
+        // What the operator ticked or unticked counts, not what was saved before.
+        slip.selected = ticked.contains(slip.id);
+        listed.insert(slip.id);
+    }
+    QStringList taken;
+    for (const FreeSlip& slip : model->slips())
+        if (slip.selected && !listed.contains(slip.id))
+            taken << slip.name;
+    const int scrolled = m_slips->verticalScrollBar()->value();
+    model->setSlips(std::move(slips));
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->slipId(row) == current)
+            m_slips->setCurrentIndex(model->index(row, 0));
+    m_slips->verticalScrollBar()->setValue(scrolled);
+    m_next->setEnabled(model->rowCount() > 0);
+    if (!taken.isEmpty()) {
+        m_slipsTaken->setText(
+            taken.size() == 1
+                ? QStringLiteral("Another desk has just booked slip %1 for these dates; it is no longer selected.")
+                      .arg(taken.first())
+                : QStringLiteral("Another desk has just booked slips %1 for these dates; they are no longer selected.")
+                      .arg(taken.join(QStringLiteral(", "))));
+        m_slipsTaken->show();
     }
 }
 

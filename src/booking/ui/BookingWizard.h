@@ -45,6 +45,10 @@ public:
     // The current step's label bold, the others plain.
     void SetBookingStepLabel(int step);
     SlipGrid* lstSlips() const { return m_slips; }
+    // Another desk has changed the book. On the slips step the free slips are read again: the
+    // operator's ticks stay on the slips still free, and a ticked slip that is gone is named in
+    // the page. Other steps keep what was typed; their slips are checked again when saved.
+    void recheckSlips();
 
 signals:
     // The wizard has ended (confirmed, cancelled, or a booking could not be started): the day's
@@ -80,6 +84,7 @@ private:
     BookingDatesPage* m_datesPage = nullptr;
     QWidget* m_slipsPage = nullptr;
     SlipGrid* m_slips = nullptr;
+    QLabel* m_slipsTaken = nullptr; // says which ticked slips another desk has just taken
     CustomerStepPage* m_customerPage = nullptr;
     ConfirmPage* m_confirmPage = nullptr;
     QPushButton* m_back = nullptr;

@@ -35,6 +35,10 @@ frmFindCustomer::frmFindCustomer(AppContext& context, QWidget* parent) : QDialog
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     buildControls();
+    connect(&m_ctx, &AppContext::databaseChanged, this, [this](const QSet<QString>& tables) {
+        if (tables.contains(QStringLiteral("customer")))
+            rereadResults();
+    });
     // Short at first: the search fields and the buttons only.
     m_results->hide();
     resize(760, sizeHint().height());
@@ -164,12 +168,23 @@ void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomer
     QString error;
     const bool ok = gcust->load(m_ctx.db(), statement, SelectRow, SelectCustomerID, &error);
     if (ok) {
+        m_searched = statement;
         lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
     } else {
         // The total of the last search that worked stays with its lines.
         busy.release();
         MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
     }
+}
+
+void frmFindCustomer::rereadResults() {
+    if (m_searched.isEmpty())
+        return;
+    QString error;
+    if (gcust->load(m_ctx.db(), m_searched, gcust->currentGridRow(), gcust->currentRowValue(), &error))
+        lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
+    else
+        MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
 }
 
 void frmFindCustomer::showResults() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customers/CustomerSearch.h"
+
 #include <QDialog>
 
 class AppContext;
@@ -28,8 +30,12 @@ private:
     void cmdCreateCustomer_Click();
     void cmdEditCustomer_Click();
     void cmdDeleteCustomer_Click();
+    // Another desk changed the customers: the search shown runs again, the same line selected.
+    void rereadResults();
 
     AppContext& m_ctx;
+    // The search whose lines are shown.
+    CustomerStatement m_searched;
     QLineEdit* txtFirstname;
     QLineEdit* txtLastname;
     QLineEdit* txtBusinessName;

@@ -63,6 +63,15 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
 
 void ReportsPanel::ShowReports() {
     c->setFocus();
+    readStatistics();
+}
+
+void ReportsPanel::refreshShown() {
+    readStatistics();
+    RefreshGraph(cboGraphType->currentIndex());
+}
+
+void ReportsPanel::readStatistics() {
     if (!m_ctx.hasDatabase())
         return;
     ReportStatistics statistics;

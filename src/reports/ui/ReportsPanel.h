@@ -17,6 +17,9 @@ public:
 
     // Fills every statistic for today; run each time the view opens. The graph is left as it is.
     void ShowReports();
+    // Reads the statistics and the graph shown again (another desk changed the bookings), leaving
+    // the focus where the operator has it.
+    void refreshShown();
     // Draws graph 0 or 1 in the style chosen in cboGraphStyle; any other number changes nothing.
     void RefreshGraph(int iGraphNo);
     // Start-up: "3D Bar" and "Reservations this month" selected and drawn.
@@ -27,6 +30,7 @@ public:
 
 private:
     void cmdExpand_Click();
+    void readStatistics();
 
     AppContext& m_ctx;
     StatisticsFrame* m_statistics;

@@ -96,6 +96,7 @@ void frmMain::buildViews() {
         RefreshSimpleCalendar();
     });
     connect(m_picCalendar, &AdvancedCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);
+    connect(&m_ctx, &AppContext::databaseChanged, this, &frmMain::ShowOtherDesksChanges);
 
     // The five views lie on top of each other in the same place, each filling the view area.
     auto* layout = new QGridLayout(m_picBack);
@@ -393,6 +394,23 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
     case frmBookingSummary::Action::Nothing:
         break;
     }
+}
+
+void frmMain::ShowOtherDesksChanges(const QSet<QString>& tables) {
+    if (!m_ctx.hasDatabase())
+        return;
+    // The day's list is not read again when it is brought back to the front, so it is kept
+    // current even behind the other views; those read afresh whenever they are opened.
+    m_picArrivals->refreshKeepingPlace();
+    QWidget* shown = currentView();
+    if (shown == m_picCalendar)
+        m_picCalendar->Refresh();
+    else if (shown == m_picReports)
+        m_picReports->refreshShown();
+    else if (shown == m_picCustomers && tables.contains(QStringLiteral("customer")))
+        m_picCustomers->refreshKeepingSelection();
+    else if (shown == m_picBooking)
+        m_picBooking->recheckSlips();
 }
 
 void frmMain::ExportCustomers() {

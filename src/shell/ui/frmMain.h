@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QSet>
 
 class AppContext;
 class AdvancedCalendarPanel;
@@ -51,6 +52,8 @@ public slots:
     // Deletes a booking and its slip links; false (after telling the operator) when it failed.
     bool DoCancel(qint64 bookingId);
     void ShowBookingSummary(qint64 bookingId);
+    // Other desks changed these tables: what is open is read again, the operator's place kept.
+    void ShowOtherDesksChanges(const QSet<QString>& tables);
 
     // Menu commands.
     void ExportCustomers();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
@@ -164,6 +165,20 @@ void SimpleCalendarPanel::RefreshSimpleCalendar() {
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         gArrivals->scrollToTop();
     }
+}
+
+void SimpleCalendarPanel::refreshKeepingPlace() {
+    const qint64 selected = selectedBookingId();
+    const int scrolled = gArrivals->verticalScrollBar()->value();
+    RefreshSimpleCalendar();
+    for (int row = 0; selected != -1 && row < m_model->rowCount(); ++row) {
+        if (m_model->rowValue(row) == selected) {
+            gArrivals->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                                     QItemSelectionModel::Rows);
+            break;
+        }
+    }
+    gArrivals->verticalScrollBar()->setValue(scrolled);
 }
 
 void SimpleCalendarPanel::setDate(const QDate& date) {

@@ -20,6 +20,9 @@ public:
 
     // Lists the reservations of the calendar's date in the chosen order and selects the first.
     void RefreshSimpleCalendar();
+    // Reads the same day again (another desk changed it) with the operator's selected
+    // reservation and scroll position kept where the reservation is still listed.
+    void refreshKeepingPlace();
     // Sets the calendar's date without rebuilding the list (callers refresh afterwards).
     void setDate(const QDate& date);
     QDate date() const;

@@ -126,6 +126,14 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     buttons->addWidget(m_cmdEditCustomer);
     buttons->addStretch(1);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmFindBooking::cmdOk_Click);
+    // Another desk's bookings: the lines shown are listed again for the same criteria.
+    connect(&m_ctx, &AppContext::databaseChanged, this, [this] {
+        if (!m_searched)
+            return;
+        const QModelIndexList rows = m_gres->selectionModel()->selectedRows();
+        const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
+        search(m_searchedArrive, m_searchedDepart, item ? item->data(Qt::UserRole).toLongLong() : 0);
+    });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cmdEditCustomer, &QPushButton::clicked, this, &frmFindBooking::cmdEditCustomer_Click);
 
@@ -166,16 +174,23 @@ void frmFindBooking::cmdOk_Click() {
                                                   "details and try again."));
         return;
     }
+    if (search(byArrival ? m_dtArrive->date() : QDate(), byDeparture ? m_dtDepart->date() : QDate(), 0))
+        expand();
+}
+
+bool frmFindBooking::search(const QDate& arrive, const QDate& depart, qint64 keepId) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<FindBooking::Match> matches;
     QString error;
-    if (!FindBooking::Search(m_ctx.db(), byArrival ? m_dtArrive->date() : QDate(),
-                             byDeparture ? m_dtDepart->date() : QDate(), &matches, &error)) {
+    if (!FindBooking::Search(m_ctx.db(), arrive, depart, &matches, &error)) {
         // The results of the last search stay: an empty list would say nothing matched.
         QApplication::restoreOverrideCursor();
         MessageBox::critical(this, QStringLiteral("The bookings could not be searched.\n\n") + error);
-        return;
+        return false;
     }
+    m_searched = true;
+    m_searchedArrive = arrive;
+    m_searchedDepart = depart;
     m_gres->setUpdatesEnabled(false);
     m_gres->clearContents();
     m_gres->setRowCount(int(matches.size()));
@@ -192,9 +207,13 @@ void frmFindBooking::cmdOk_Click() {
     m_lblTotalCustomers->setText(QString::number(matches.size()));
     m_gres->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
-    expand();
-    if (!matches.isEmpty())
-        m_gres->selectRow(0);
+    int selected = matches.isEmpty() ? -1 : 0;
+    for (int row = 0; keepId != 0 && row < matches.size(); ++row)
+        if (matches.at(row).id == keepId)
+            selected = row;
+    if (selected >= 0)
+        m_gres->selectRow(selected);
+    return true;
 }
 
 void frmFindBooking::expand() {

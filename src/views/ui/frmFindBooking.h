@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 class AppContext;
@@ -25,6 +26,10 @@ public:
 
 private:
     void cmdOk_Click();
+    // Lists the bookings arriving on arrive and departing on depart (an invalid date is no
+    // condition); the line of keepId is selected when it is listed, else the first. False (after
+    // telling the operator) when the search failed; the lines of the last search then stay.
+    bool search(const QDate& arrive, const QDate& depart, qint64 keepId);
     void cmdEditCustomer_Click();
     void expand();
 
@@ -41,4 +46,8 @@ private:
     QLabel* m_label1 = nullptr;
     QLabel* m_lblTotalCustomers = nullptr;
     bool m_expanded = false;
+    // The criteria of the lines shown: another desk's change lists them again.
+    bool m_searched = false;
+    QDate m_searchedArrive;
+    QDate m_searchedDepart;
 };

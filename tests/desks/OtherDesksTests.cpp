@@ -1,0 +1,304 @@
+#include "booking/ui/BookingWizard.h"
+#include "booking/ui/SlipGrid.h"
+#include "booking/ui/SlipGridModel.h"
+#include "context/AppContext.h"
+#include "customers/ui/CustomerGrid.h"
+#include "customers/ui/CustomerPanel.h"
+#include "customers/ui/frmFindCustomer.h"
+#include "data/ChangeFeed.h"
+#include "data/SqlDateTime.h"
+#include "platform/Clock.h"
+#include "reports/ui/ReportsPanel.h"
+#include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
+#include "support/TestEnv.h"
+#include "support/TestRegistry.h"
+#include "views/SimpleCalendarModel.h"
+#include "views/ui/AdvancedCalendarPanel.h"
+#include "views/ui/Calendar.h"
+#include "views/ui/SimpleCalendarPanel.h"
+#include "views/ui/frmFindBooking.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <QTimeEdit>
+
+namespace {
+constexpr int kSeen = 5000; // how long another desk's change may take to show
+
+// A second desk on the same server database, writing as the operator there would.
+struct OtherDesk {
+    std::unique_ptr<Database> db;
+    explicit OtherDesk(TestEnv& env) : db(Database::open(env.location())) {
+        if (!db)
+            qFatal("the other desk could not open the database");
+    }
+    qint64 add(const QString& table, const ColumnValues& columns) {
+        qint64 id = 0;
+        QString error;
+        if (!db->insert(table, columns, &id, &error))
+            qFatal("the other desk could not write: %s", qPrintable(error));
+        return id;
+    }
+    qint64 book(qint64 customer, const char* from, const char* to, const QList<qint64>& slips) {
+        Transaction tx(*db);
+        const qint64 id = add("booking", {{"customerid", customer},
+                                          {"FromDate", SqlDateTime::toSql(dt(from))},
+                                          {"ToDate", SqlDateTime::toSql(dt(to))}});
+        for (qint64 slip : slips)
+            add("bookingslip", {{"BookingID", id}, {"SlipID", slip}});
+        tx.commit();
+        return id;
+    }
+};
+
+QStringList slipNames(const SlipGridModel& model, bool selectedOnly) {
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (!selectedOnly || model.isSelected(row))
+            names << model.slips().at(row).name;
+    return names;
+}
+
+bool calendarShows(const Calendar& calendar, qint64 booking) {
+    for (int column = 1; column <= calendar.VisibleSlipCols(); ++column)
+        for (int row = 1; row < calendar.iRows; ++row)
+            if (calendar.CellBookingIds(column, row) == booking)
+                return true;
+    return false;
+}
+
+void click(QWidget& parent, const char* name) {
+    auto* button = parent.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    button->click();
+}
+} // namespace
+
+// Several desks on one server database: what another desk commits shows on this desk's open
+// views by itself, and this desk's own commits cause no second reading.
+class OtherDesksTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!TestEngine::onServer())
+            QSKIP("Only a server database tells other desks of changes.");
+    }
+
+    // The views in front follow the other desk's change without the operator doing anything, and
+    // the operator's selection stays on the same reservation or customer.
+    void viewsFollowTheOtherDesk_data() {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("day list") << "day";
+        QTest::newRow("day list behind the customers") << "day behind";
+        QTest::newRow("customer list") << "customers";
+        QTest::newRow("advanced calendar") << "calendar";
+        QTest::newRow("reports") << "reports";
+    }
+    void viewsFollowTheOtherDesk() {
+        QFETCH(QString, view);
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        const qint64 a = env.addSlip("A"), b = env.addSlip("B"), c = env.addSlip("C");
+        const qint64 ann = env.addCustomer("Ann", "Lee"), bob = env.addCustomer("Bob", "Moss");
+        env.addBooking(ann, dt("2003-04-10 09:00:00"), dt("2003-04-11 14:00:00"), {a});
+        env.addBooking(bob, dt("2003-04-10 09:00:00"), dt("2003-04-13 14:00:00"), {b});
+        frmMain& main = env.startMain();
+        SimpleCalendarPanel& day = *main.picArrivals();
+        CustomerGrid& customers = *main.picCustomers()->grid();
+        QCOMPARE(day.model()->rowCount(), 2);
+        // The operator's place: the second line of the day.
+        day.findChild<QTableView*>("gArrivals")->selectRow(1);
+        const qint64 chosen = day.selectedBookingId();
+        QVERIFY(chosen > 0);
+        if (view == "customers") {
+            main.ViewCustomers();
+            customers.makeCurrent(2); // Bob
+            QCOMPARE(customers.currentRowValue(), bob);
+        } else if (view == "calendar") {
+            main.ViewAdvancedCalendar();
+        } else if (view == "day behind") {
+            main.ViewCustomers();
+        } else if (view == "reports") {
+            main.ViewReports();
+        }
+        auto* totalReservations = main.findChild<QLabel*>("lblTotRes");
+        QVERIFY(totalReservations);
+
+        OtherDesk other(env);
+        if (view == "customers") {
+            other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+            QTRY_COMPARE_WITH_TIMEOUT(customers.rowsInGrid(), 4, kSeen);
+            QCOMPARE(customers.currentRowValue(), bob);
+            QCOMPARE(main.currentView(), main.picCustomers());
+            return;
+        }
+        const qint64 third = other.book(ann, "2003-04-10 12:00:00", "2003-04-12 14:00:00", {c});
+        if (view == "calendar") {
+            Calendar& calendar = *main.picCalendar()->MainCalendar();
+            QTRY_VERIFY_WITH_TIMEOUT(calendarShows(calendar, third), kSeen);
+            QVERIFY(calendarShows(calendar, chosen));
+            QCOMPARE(main.currentView(), main.picCalendar());
+            return;
+        }
+        if (view == "reports") {
+            QCOMPARE(totalReservations->text(), QString("2"));
+            QTRY_COMPARE_WITH_TIMEOUT(totalReservations->text(), QString("3"), kSeen);
+            QCOMPARE(main.currentView(), main.picReports());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(day.model()->rowCount(), 3, kSeen);
+        QCOMPARE(day.selectedBookingId(), chosen);
+        QCOMPARE(main.currentView(), view == "day" ? static_cast<QWidget*>(main.picArrivals()) : main.picCustomers());
+    }
+
+    // The Find windows list their last search again, for the criteria it ran with (not what has
+    // been typed since), keeping the selected line.
+    void findWindowsFollowTheOtherDesk() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        const qint64 a = env.addSlip("A"), b = env.addSlip("B");
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        const qint64 booked = env.addBooking(ann, dt("2003-04-10 09:00:00"), dt("2003-04-11 14:00:00"), {a});
+        env.startMain();
+        OtherDesk other(env);
+
+        frmFindCustomer findCustomer(env.context());
+        findCustomer.findChild<QLineEdit*>("txtLastname")->setText("Lee");
+        click(findCustomer, "cmdOk");
+        CustomerGrid& found = *findCustomer.findChild<CustomerGrid*>();
+        QCOMPARE(found.rowsInGrid(), 2);
+        findCustomer.findChild<QLineEdit*>("txtLastname")->setText("Nobody");
+        other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Lee"}});
+        QTRY_COMPARE_WITH_TIMEOUT(found.rowsInGrid(), 3, kSeen);
+        QCOMPARE(findCustomer.findChild<QLabel*>("lblTotalCustomers")->text(), QString("2"));
+
+        frmFindBooking findBooking(env.context());
+        findBooking.findChild<QCheckBox*>("chkArrive")->setChecked(true);
+        findBooking.findChild<QDateEdit*>("dtArrive")->setDate(QDate(2003, 4, 10));
+        click(findBooking, "cmdOk");
+        auto* lines = findBooking.findChild<QTableWidget*>("gres");
+        QCOMPARE(lines->rowCount(), 1);
+        findBooking.findChild<QDateEdit*>("dtArrive")->setDate(QDate(2003, 5, 1));
+        other.book(ann, "2003-04-10 08:00:00", "2003-04-12 14:00:00", {b});
+        QTRY_COMPARE_WITH_TIMEOUT(lines->rowCount(), 2, kSeen);
+        const QModelIndexList selected = lines->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(lines->item(selected.first().row(), 0)->data(Qt::UserRole).toLongLong(), booked);
+    }
+
+    // A burst of commits elsewhere is one refresh; this desk's own commits none, so a refresh
+    // never sets off another.
+    void burstsGatheredOwnChangesIgnored() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        env.startMain();
+        QSignalSpy told(&env.context(), &AppContext::databaseChanged);
+        OtherDesk other(env);
+        const qint64 slip = other.add("slip", {{"name", "A"}, {"length", 10}, {"width", 4}});
+        const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        other.book(abe, "2003-04-10 09:00:00", "2003-04-12 14:00:00", {slip});
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
+        QCOMPARE(told.first().first().value<QSet<QString>>(),
+                 (QSet<QString>{"slip", "customer", "booking", "bookingslip"}));
+
+        env.addCustomer("Ann", "Lee");
+        env.addBooking(abe, dt("2003-04-20 09:00:00"), dt("2003-04-21 14:00:00"), {slip});
+        QTest::qWait(3 * AppContext::kChangeGatherMs);
+        QCOMPARE(told.count(), 1);
+    }
+
+    // Notices reach a desk that runs no statement at all, and a notice that came in with the rows
+    // of one of this desk's own reads (whichever way it read them) is still told.
+    void noticesWhileIdleAndWhileReading_data() {
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("idle") << "";
+        QTest::newRow("fast read") << "rows";
+        QTest::newRow("query") << "query";
+    }
+    void noticesWhileIdleAndWhileReading() {
+        QFETCH(QString, reading);
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        std::unique_ptr<Database> desk = Database::open(env.location());
+        QVERIFY(desk);
+        ChangeFeed feed(*desk);
+        QVERIFY(feed.isListening());
+        QSignalSpy told(&feed, &ChangeFeed::tableChanged);
+        OtherDesk other(env);
+        other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        // The notice reaches this desk's socket before its own read, without the event loop.
+        QThread::msleep(300);
+        if (reading == "rows") {
+            QList<qint64> ids;
+            QVERIFY(desk->readIds("SELECT id FROM customer", {}, &ids));
+        } else if (reading == "query") {
+            QCOMPARE(desk->scalar("SELECT count(*) FROM customer").toInt(), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
+        QCOMPARE(told.first().first().toString(), QString("customer"));
+    }
+
+    // The wizard keeps what the operator typed; on the slips step the free list follows the other
+    // desk, the operator's ticks stay on the slips still free, and a ticked slip taken is named.
+    void wizardKeepsTypingAndRechecksSlips() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        env.addSlip("A");
+        const qint64 b = env.addSlip("B");
+        env.addSlip("C");
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        frmMain& main = env.startMain();
+        BookingWizard& wizard = *main.picBooking();
+        QSignalSpy told(&env.context(), &AppContext::databaseChanged);
+        OtherDesk other(env);
+        main.AddBooking();
+        auto* fromDate = wizard.findChild<QDateEdit*>("dtFromDate");
+        auto* toDate = wizard.findChild<QDateEdit*>("dtToDate");
+        fromDate->setDate(QDate(2003, 4, 20));
+        toDate->setDate(QDate(2003, 4, 23));
+
+        // Typed but not yet saved: nothing is read over it.
+        other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
+        QCOMPARE(fromDate->date(), QDate(2003, 4, 20));
+        QCOMPARE(toDate->date(), QDate(2003, 4, 23));
+        QCOMPARE(main.currentView(), &wizard);
+
+        click(wizard, "cmdNext");
+        QCOMPARE(wizard.currentStep(), 1);
+        SlipGridModel& slips = *wizard.lstSlips()->slipModel();
+        QCOMPARE(slipNames(slips, false), (QStringList{"A", "B", "C"}));
+        wizard.lstSlips()->toggleRow(0);
+        wizard.lstSlips()->toggleRow(1);
+        auto* taken = wizard.findChild<QLabel*>("lblSlipsTaken");
+        QVERIFY(taken->isHidden());
+
+        other.book(ann, "2003-04-22 09:00:00", "2003-04-25 14:00:00", {b});
+        QTRY_COMPARE_WITH_TIMEOUT(slipNames(slips, false), (QStringList{"A", "C"}), kSeen);
+        QCOMPARE(slipNames(slips, true), QStringList{"A"});
+        QVERIFY(!taken->isHidden());
+        QVERIFY2(taken->text().contains("slip B"), qPrintable(taken->text()));
+
+        // A change that takes nothing ticked leaves the ticks and the word about B as they are.
+        other.add("slip", {{"name", "D"}, {"length", 10}, {"width", 4}});
+        QTRY_COMPARE_WITH_TIMEOUT(slipNames(slips, false), (QStringList{"A", "C", "D"}), kSeen);
+        QCOMPARE(slipNames(slips, true), QStringList{"A"});
+
+        click(wizard, "cmdBack");
+        QCOMPARE(wizard.currentStep(), 0);
+        QCOMPARE(fromDate->date(), QDate(2003, 4, 20));
+        QCOMPARE(toDate->date(), QDate(2003, 4, 23));
+    }
+};
+
+BW_TEST(OtherDesksTests)
+#include "OtherDesksTests.moc"
