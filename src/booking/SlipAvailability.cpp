@@ -123,9 +123,9 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
     // The zero stay of an unreadable booking would list every slip as free.
     if (!bookingStay(db, bookingId, &from, &to, error))
         return false;
-    QSet<qint64> busy;
-    if (!busySlips(db, bookingId, from, to, &busy, error))
-        return false;
+    // The slips other bookings hold are left out by the statement itself: a large marina's list
+    // then carries only the free slips. (A link without a slip holds none.)
+    const Statement busy = busySlipsStatement(db, bookingId, from, to);
 
     QSet<qint64> own;
     if (!db.forEachRow(
@@ -163,18 +163,18 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
     return db.forEachRow(
         QStringLiteral("SELECT id, name, israilslip, length, CAST(length * 1000 AS INTEGER), width,"
                        " CAST(width * 1000 AS INTEGER), haspower, notes,"
-                       " %1 FROM slip")
+                       " %1 FROM slip WHERE id NOT IN (SELECT busy.SlipID FROM (%2) AS busy"
+                       " WHERE busy.SlipID IS NOT NULL)")
             .arg(Database::flags({{QStringLiteral("name IS NULL"), 0},
                                   {QStringLiteral("notes IS NULL"), 1},
                                   {QStringLiteral("length IS NULL"), 4},
                                   {QStringLiteral("length = CAST(length * 1000 AS INTEGER) / 1000.0"), 5},
                                   {QStringLiteral("width IS NULL"), 8},
-                                  {QStringLiteral("width = CAST(width * 1000 AS INTEGER) / 1000.0"), 9}})),
-        {},
+                                  {QStringLiteral("width = CAST(width * 1000 AS INTEGER) / 1000.0"), 9}}),
+                 busy.sql),
+        busy.values,
         [&](const RowView& row) {
             const qint64 id = row.int64(0);
-            if (busy.contains(id))
-                return;
             const int flags = int(row.int64(9));
             FreeSlip slip;
             slip.id = id;

@@ -865,8 +865,9 @@ QString Database::containsText(const QString& column) const {
     if (m_engine == Engine::PostgreSQL) {
         // Folded by the Unicode rules of the ICU root locale; no character of the typed text is an
         // escape, as with SQLite's LIKE.
-        return QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE '%' || lower(CAST(? AS TEXT) COLLATE"
-                              " \"und-x-icu\") || '%' ESCAPE ''")
+        // The pattern is a sub-select so that it is folded once per statement, not once per row.
+        return QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE (SELECT '%' || lower(CAST(? AS TEXT) COLLATE"
+                              " \"und-x-icu\") || '%') ESCAPE ''")
             .arg(column);
     }
     // The connection's LIKE folds letter case by Unicode (see UnicodeText).
