@@ -720,10 +720,7 @@ bool Database::forEachServerRow(const QString& sql, const QVariantList& values,
             const_cast<Database*>(this)->m_failed = true; // the server has ended the transaction's work
         return false;
     }
-    // The client library has read whatever the server sent with the rows, notices included, past
-    // the driver, whose socket notifier will not fire for them: the driver is asked to look.
-    if (m_listening)
-        QMetaObject::invokeMethod(connection().driver(), "_q_handleNotification", Qt::QueuedConnection);
+    lookForNotices();
     ServerRow current(result);
     const int rows = PQntuples(result);
     for (int i = 0; i < rows; ++i) {
@@ -755,7 +752,16 @@ bool Database::serverWrite(const QString& sql, const QVariantList& values, qint6
             m_failed = true;
     }
     PQclear(result);
+    lookForNotices();
     return ok;
+}
+
+void Database::lookForNotices() const {
+    // A call through the client library reads whatever the server sent with its answer, other
+    // desks' notices included, past the driver, whose socket notifier will not fire for them: the
+    // driver is asked to look.
+    if (m_listening)
+        QMetaObject::invokeMethod(connection().driver(), "_q_handleNotification", Qt::QueuedConnection);
 }
 
 bool Database::readIds(const QString& sql, const QVariantList& values, QList<qint64>* ids, QString* error) const {

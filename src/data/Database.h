@@ -118,6 +118,7 @@ private:
     pg_conn* serverHandle() const;
     bool refuseWrite(QString* error);
     QString describe(const class QSqlError& e) const;
+    void lookForNotices() const;
     bool serverWrite(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error);
     bool forEachServerRow(const QString& sql, const QVariantList& values, const std::function<void(const RowView&)>& row,
                           QString* error) const;

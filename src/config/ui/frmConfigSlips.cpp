@@ -4,6 +4,7 @@
 
 #include "context/AppContext.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OkCancelRow.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -32,17 +33,10 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
 
     m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = OkCancelRow::make(this);
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
+    layout->addLayout(buttons.row);
 
     connect(m_controls.cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(m_controls.cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });

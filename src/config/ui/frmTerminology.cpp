@@ -3,6 +3,7 @@
 #include "config/ui/SelectComboItem.h"
 #include "context/AppContext.h"
 #include "platform/ui/DateTyping.h"
+#include "platform/ui/OkCancelRow.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -61,17 +62,10 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     txtSalesTax = hidden("txtSalesTax", "10", {QStringLiteral("Sales Tax Percentage:"), QStringLiteral("%")});
     txtCostPerNight = hidden("txtCostPerNight", "110.00", {QStringLiteral("Default cost per night to:")});
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = OkCancelRow::make(this);
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
+    layout->addLayout(buttons.row);
 
     const RegionalValues current = RegionalSettings::current(m_ctx);
     SelectComboItem(cmdPostcode, current.postCode);

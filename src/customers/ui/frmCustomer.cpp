@@ -6,6 +6,7 @@
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "platform/ui/OkCancelRow.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -87,21 +88,14 @@ void frmCustomer::buildControls() {
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(3, 150);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
+    const OkCancelRow buttons = OkCancelRow::make(this);
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     // A fixed-size dialog.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
