@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("server not reachable")
             << "unreachable" << 1 << "Unable to open database postgresql://desk@127.0.0.1:1/marina: ";
         QTest::newRow("missing file") << "nofile" << 1 << "Unable to open database ";
-        QTest::newRow("no command") << "nocommand" << 2 << "name a command: init or copy";
+        QTest::newRow("no command") << "nocommand" << 2 << "name a command: init, copy or upgrade";
         QTest::newRow("unknown command") << "unknown" << 2 << "unknown command \"move\"";
         QTest::newRow("file where the address belongs") << "fileaddress" << 2 << "is no server address";
         QTest::newRow("arguments swapped") << "swapped" << 2 << "copy takes the db.mdb file first";
@@ -324,7 +324,7 @@ private slots:
     void helpExplainsTheCommands() {
         const Run run = runAdmin({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "postgresql://user@host/database", ".pgpass",
+        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS", "postgresql://user@host/database", ".pgpass",
                                  "DBServer", "Exit status"})
             QVERIFY2(run.out.contains(QLatin1String(word)), word);
     }
