@@ -1,8 +1,8 @@
 // Sets up a server database for a marina where several desks book from one reservation book:
 // makes the program's tables, and moves a single desk's db.mdb into it.
+#include "Upgrade.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
-#include "Upgrade.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
