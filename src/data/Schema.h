@@ -14,7 +14,11 @@ class Database;
 // - yes/no columns hold 0 or 1;
 // - money columns hold whole cents as integers (see Money), so no amount is ever rounded;
 // - text columns compare and sort without regard to letter case (COLLATE NOCASE); customer names
-//   are ordered without regard to case and accents in every alphabet (unicode_nocase, see UnicodeText);
+//   are ordered without regard to case and accents in every alphabet by their key columns (see
+//   NameKeys);
+// - stored date-times and amounts keep the rules of ValueRules, whoever writes;
+// - the file's schema uses nothing but SQLite's own collations and functions, so that every tool
+//   reads and writes it;
 // - a slip link names an existing booking and slip, and no slip is held by two bookings at once
 //   (foreign keys and triggers; see SlipAvailability for the rule).
 //
@@ -36,7 +40,6 @@ public:
     static QString linkTable(const QString& name);
     static QStringList linkIndexesAndTriggers();
     static QStringList linkTriggerNames();
-    static QStringList customerNameIndexes();
 
     // Every table's columns (lower case) as the statements above make them.
     static const QMap<QString, QStringList>& columns();

@@ -1,18 +1,23 @@
 #include "data/Schema.h"
 
+#include "data/NameKeys.h"
+#include "data/ValueRules.h"
+
 // The same tables and columns on a PostgreSQL server, for marinas where several desks book from
 // one reservation book. What SQLite does with triggers the server does with its own means:
 // - ids are 64-bit identities; a copied marina keeps its ids (BY DEFAULT) and the counters are
 //   moved past them;
 // - date-times stay texts in the stored form, compared byte by byte (COLLATE "C") as on SQLite;
-// - texts that SQLite compares without regard to case use a case-blind collation of every alphabet,
-//   and customer names sort by unicode_nocase, so the statements of the program read the same;
+// - texts that SQLite compares without regard to case use a case-blind collation of every alphabet;
+//   customer names sort by their key columns, computed by the server (see NameKeys), so the
+//   statements of the program read the same;
+// - the stored values keep the rules of ValueRules as CHECK constraints;
 // - no slip is held by two bookings at one moment: an exclusion constraint over the links' stays
 //   (end points included), checked by the server for every desk at once;
 // - every committed change of bookings, customers or slips is announced on the channel
 //   berthwise_changed, so that the other desks' views refresh themselves.
 QStringList Schema::serverStatements() {
-    return {
+    QStringList result{
         "CREATE EXTENSION IF NOT EXISTS btree_gist",
         "CREATE COLLATION IF NOT EXISTS nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)",
         "CREATE COLLATION IF NOT EXISTS unicode_nocase (provider = icu, locale = 'und-u-ks-level2', "
@@ -95,7 +100,9 @@ QStringList Schema::serverStatements() {
         " Phone TEXT COLLATE nocase,"
         " Email TEXT COLLATE nocase,"
         " IsYachtClubMember BIGINT DEFAULT 0,"
-        " SubmittedDate TEXT COLLATE \"C\")",
+        " SubmittedDate TEXT COLLATE \"C\","
+        " FirstNameKey TEXT COLLATE \"C\","
+        " LastNameKey TEXT COLLATE \"C\")",
 
         "CREATE TABLE settings ("
         " webbookingemail TEXT,"
@@ -132,8 +139,6 @@ QStringList Schema::serverStatements() {
         "CREATE INDEX booking_arrivals ON booking (FromDate, NoAdults)",
         "CREATE INDEX booking_staylength ON booking ((bw_days(ToDate) - bw_days(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",
-        "CREATE INDEX customer_name ON customer (LastName COLLATE unicode_nocase, FirstName COLLATE unicode_nocase)",
-        "CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase, LastName COLLATE unicode_nocase)",
         "CREATE INDEX slip_name ON slip (name)",
         "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
         "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)",
@@ -143,4 +148,7 @@ QStringList Schema::serverStatements() {
 
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom) VALUES ('', 0, '')",
     };
+    result += NameKeys::serverStatements();
+    result += ValueRules::serverStatements(true);
+    return result;
 }

@@ -41,8 +41,8 @@ public:
                       const ColumnValues& more = {});
     qint64 count(const QString& table);
     // Lifts the rules the database enforces (a slip held by one booking at a time, links to rows
-    // that exist), as in a file written before it enforced them: for views that must still show
-    // such files.
+    // that exist, dates and amounts in their form), as in a file written before it enforced them:
+    // for views that must still show such files.
     void allowRuleBreaches();
     // Any row; a row that cannot be stored fails the test.
     qint64 insert(const QString& table, const ColumnValues& columns);
