@@ -48,6 +48,7 @@ void CustomerPanel::RefreshCustomerScreen(int selectRow, qint64 selectCustomerId
         gcust->clearLines();
         return;
     }
+    m_listed = true;
     QString error;
     if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), selectRow, selectCustomerId, &error))
         MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
@@ -58,9 +59,7 @@ void CustomerPanel::refreshKeepingSelection() {
 }
 
 void CustomerPanel::reload() {
-    if (isHidden())
-        gcust->clearLines();
-    else
+    if (m_listed || !isHidden())
         RefreshCustomerScreen(1, 0);
 }
 

@@ -22,7 +22,7 @@ public:
 
     CustomerGrid* grid() const { return gcust; }
 
-    // The list when the view is open; hidden, it is read when it opens.
+    // The list, once it has been shown; until then it is read when the view opens.
     void reload() override;
     void releaseDatabase() override;
 
@@ -37,6 +37,7 @@ private:
     void cmdDeleteCustomer_Click();
 
     AppContext& m_ctx;
+    bool m_listed = false;
     CustomerGrid* gcust;
     QPushButton* cmdCreateCustomer;
     QPushButton* cmdEditCustomer;
