@@ -144,13 +144,22 @@ QStringList Schema::serverAnnounceStatements() {
         "CREATE OR REPLACE FUNCTION bw_announce() RETURNS trigger LANGUAGE plpgsql AS $$"
         " DECLARE counted bigint; ids text;"
         " BEGIN"
+        // Static statements, planned once per table and session: the id column is read by name
+        // from each row as JSON rather than through a statement built per call, which costs
+        // several times as much on every single-row write. Past a thousand rows the ids would
+        // not fit anyway: the count stops there, so a bulk write is not read whole.
         " IF TG_NARGS > 0 THEN"
-        // Past a thousand rows the ids would not fit anyway: the count stops there, so a bulk
-        // write is not read twice.
-        " EXECUTE format('SELECT count(*), string_agg(DISTINCT k::text, '','') FROM (' || CASE TG_OP"
-        " WHEN 'INSERT' THEN 'SELECT %1$I AS k FROM bw_new' WHEN 'DELETE' THEN 'SELECT %1$I AS k FROM bw_old'"
-        " ELSE 'SELECT %1$I AS k FROM bw_new UNION ALL SELECT %1$I FROM bw_old' END || ' LIMIT 1001) AS touched',"
-        " TG_ARGV[0]) INTO counted, ids;"
+        " IF TG_OP = 'INSERT' THEN"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_new AS r LIMIT 1001) AS touched;"
+        " ELSIF TG_OP = 'DELETE' THEN"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_old AS r LIMIT 1001) AS touched;"
+        " ELSE"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_new AS r"
+        " UNION ALL SELECT to_jsonb(r) ->> TG_ARGV[0] FROM bw_old AS r LIMIT 1001) AS touched;"
+        " END IF;"
         " IF counted = 0 THEN RETURN NULL; END IF;"
         " END IF;"
         " IF counted <= 1000 AND octet_length(TG_TABLE_NAME) + 1 + octet_length(ids) < 8000 THEN"
