@@ -177,9 +177,15 @@ QStringList Schema::serverAnnounceStatements() {
 
 QStringList Schema::serverAnnounceTriggers(const QString& table, const QString& idColumn) {
     // Transition tables need one trigger per kind of statement. The single trigger of the books
-    // written before the ids were announced goes, so an upgraded book says each change once.
+    // written before the ids were announced goes, so an upgraded book says each change once; the
+    // drops are looked up rather than IF EXISTS, whose notices a command would print.
     const QString args = idColumn.isEmpty() ? QString() : QStringLiteral("'%1'").arg(idColumn);
-    QStringList statements = {QStringLiteral("DROP TRIGGER IF EXISTS %1_announce ON %1").arg(table)};
+    QStringList statements = {
+        QStringLiteral("DO $$ DECLARE t record; BEGIN FOR t IN SELECT tgname FROM pg_trigger WHERE tgrelid = "
+                       "'%1'::regclass AND tgname IN ('%1_announce', '%1_announce_insert', '%1_announce_update', "
+                       "'%1_announce_delete') LOOP EXECUTE format('DROP TRIGGER %I ON %1', t.tgname); END LOOP; "
+                       "END $$")
+            .arg(table)};
     const struct {
         const char* kind;
         const char* event;
@@ -189,8 +195,7 @@ QStringList Schema::serverAnnounceTriggers(const QString& table, const QString& 
                  {"delete", "DELETE", "REFERENCING OLD TABLE AS bw_old"}};
     for (const auto& kind : kinds) {
         const QString name = QStringLiteral("%1_announce_%2").arg(table, QLatin1String(kind.kind));
-        statements << QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, table)
-                   << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 %4 FOR EACH STATEMENT EXECUTE FUNCTION "
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 %4 FOR EACH STATEMENT EXECUTE FUNCTION "
                                      "bw_announce(%5)")
                           .arg(name, QLatin1String(kind.event), table,
                                idColumn.isEmpty() ? QString() : QLatin1String(kind.referencing), args);
