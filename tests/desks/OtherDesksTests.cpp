@@ -7,6 +7,7 @@
 #include "customers/ui/frmFindCustomer.h"
 #include "data/BookChanges.h"
 #include "data/ChangeFeed.h"
+#include "data/Schema.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "reports/ui/ReportsPanel.h"
@@ -297,6 +298,31 @@ private slots:
         waitFor(1);
         QVERIFY(heard.wholeTable("customer"));
         QVERIFY(heard.touchesAny("customer", {abe}));
+    }
+
+    // A server book written when the notices named the table alone gets the new triggers in
+    // place of the old: one notice per change, with its ids.
+    void olderBooksTakeTheNewNotices() {
+        TestEnv env;
+        OtherDesk other(env);
+        for (const QString& table : {"booking", "bookingslip", "customer", "slip"}) {
+            for (const char* kind : {"insert", "update", "delete"})
+                QVERIFY(other.db->exec(QString("DROP TRIGGER %1_announce_%2 ON %1").arg(table, kind)));
+            QVERIFY(other.db->exec(QString("CREATE TRIGGER %1_announce AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                           "FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()")
+                                       .arg(table)));
+        }
+        for (const QString& statement : Schema::serverAnnounceStatements())
+            QVERIFY2(other.db->exec(statement), qPrintable(statement));
+
+        std::unique_ptr<Database> desk = Database::open(env.location());
+        QVERIFY(desk);
+        ChangeFeed feed(*desk);
+        QSignalSpy told(&feed, &ChangeFeed::changed);
+        const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
+        QCOMPARE(told.first().first().value<BookChanges>().ids("customer"), QSet<qint64>{abe});
+        QVERIFY(other.db->scalar("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%announce%'").toInt() == 12);
     }
 
     // A view reads again only for a change that touches what it shows: the day list (which
