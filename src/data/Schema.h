@@ -30,6 +30,13 @@ public:
     static QStringList statements();
     // The same schema for a PostgreSQL server (see ServerSchema.cpp).
     static QStringList serverStatements();
+    // The server's change notices (part of serverStatements): the bw_announce function and the
+    // triggers of the tables the views show. Safe to run again on a book that has them, or the
+    // table-only notices of older books, which they replace.
+    static QStringList serverAnnounceStatements();
+    // The notice triggers of one table, naming the rows by idColumn (a BIGINT column), or by
+    // the table alone when idColumn is empty.
+    static QStringList serverAnnounceTriggers(const QString& table, const QString& idColumn);
     // Brings a db.mdb written before the links carried their stay dates up to the schema above:
     // the two columns, filled from the bookings, their index and the triggers that keep them, and
     // the stay index (see StayIndex).

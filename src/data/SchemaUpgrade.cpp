@@ -105,7 +105,14 @@ bool toPlainBook(Database& db, QString* error) {
     for (const QString& statement : server ? ValueRules::serverStatements(false) : ValueRules::fileStatements())
         if (!db.exec(statement, {}, error))
             return false;
-    return !server || ValueRules::validateClean(db, error);
+    if (!server)
+        return true;
+    // The server's notices name the rows they touched, so the other desks read again only what a
+    // change reaches.
+    for (const QString& statement : Schema::serverAnnounceStatements())
+        if (!db.exec(statement, {}, error))
+            return false;
+    return ValueRules::validateClean(db, error);
 }
 
 struct Step {
