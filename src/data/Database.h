@@ -29,8 +29,10 @@ public:
     // Opens an existing Berthwise database: a file path, or a server's connection address
     // (postgresql://user@host/database). Never creates a file: a missing file, a file that is
     // no SQLite database, a damaged one (quick_check) or one without the program's tables and
-    // columns fails with the reason, and nothing is written. What the operator must know about a
-    // file that opened (it is read-only, records that break the booking rules) comes back in
+    // columns fails with the reason, and nothing is written. A book of an older format version is
+    // brought up to date (a file) or refused, naming the command that upgrades it (a server); a
+    // newer one opens read-only (see SchemaUpgrade). What the operator must know about a book that
+    // opened (it is read-only or newer, records that break the book's rules) comes back in
     // *warnings, one line each.
     static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
                                           QStringList* warnings = nullptr);

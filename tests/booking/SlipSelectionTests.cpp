@@ -246,6 +246,7 @@ private slots:
     void freeSlipValuesAsStored() {
         SKIP_ON_SERVER("values of other types in a column are a file's own");
         TestEnv env;
+        env.allowRuleBreaches(); // a negative length, as an older file may hold
         Database& db = env.db();
         const QList<QVariantList> rows = {{"A1", 12.0, 4.5, "Deep"},
                                           {"A2", 12.5, 0.001, ""},
