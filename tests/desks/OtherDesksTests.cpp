@@ -305,7 +305,7 @@ private slots:
     void olderBooksTakeTheNewNotices() {
         TestEnv env;
         OtherDesk other(env);
-        for (const QString& table : {"booking", "bookingslip", "customer", "slip"}) {
+        for (const QString& table : QStringList{"booking", "bookingslip", "customer", "slip"}) {
             for (const char* kind : {"insert", "update", "delete"})
                 QVERIFY(other.db->exec(QString("DROP TRIGGER %1_announce_%2 ON %1").arg(table, kind)));
             QVERIFY(other.db->exec(QString("CREATE TRIGGER %1_announce AFTER INSERT OR UPDATE OR DELETE ON %1 "
