@@ -1,5 +1,7 @@
 #include "data/Database.h"
 
+#include "data/BookingHolds.h"
+
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/UnicodeText.h"
@@ -308,6 +310,9 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
                 *warnings << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                                  .arg(readOnlyMessage(), displayName(path));
         }
+        QString tidy;
+        if (!BookingHolds::tidyAtOpen(*db, &tidy) && warnings)
+            *warnings << QStringLiteral("The expired holds could not be removed: %1").arg(tidy);
         return db;
     }
     const QFileInfo info(path);
@@ -355,6 +360,10 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                      .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
     QString detail;
+    // Holds that a desk left behind when it stopped in the middle of a booking go at open.
+    if (!BookingHolds::tidyAtOpen(*db, &detail))
+        notes << QStringLiteral("The expired holds could not be removed: %1").arg(detail);
+    detail.clear();
     if (!SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
         if (error)
             *error = detail;

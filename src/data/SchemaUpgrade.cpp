@@ -1,5 +1,6 @@
 #include "data/SchemaUpgrade.h"
 
+#include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/StayIndex.h"
@@ -69,16 +70,48 @@ bool toLinkRules(Database& db, QString* error) {
     return true;
 }
 
+// Version 7: bookings carry a state, and a booking in the making is a hold that expires (see
+// BookingHolds); a row without a state counts as confirmed. Confirmation numbers are unique: the
+// index over them is made here when the numbers already in the book allow it, else at a later open
+// once they have been mended (start-up names the repeats). Written for either engine.
+bool toHolds(Database& db, QString* error) {
+    // A book that has the columns already (made by a program that had them) keeps them.
+    QVariant has;
+    if (!db.scalar(db.isServer() ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema ="
+                                                  " current_schema() AND table_name = 'booking' AND column_name = 'state'")
+                                 : QStringLiteral("SELECT count(*) FROM pragma_table_info('booking')"
+                                                  " WHERE lower(name) = 'state'"),
+                   {}, &has, error))
+        return false;
+    QStringList statements;
+    if (has.toLongLong() == 0)
+        statements << QStringLiteral("ALTER TABLE booking ADD COLUMN State TEXT DEFAULT 'confirmed'"
+                                     " CHECK (State IN ('held', 'confirmed', 'requested', 'cancelled'))")
+                   << (db.isServer() ? QStringLiteral("ALTER TABLE booking ADD COLUMN HeldUntil TEXT COLLATE \"C\"")
+                                     : QStringLiteral("ALTER TABLE booking ADD COLUMN HeldUntil TEXT"));
+    statements << BookingHolds::heldIndexStatement();
+    for (const QString& statement : std::as_const(statements))
+        if (!db.exec(statement, {}, error))
+            return false;
+    if (db.isServer()) {
+        if (!db.exec(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS booking_confirmation_seq MINVALUE 0 START 0"), {},
+                     error) ||
+            !BookingHolds::moveSequencePastNumbers(db, error))
+            return false;
+    }
+    return BookingHolds::makeNumberIndex(db, error);
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}};
+constexpr Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}, {7, toHolds}};
 
 // Reports beyond this many are summed up in one line: the operator needs to know where to start,
 // not a list of thousands.
 const int kReportLimit = 20;
-static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
+static_assert(std::end(kSteps)[-1].version == SchemaUpgrade::kCurrentVersion);
 } // namespace
 
 namespace SchemaUpgrade {
@@ -203,6 +236,9 @@ bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
             return false;
         }
     }
+    // Confirmation numbers that several bookings share (books written before they were unique).
+    if (found.size() <= kReportLimit && !BookingHolds::repeatedNumbers(db, kReportLimit + 1, &found, error))
+        return false;
     if (found.size() > kReportLimit) {
         found = found.mid(0, kReportLimit);
         found << QStringLiteral("More records break these rules than are listed here.");

@@ -11,14 +11,14 @@ class Database;
 // as it was.
 namespace SchemaUpgrade {
 // The format version that Schema::statements() writes.
-constexpr int kCurrentVersion = 4;
+constexpr int kCurrentVersion = 7;
 
 bool readVersion(Database& db, int* version, QString* error = nullptr);
 // Inside the caller's transaction (a new file) or its own.
 bool writeVersion(Database& db, int version, QString* error = nullptr);
 bool bringUpToDate(Database& db, QString* error = nullptr);
 // The records of a file that break the booking rules: slip links naming a booking or slip that
-// is not there, and slips held by two bookings at once (files written before the database
-// refused them). One sentence each, appended to *breaches. False only when the reads failed.
+// is not there, slips held by two bookings at once (files written before the database refused
+// them), and slip confirmation numbers that several bookings share. One sentence each, appended to *breaches. False only when the reads failed.
 bool ruleBreaches(Database& db, QStringList* breaches, QString* error = nullptr);
 } // namespace SchemaUpgrade

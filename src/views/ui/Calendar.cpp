@@ -215,6 +215,7 @@ bool Calendar::read() {
 
     QList<CalendarWindow::Slip> slips;
     QVector<qint64> cells;
+    QSet<qint64> held;
     if (days > 0 && facts.slips > 0) {
         if (!CalendarWindow::ReadSlips(*objConn, first, qMin(visibleSlipCols, facts.slips - first), &slips, &error))
             return readFailed(error);
@@ -222,7 +223,7 @@ bool Calendar::read() {
         ids.reserve(slips.size());
         for (const CalendarWindow::Slip& slip : slips)
             ids << slip.id;
-        if (!CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids, &cells, &error))
+        if (!CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids, &cells, &error, &held))
             return readFailed(error);
     }
     // Only a whole, good read replaces the picture.
@@ -237,7 +238,7 @@ bool Calendar::read() {
     m_shownFirstSlip = m_hscroll->value();
     // The model announces only what changed, and the grid draws only that: a refresh that finds
     // the window as it was draws nothing again.
-    m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
+    m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells, held);
     fillWidth(fit.width());
     return true;
 }
