@@ -70,7 +70,7 @@ private slots:
             << "UPDATE booking SET FromDate = '2030-06-10 09:00:00', ToDate = '2030-06-11 14:00:00' WHERE id = ?"
             << QStringList{"hold"} << false;
         QTest::newRow("a number another booking has")
-            << "UPDATE booking SET SlipConfirmationNumber = '7' WHERE id = ?" << QStringList{"other"} << false;
+            << "UPDATE booking SET SlipConfirmationNumber = '7' WHERE id = ?" << QStringList{"hold"} << false;
         QTest::newRow("a number differing in case only")
             << "UPDATE booking SET SlipConfirmationNumber = 'x7' WHERE id = ?" << QStringList{"other"} << false;
         QTest::newRow("no number, twice") << "UPDATE booking SET SlipConfirmationNumber = '' WHERE id IN (?, ?)"
