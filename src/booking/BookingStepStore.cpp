@@ -1,11 +1,11 @@
 #include "booking/BookingStepStore.h"
 
 #include "booking/SlipAvailability.h"
-#include "data/SqlDateTime.h"
 #include "customers/CustomerStore.h"
 #include "data/BookingHolds.h"
 #include "data/Conversions.h"
 #include "data/Database.h"
+#include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 
 #include <QHash>
@@ -237,9 +237,9 @@ bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const Cu
     if (number != stored.toString() && !BookingHolds::numberOwner(db, number, bookingId, &owner, error))
         return false;
     if (owner != 0)
-        return fail(error, QStringLiteral("The slip confirmation number %1 is already used by booking %2.")
-                               .arg(number)
-                               .arg(owner));
+        return fail(
+            error,
+            QStringLiteral("The slip confirmation number %1 is already used by booking %2.").arg(number).arg(owner));
     if (!db.exec(QStringLiteral("UPDATE booking SET noadults = ?, nokids = ?, slipconfirmationnumber = ?,"
                                 " guestconfirmationnumber = ?, powerrequirements = ? WHERE id = ?"),
                  {SafeNumberText(step.adults), SafeNumberText(step.children), number,

@@ -1,10 +1,10 @@
 #include "booking/SlipAvailability.h"
 
 #include "data/Database.h"
-#include "data/StayIndex.h"
-#include "data/StayWindow.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 
 #include <QDateTime>
 #include <QHash>

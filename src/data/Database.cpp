@@ -313,6 +313,11 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         QString tidy;
         if (!BookingHolds::tidyAtOpen(*db, &tidy) && warnings)
             *warnings << QStringLiteral("The expired holds could not be removed: %1").arg(tidy);
+        // A book whose confirmation numbers repeat opens, and says which (the unique index could
+        // not be made on it).
+        QStringList repeated;
+        if (warnings && BookingHolds::repeatedNumbers(*db, 21, &repeated))
+            *warnings += repeated;
         return db;
     }
     const QFileInfo info(path);

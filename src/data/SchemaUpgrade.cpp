@@ -77,10 +77,11 @@ bool toLinkRules(Database& db, QString* error) {
 bool toHolds(Database& db, QString* error) {
     // A book that has the columns already (made by a program that had them) keeps them.
     QVariant has;
-    if (!db.scalar(db.isServer() ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema ="
-                                                  " current_schema() AND table_name = 'booking' AND column_name = 'state'")
-                                 : QStringLiteral("SELECT count(*) FROM pragma_table_info('booking')"
-                                                  " WHERE lower(name) = 'state'"),
+    if (!db.scalar(db.isServer()
+                       ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema ="
+                                        " current_schema() AND table_name = 'booking' AND column_name = 'state'")
+                       : QStringLiteral("SELECT count(*) FROM pragma_table_info('booking')"
+                                        " WHERE lower(name) = 'state'"),
                    {}, &has, error))
         return false;
     QStringList statements;

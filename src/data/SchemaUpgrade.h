@@ -19,6 +19,7 @@ bool writeVersion(Database& db, int version, QString* error = nullptr);
 bool bringUpToDate(Database& db, QString* error = nullptr);
 // The records of a file that break the booking rules: slip links naming a booking or slip that
 // is not there, slips held by two bookings at once (files written before the database refused
-// them), and slip confirmation numbers that several bookings share. One sentence each, appended to *breaches. False only when the reads failed.
+// them), and slip confirmation numbers that several bookings share. One sentence each, appended to *breaches. False
+// only when the reads failed.
 bool ruleBreaches(Database& db, QStringList* breaches, QString* error = nullptr);
 } // namespace SchemaUpgrade

@@ -2,8 +2,8 @@
 
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
-#include "data/StayWindow.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 #include "exports/CsvText.h"
 #include "exports/ExportFile.h"
 

@@ -18,11 +18,10 @@ namespace {
 bool countMonth(const Database& db, const QDate& d, qint64* count, QString* error) {
     const QDate first(d.year(), d.month(), 1);
     QVariant value;
-    const bool ok =
-        db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ? AND ") +
-                      StayWindow::bookingsOnly(QStringLiteral("id")),
-                  {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, &value,
-                  error);
+    const bool ok = db.scalar(
+        QStringLiteral("SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ? AND ") +
+            StayWindow::bookingsOnly(QStringLiteral("id")),
+        {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, &value, error);
     *count = value.toLongLong();
     return ok;
 }

@@ -3,8 +3,8 @@
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
-#include "data/StayWindow.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 
 #include <QLocale>
 

@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "views/CalendarWindow.h"
+#include "views/CalendarWindowModel.h"
 #include "views/FindBooking.h"
 #include "views/SimpleCalendarDay.h"
 
@@ -157,6 +158,13 @@ private slots:
         QVERIFY(CalendarWindow::BookedCells(env.db(), facts, kDay, 1, {a1, a2}, &cells, nullptr, &held));
         QCOMPARE(cells, (QVector<qint64>{hold, 0}));
         QCOMPARE(held, QSet<qint64>{hold});
+        CalendarWindowModel model;
+        model.setWindow(&env.db(), kDay, 1, {{a1, "Pier Q7"}, {a2, "A2"}}, cells, held);
+        QCOMPARE(model.bookingAt(0, 0), 0); // no summary to open on a hold
+        QVERIFY(model.heldAt(0, 0) && !model.heldAt(0, 1));
+        QCOMPARE(model.data(model.index(0, 0), Qt::AccessibleTextRole).toString(),
+                 QString("Pier Q7, 2 June 2030, held"));
+        QVERIFY(model.data(model.index(0, 0), Qt::ToolTipRole).toString().startsWith("Held"));
 
         QString number;
         QVERIFY(BookingStepStore::confirmBooking(env.db(), hold, &number));

@@ -143,7 +143,8 @@ int confirm(const QString& path, int rounds, qint64 slip) {
         step.customer.firstName = QStringLiteral("Desk");
         step.customer.lastName = QString::number(slip);
         if (!BookingStepStore::createBooking(*db, day, QTime(9, 0), QTime(14, 0), &id, &error) ||
-            !BookingStepStore::saveDates(*db, id, {QString(), QDateTime(day, QTime(9, 0)), QDateTime(day, QTime(17, 0)), QString()}, &error) ||
+            !BookingStepStore::saveDates(
+                *db, id, {QString(), QDateTime(day, QTime(9, 0)), QDateTime(day, QTime(17, 0)), QString()}, &error) ||
             !BookingStepStore::saveSlips(*db, id, {slip}, &error) ||
             !BookingStepStore::loadCustomerStep(*db, id, &step, &error) ||
             !BookingStepStore::saveCustomerStep(*db, id, step, &error)) {
@@ -180,7 +181,8 @@ int holdAndWait(const QString& path, qint64 slip, const QString& from, const QSt
     auto db = Database::open(path, &error);
     qint64 id = 0;
     if (!db || !BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id, &error) ||
-        !BookingStepStore::saveDates(*db, id, {QString(), SqlDateTime::fromSql(from), SqlDateTime::fromSql(to), QString()}, &error) ||
+        !BookingStepStore::saveDates(
+            *db, id, {QString(), SqlDateTime::fromSql(from), SqlDateTime::fromSql(to), QString()}, &error) ||
         !BookingStepStore::saveSlips(*db, id, {slip}, &error)) {
         say("failed " + error);
         return 1;

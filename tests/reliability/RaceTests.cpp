@@ -70,8 +70,8 @@ private slots:
         const int rounds = 45;
         QProcess desks[2];
         for (int d = 0; d < 2; ++d)
-            Reliability::startChild(desks[d], {"confirm", env.location(), QString::number(rounds),
-                                               QString::number(slips[d])});
+            Reliability::startChild(desks[d],
+                                    {"confirm", env.location(), QString::number(rounds), QString::number(slips[d])});
         for (QProcess& p : desks) {
             QVERIFY(p.waitForReadyRead(10000));
             QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));

@@ -351,7 +351,8 @@ bool BookingWizard::PerformBookingStep(int step) {
         // Everything else was saved on the way here: the hold becomes a booking and gets its number.
         QString number;
         const CustomerStep shown = m_customerPage->values();
-        const QString proposed = shown.slipConfirmationNumber == shown.proposedNumber ? shown.proposedNumber : QString();
+        const QString proposed =
+            shown.slipConfirmationNumber == shown.proposedNumber ? shown.proposedNumber : QString();
         if (!BookingStepStore::confirmBooking(db(), id, &number, &error)) {
             saveFailed(this, error);
             return false;
