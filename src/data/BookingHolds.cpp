@@ -142,6 +142,12 @@ bool removeExpired(Database& db, const QDateTime& now, QString* error) {
     if (!tx.ok())
         return fail(error, tx.error());
     const QString until = SqlDateTime::toSql(now);
+    // Looked for first: a delete of nothing still tells the other desks that the tables changed.
+    QVariant expired;
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM (%1) AS expired").arg(expiredIds()), {until}, &expired, error))
+        return false;
+    if (expired.toLongLong() == 0)
+        return tx.commit(error);
     // The links first: they name their booking by a foreign key.
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE BookingID IN (%1)").arg(expiredIds()), {until}, error) ||
         !db.exec(QStringLiteral("DELETE FROM booking WHERE id IN (%1)").arg(expiredIds()), {until}, error))
@@ -150,8 +156,13 @@ bool removeExpired(Database& db, const QDateTime& now, QString* error) {
 }
 
 bool renew(Database& db, qint64 bookingId, const QDateTime& now, QString* error) {
-    return db.exec(QStringLiteral("UPDATE booking SET HeldUntil = ? WHERE id = ? AND State = 'held'"),
-                   {heldUntil(now), bookingId}, error);
+    // An update of no row still tells the other desks that bookings changed: a confirmed booking
+    // in the wizard is left alone.
+    bool held = false;
+    if (!isHeld(db, bookingId, &held, error))
+        return false;
+    return !held || db.exec(QStringLiteral("UPDATE booking SET HeldUntil = ? WHERE id = ? AND State = 'held'"),
+                            {heldUntil(now), bookingId}, error);
 }
 
 bool isHeld(Database& db, qint64 bookingId, bool* held, QString* error) {
