@@ -1,10 +1,12 @@
 #include "booking/BookingStepStore.h"
 
 #include "booking/SlipAvailability.h"
-#include "data/SqlDateTime.h"
 #include "customers/CustomerStore.h"
+#include "data/BookingHolds.h"
 #include "data/Conversions.h"
 #include "data/Database.h"
+#include "data/SqlDateTime.h"
+#include "platform/Clock.h"
 
 #include <QHash>
 #include <QSet>
@@ -63,10 +65,13 @@ bool BookingStepStore::createBooking(Database& db, const QDate& today, const QTi
     Transaction tx(db);
     if (!tx.ok())
         return fail(error, tx.error());
-    QVariant before;
-    if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking"), {}, &before, error))
+    // A desk that stopped in the middle of a booking leaves its hold; it goes at the next booking.
+    const QDateTime now = Clock::now();
+    if (!BookingHolds::removeExpired(db, now, error))
         return false;
-    const ColumnValues columns{{"SlipConfirmationNumber", QString::number(before.toLongLong())},
+    const ColumnValues columns{{"State", QStringLiteral("held")},
+                               {"HeldUntil", BookingHolds::heldUntil(now)},
+                               {"SlipConfirmationNumber", typed({})},
                                {"FromDate", SqlDateTime::toSql(today, checkin)},
                                {"ToDate", SqlDateTime::toSql(today.addDays(1), checkout)},
                                {"PaymentMethod", typed({})},
@@ -96,7 +101,7 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
     Transaction tx(db);
     if (!tx.ok())
         return fail(error, tx.error());
-    if (!bookingExists(db, bookingId, error))
+    if (!BookingHolds::removeExpired(db, Clock::now(), error) || !bookingExists(db, bookingId, error))
         return false;
     const QString from = SqlDateTime::toSql(dates.from);
     const QString to = SqlDateTime::toSql(dates.to);
@@ -112,7 +117,7 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
     if (!db.exec(QStringLiteral("UPDATE booking SET bookedby = ?, fromdate = ?, todate = ? WHERE id = ?"),
                  {typed(dates.bookedBy), from, to, bookingId}, error))
         return false;
-    return tx.commit(error);
+    return renewHold(db, bookingId, error) && tx.commit(error);
 }
 
 bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error,
@@ -122,7 +127,8 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
     Transaction tx(db);
     if (!tx.ok())
         return fail(error, tx.error());
-    if (!bookingExists(db, bookingId, error))
+    // An expired hold frees its slips before they are checked.
+    if (!BookingHolds::removeExpired(db, Clock::now(), error) || !bookingExists(db, bookingId, error))
         return false;
     QList<qint64> chosen;
     for (qint64 slipId : slipIds)
@@ -184,7 +190,7 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
         }
         return fail(error, failure);
     }
-    return tx.commit(error);
+    return renewHold(db, bookingId, error) && tx.commit(error);
 }
 
 bool BookingStepStore::loadCustomerStep(Database& db, qint64 bookingId, CustomerStep* step, QString* error) {
@@ -200,6 +206,14 @@ bool BookingStepStore::loadCustomerStep(Database& db, qint64 bookingId, Customer
     s.guestConfirmationNumber = q.text(QStringLiteral("guestconfirmationnumber"));
     s.powerRequirements = q.text(QStringLiteral("powerrequirements"));
     s.customerId = q.id(QStringLiteral("customerid"));
+    bool held = false;
+    if (!BookingHolds::isHeld(db, bookingId, &held, error))
+        return false;
+    if (held && s.slipConfirmationNumber.isEmpty()) {
+        if (!BookingHolds::proposedNumber(db, &s.proposedNumber, error))
+            return false;
+        s.slipConfirmationNumber = s.proposedNumber;
+    }
     return readLinkedCustomer(db, s.customerId, &s.customer, &s.customerFound, error);
 }
 
@@ -209,9 +223,26 @@ bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const Cu
         return fail(error, tx.error());
     if (!bookingExists(db, bookingId, error))
         return false;
+    // The number shown but not changed is left for the book to give at confirmation: another desk
+    // may confirm a booking first and take it. A number typed by hand must be the booking's own.
+    const QString number = !step.proposedNumber.isEmpty() && step.slipConfirmationNumber == step.proposedNumber
+                               ? typed({})
+                               : typed(step.slipConfirmationNumber);
+    // A number the booking already has is kept as it is, even one an older book gave twice.
+    QVariant stored;
+    if (!db.scalar(QStringLiteral("SELECT SlipConfirmationNumber FROM booking WHERE id = ?"), {bookingId}, &stored,
+                   error))
+        return false;
+    qint64 owner = 0;
+    if (number != stored.toString() && !BookingHolds::numberOwner(db, number, bookingId, &owner, error))
+        return false;
+    if (owner != 0)
+        return fail(
+            error,
+            QStringLiteral("The slip confirmation number %1 is already used by booking %2.").arg(number).arg(owner));
     if (!db.exec(QStringLiteral("UPDATE booking SET noadults = ?, nokids = ?, slipconfirmationnumber = ?,"
                                 " guestconfirmationnumber = ?, powerrequirements = ? WHERE id = ?"),
-                 {SafeNumberText(step.adults), SafeNumberText(step.children), typed(step.slipConfirmationNumber),
+                 {SafeNumberText(step.adults), SafeNumberText(step.children), number,
                   typed(step.guestConfirmationNumber), typed(step.powerRequirements), bookingId},
                  error))
         return false;
@@ -232,7 +263,15 @@ bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const Cu
         // customer, linked to the booking, rather than being lost in an update of nothing.
         return false;
     }
-    return tx.commit(error);
+    return renewHold(db, bookingId, error) && tx.commit(error);
+}
+
+bool BookingStepStore::confirmBooking(Database& db, qint64 bookingId, QString* number, QString* error) {
+    return BookingHolds::confirm(db, bookingId, number, error);
+}
+
+bool BookingStepStore::renewHold(Database& db, qint64 bookingId, QString* error) {
+    return BookingHolds::renew(db, bookingId, Clock::now(), error);
 }
 
 bool BookingStepStore::linkCustomer(Database& db, qint64 bookingId, qint64 customerId, QString* error) {

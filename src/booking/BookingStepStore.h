@@ -22,6 +22,9 @@ struct CustomerStep {
     QString adults;   // as typed; made safe on saving
     QString children; // as typed; made safe on saving
     QString slipConfirmationNumber;
+    // The number a hold without one is shown: the book gives the real one when the booking is
+    // confirmed. Saved unchanged, the number stays to be given then.
+    QString proposedNumber;
     QString guestConfirmationNumber;
     QString powerRequirements;
     qint64 customerId = 0;      // 0 while no customer is linked
@@ -46,8 +49,8 @@ struct BookingConfirmation {
 // when the read failed: a failed read is never taken for a missing booking.
 class BookingStepStore {
 public:
-    // A new booking row: today at the check-in time to tomorrow at the check-out time, its slip
-    // confirmation number the count of the bookings before it.
+    // A new booking, held (see BookingHolds) until it is confirmed: today at the check-in time to
+    // tomorrow at the check-out time, without a slip confirmation number yet. Expired holds go first.
     static bool createBooking(Database& db, const QDate& today, const QTime& checkin, const QTime& checkout,
                               qint64* newId, QString* error = nullptr);
 
@@ -69,5 +72,11 @@ public:
 
     static bool loadConfirmation(Database& db, qint64 bookingId, BookingConfirmation* confirmation,
                                  QString* error = nullptr);
+    // Finish: a hold becomes a confirmed booking with its slip confirmation number (given now when it
+    // has none), in one transaction. An edited booking stays as it is.
+    static bool confirmBooking(Database& db, qint64 bookingId, QString* number = nullptr, QString* error = nullptr);
+    // Keeps the hold from expiring while the wizard is in use.
+    static bool renewHold(Database& db, qint64 bookingId, QString* error = nullptr);
+
     static bool saveNotes(Database& db, qint64 bookingId, const QString& notes, QString* error = nullptr);
 };

@@ -1,9 +1,10 @@
 #include "booking/SlipAvailability.h"
 
 #include "data/Database.h"
-#include "data/StayIndex.h"
 #include "data/SqlDateTime.h"
+#include "data/StayIndex.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -33,10 +34,12 @@ bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 sl
                                        const QDateTime& to, QString* error) {
     QVariantList values{bookingId, slipId};
     values += blockValues(SqlDateTime::toSql(from), SqlDateTime::toSql(to));
+    const StayWindow::Links busy = StayWindow::counts(QStringLiteral("booking.id"), StayWindow::Count::Busy);
+    values += busy.values;
     Query q = db.query(QStringLiteral("SELECT booking.id FROM booking, bookingslip"
                                       " WHERE booking.id <> ? AND bookingslip.SlipID = ?"
                                       " AND bookingslip.BookingID = booking.id AND ") +
-                           kBlocks + QStringLiteral(" LIMIT 1"),
+                           kBlocks + QStringLiteral(" AND ") + busy.where + QStringLiteral(" LIMIT 1"),
                        values);
     if (!q.ok()) {
         if (error)
@@ -61,7 +64,8 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
         // The links whose stay box meets from..to, whatever the longest stay; the blocking rule
         // then decides on the booking's own dates. Every link the rule blocks lies in the box:
         // its stay meets from..to.
-        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bookingslip"), from, to);
+        const StayWindow::Links links =
+            StayWindow::touching(db, QStringLiteral("bookingslip"), from, to, StayWindow::Count::Busy);
         s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM %1 CROSS JOIN booking WHERE %2"
                                " AND booking.id = bookingslip.BookingID AND booking.id <> ? AND ")
                     .arg(links.from, links.where);
@@ -71,9 +75,12 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
         s.values += blockValues(from, to);
         return s;
     }
+    const StayWindow::Links busy = StayWindow::counts(QStringLiteral("booking.id"), StayWindow::Count::Busy);
     s.sql = QStringLiteral("SELECT DISTINCT bookingslip.SlipID FROM booking, bookingslip"
-                           " WHERE booking.id <> ? AND bookingslip.BookingID = booking.id AND ");
+                           " WHERE booking.id <> ? AND bookingslip.BookingID = booking.id AND %1 AND ")
+                .arg(busy.where);
     s.values << bookingId;
+    s.values += busy.values;
     // A stay that touches from..to arrived between the earliest arrival reaching the first moment
     // and the latest reaching back to the last (see StayLengths); bounding the arrival turns a scan
     // of half the table into a short index range without changing the result.

@@ -3,6 +3,7 @@
 #include "data/BookingDeletion.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
+#include "data/StayWindow.h"
 
 namespace {
 qint64 countOf(Database& db, const QString& sql, const QVariantList& values, QString* error) {
@@ -18,7 +19,8 @@ qint64 futureBookings(Database& db, qint64 customerId, const QDate& today, QStri
     const QString midnight = SqlDateTime::dayStart(today);
     return countOf(db,
                    QStringLiteral("SELECT count(*) FROM customer, booking WHERE booking.customerid = customer.id "
-                                  "AND customer.id = ? AND (fromdate >= ? OR todate >= ?)"),
+                                  "AND customer.id = ? AND (fromdate >= ? OR todate >= ?) AND ") +
+                       StayWindow::bookingsOnly(QStringLiteral("booking.id")),
                    {customerId, midnight, midnight}, error);
 }
 
@@ -26,7 +28,8 @@ qint64 pastBookings(Database& db, qint64 customerId, const QDate& today, QString
     const QString lateToday = SqlDateTime::toSql(today, QTime(23, 59));
     return countOf(db,
                    QStringLiteral("SELECT count(*) FROM customer, booking WHERE booking.customerid = customer.id "
-                                  "AND customer.id = ? AND (fromdate < ? AND todate < ?)"),
+                                  "AND customer.id = ? AND (fromdate < ? AND todate < ?) AND ") +
+                       StayWindow::bookingsOnly(QStringLiteral("booking.id")),
                    {customerId, lateToday, lateToday}, error);
 }
 

@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/BookingHolds.h"
 #include "data/NameKeys.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -347,6 +348,11 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
             notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                          .arg(readOnlyMessage(), displayName(path));
         }
+        // Holds a desk left behind are gone after their expiry; a book this program may not write
+        // keeps them (every read treats them as free anyway).
+        QString tidy;
+        if (!db->isReadOnly() && !BookingHolds::tidyAtOpen(*db, &tidy))
+            notes << QStringLiteral("The expired holds could not be removed: %1").arg(tidy);
         if (!SchemaUpgrade::ruleBreaches(*db, &notes, error))
             return nullptr;
         if (warnings)
@@ -400,6 +406,10 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                      .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
     QString detail;
+    // Holds that a desk left behind when it stopped in the middle of a booking go at open.
+    if (!BookingHolds::tidyAtOpen(*db, &detail))
+        notes << QStringLiteral("The expired holds could not be removed: %1").arg(detail);
+    detail.clear();
     if (!SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
         if (error)
             *error = detail;

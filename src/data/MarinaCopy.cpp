@@ -1,5 +1,6 @@
 #include "data/MarinaCopy.h"
 
+#include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -274,7 +275,7 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
                                       {highestId}, error))
             return false;
     }
-    if (!tx.commit(error))
+    if (!BookingHolds::moveSequencePastNumbers(to, error) || !tx.commit(error))
         return false;
     to.analyze(); // the planner's figures for the new rows
     if (report) {

@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 
+#include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/NameKeys.h"
 #include "data/StayIndex.h"
@@ -84,7 +85,9 @@ QStringList Schema::statements() {
         " AmountPayed INTEGER DEFAULT 0,"
         " CreditCardNo TEXT,"
         " CreditCardExpiry TEXT,"
-        " CreditCardType TEXT)",
+        " CreditCardType TEXT,"
+        " State TEXT DEFAULT 'confirmed' CHECK (State IN ('held', 'confirmed', 'requested', 'cancelled')),"
+        " HeldUntil TEXT)",
 
         linkTable(QStringLiteral("bookingslip")),
 
@@ -132,6 +135,8 @@ QStringList Schema::statements() {
         "CREATE INDEX booking_staylength ON booking ((julianday(ToDate) - julianday(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",
         "CREATE INDEX slip_name ON slip (name)",
+        BookingHolds::heldIndexStatement(),
+        BookingHolds::numberIndexStatement(),
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
     };

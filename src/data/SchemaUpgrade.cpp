@@ -1,6 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/Backups.h"
+#include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/NameKeys.h"
 #include "data/Schema.h"
@@ -115,6 +116,39 @@ bool toPlainBook(Database& db, QString* error) {
     return ValueRules::validateClean(db, error);
 }
 
+// Version 7: bookings carry a state, and a booking in the making is a hold that expires (see
+// BookingHolds); a row without a state counts as confirmed. Confirmation numbers are unique: the
+// index over them is made here when the numbers already in the book allow it, else at a later open
+// once they have been mended (start-up names the repeats). Written for either engine.
+bool toHolds(Database& db, QString* error) {
+    // A book that has the columns already (made by a program that had them) keeps them.
+    QVariant has;
+    if (!db.scalar(db.isServer()
+                       ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema ="
+                                        " current_schema() AND table_name = 'booking' AND column_name = 'state'")
+                       : QStringLiteral("SELECT count(*) FROM pragma_table_info('booking')"
+                                        " WHERE lower(name) = 'state'"),
+                   {}, &has, error))
+        return false;
+    QStringList statements;
+    if (has.toLongLong() == 0)
+        statements << QStringLiteral("ALTER TABLE booking ADD COLUMN State TEXT DEFAULT 'confirmed'"
+                                     " CHECK (State IN ('held', 'confirmed', 'requested', 'cancelled'))")
+                   << (db.isServer() ? QStringLiteral("ALTER TABLE booking ADD COLUMN HeldUntil TEXT COLLATE \"C\"")
+                                     : QStringLiteral("ALTER TABLE booking ADD COLUMN HeldUntil TEXT"));
+    statements << BookingHolds::heldIndexStatement();
+    for (const QString& statement : std::as_const(statements))
+        if (!db.exec(statement, {}, error))
+            return false;
+    if (db.isServer()) {
+        if (!db.exec(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS booking_confirmation_seq MINVALUE 0 START 0"), {},
+                     error) ||
+            !BookingHolds::moveSequencePastNumbers(db, error))
+            return false;
+    }
+    return BookingHolds::makeNumberIndex(db, error);
+}
+
 struct Step {
     int version;
     const char* description;
@@ -126,6 +160,7 @@ const Step kSteps[] = {
     {3, "the index of the links' stays", toStayIndex},
     {4, "the links name their booking and slip; a slip is held by one booking at a time", toLinkRules},
     {5, "dates and amounts checked by the book; customer names sorted by key columns any tool can read", toPlainBook},
+    {7, "bookings carry a state; holds expire; confirmation numbers are unique", toHolds},
 };
 
 bool linkBreaches(Database& db, QStringList* breaches, QString* error);
@@ -250,6 +285,9 @@ bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
     // The server has refused broken links and overlaps from its first day (keys and an exclusion
     // constraint); reading every link at each desk's start would tell nothing.
     if (!db.isServer() && !linkBreaches(db, &found, error))
+        return false;
+    // Confirmation numbers that several bookings share (books written before they were unique).
+    if (found.size() <= kReportLimit && !BookingHolds::repeatedNumbers(db, kReportLimit + 1, &found, error))
         return false;
     if (found.size() > kReportLimit) {
         found = found.mid(0, kReportLimit);

@@ -34,6 +34,7 @@ QString newerBookMessage(int version);
 // The records that break the booking rules, one sentence each, appended to *breaches: on a file,
 // slip links naming a booking or slip that is not there and slips held by two bookings at once
 // (files written before the database refused them); on both engines, stored values the book's
-// checks refuse today (written before it had them). False only when the reads failed.
+// checks refuse today (written before it had them), and slip confirmation numbers that several
+// bookings share. False only when the reads failed.
 bool ruleBreaches(Database& db, QStringList* breaches, QString* error = nullptr);
 } // namespace SchemaUpgrade

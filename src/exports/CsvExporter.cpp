@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 #include "exports/CsvText.h"
 #include "exports/ExportFile.h"
 
@@ -143,8 +144,10 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
                QStringLiteral("SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, "
                               "PaymentMethod, OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, "
                               "CreditCardExpiry, CreditCardType, CostPerNight, FirstName, LastName, Address1, "
-                              "Address2, City, State, PostCode, Country, Phone, Email, SubmittedDate, BusinessName "
-                              "FROM Booking CROSS JOIN Customer WHERE customer.id=booking.customerid"),
+                              "Address2, City, Customer.State, PostCode, Country, Phone, Email, SubmittedDate, "
+                              "BusinessName FROM Booking CROSS JOIN Customer WHERE customer.id=booking.customerid "
+                              "AND ") +
+                   StayWindow::bookingsOnly(QStringLiteral("booking.id")),
                {}, writer, error);
 }
 
@@ -169,6 +172,7 @@ bool CsvExporter::writeTodaysReservations(const Database& db, const QDate& today
                               "FROM Booking AS b CROSS JOIN BookingSlip AS bs CROSS JOIN Slip AS s "
                               "CROSS JOIN Customer AS c "
                               "WHERE b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ? "
-                              "AND b.customerid = c.id AND bs.bookingid = b.id AND bs.slipid = s.id"),
+                              "AND b.customerid = c.id AND bs.bookingid = b.id AND bs.slipid = s.id AND ") +
+                   StayWindow::bookingsOnly(QStringLiteral("b.id")),
                {lowest, SqlDateTime::dayEnd(today), SqlDateTime::dayStart(today)}, writer, error);
 }

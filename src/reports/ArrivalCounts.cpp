@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlDateParts.h"
 #include "data/SqlDateTime.h"
+#include "data/StayWindow.h"
 
 namespace {
 const QTime kLastMinute(23, 59, 0);
@@ -25,8 +26,9 @@ bool ArrivalCounts::read(const Database& db, const QDate& first, const QDate& la
     // Grouped by the stored arrival itself, the rows come straight off the arrival index in order
     // with no sorting; the few arrival times of a day are folded into it here.
     return db.forEachRow(
-        QStringLiteral("SELECT FromDate, count(*) FROM booking WHERE FromDate >= ? AND FromDate < ? "
-                       "GROUP BY FromDate ORDER BY FromDate"),
+        QStringLiteral("SELECT FromDate, count(*) FROM booking WHERE FromDate >= ? AND FromDate < ? AND %1 "
+                       "GROUP BY FromDate ORDER BY FromDate")
+            .arg(StayWindow::bookingsOnly(QStringLiteral("id"))),
         {SqlDateTime::dayStart(first), SqlDateTime::dayStart(last.addDays(1))},
         [&](const RowView& row) {
             QDate day;

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/SqlDateParts.h"
 #include "data/SqlDateTime.h"
+#include "data/StayWindow.h"
 #include "reports/ArrivalCounts.h"
 #include "reports/DateProcedures.h"
 
@@ -17,10 +18,10 @@ namespace {
 bool countMonth(const Database& db, const QDate& d, qint64* count, QString* error) {
     const QDate first(d.year(), d.month(), 1);
     QVariant value;
-    const bool ok =
-        db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ?"),
-                  {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, &value,
-                  error);
+    const bool ok = db.scalar(
+        QStringLiteral("SELECT count(*) FROM booking WHERE FromDate BETWEEN ? AND ? AND ") +
+            StayWindow::bookingsOnly(QStringLiteral("id")),
+        {SqlDateTime::dayStart(first), ArrivalCounts::lastMinute(first.addDays(DaysInMonth(d) - 1))}, &value, error);
     *count = value.toLongLong();
     return ok;
 }
@@ -76,7 +77,8 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     if (!db.scalar(QStringLiteral("SELECT count(*) FROM slip"), {}, &slips, error))
         return false;
     if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking, bookingslip WHERE booking.id = bookingslip.bookingid "
-                                  "AND fromdate >= ? AND fromdate <= ?"),
+                                  "AND fromdate >= ? AND fromdate <= ? AND ") +
+                       StayWindow::bookingsOnly(QStringLiteral("booking.id")),
                    {SqlDateTime::dayStart(today), ArrivalCounts::lastMinute(today)}, &links, error))
         return false;
     r.capacity = capacityText(links.toLongLong(), slips.toLongLong());
@@ -89,7 +91,10 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     std::array<bool, 13> monthSeen{};
     qint64 total = 0;
     const bool scanned = db.forEachRow(
-        QStringLiteral("SELECT FromDate, count(*), sum(NoAdults) FROM booking GROUP BY FromDate ORDER BY FromDate"), {},
+        QStringLiteral("SELECT FromDate, count(*), sum(NoAdults) FROM booking WHERE %1 GROUP BY FromDate"
+                       " ORDER BY FromDate")
+            .arg(StayWindow::bookingsOnly(QStringLiteral("id"))),
+        {},
         [&](const RowView& row) {
             const qint64 n = row.int64(1);
             total += n;
@@ -129,8 +134,8 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
     {
         std::vector<std::pair<qint64, qint64>> perCustomer; // bookings, customer id
         if (!db.forEachRow(
-                QStringLiteral("SELECT customerid, count(*) FROM booking WHERE customerid IS NOT NULL "
-                               "GROUP BY customerid"),
+                QStringLiteral("SELECT customerid, count(*) FROM booking WHERE customerid IS NOT NULL AND ") +
+                    StayWindow::bookingsOnly(QStringLiteral("id")) + QStringLiteral(" GROUP BY customerid"),
                 {}, [&](const RowView& row) { perCustomer.emplace_back(row.int64(1), row.int64(0)); }, error))
             return false;
         r.recurringCustomer = none;

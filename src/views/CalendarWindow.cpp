@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
+#include "data/StayWindow.h"
 
 #include <QHash>
 #include <QLocale>
@@ -73,7 +74,8 @@ bool CalendarWindow::ReadSlips(const Database& db, int first, int count, QList<S
 }
 
 bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
-                                 const QList<qint64>& slipIds, QVector<qint64>* result, QString* error) {
+                                 const QList<qint64>& slipIds, QVector<qint64>* result, QString* error,
+                                 QSet<qint64>* held) {
     const int columns = int(slipIds.size());
     *result = QVector<qint64>(qMax(0, days) * columns, 0);
     if (days <= 0 || columns == 0 || !firstDay.isValid())
@@ -101,33 +103,30 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
     if (facts.indexed) {
         // The boxes of the stay index that meet the days on the slips' ids: the links of the slips
         // on screen touching the days, however long any stay in the file is.
-        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), start, end);
+        const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
+        const StayWindow::Links links = StayWindow::touching(db, QStringLiteral("bs"), start, end,
+                                                             StayWindow::Count::Busy, std::pair(*lowSlip, *highSlip));
         values = links.values;
-        QString slipBox;
-        if (!db.isServer()) {
-            // The file's boxes hold the slip id too: the search keeps to the ids on screen.
-            const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
-            slipBox = QStringLiteral("r.slo <= ? AND r.shi >= ? AND ");
-            values << *highSlip << *lowSlip;
-        }
         values += ids;
         values << end << start;
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM %1 WHERE %2 AND %3"
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM %2 WHERE %3 AND "
                              "bs.SlipID IN (%4) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
                              "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(links.from, links.where, slipBox, marks);
+                  .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")), links.from, links.where, marks);
     } else {
         // The lower bound on FromDate changes no result: no stay arriving earlier is long enough
         // to reach S.
+        const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
         values = ids;
         values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
+        values += busy.values;
         // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
         // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for
         // each slip, the arrivals from the lower bound to E, whatever the slip's other years hold.
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs "
-                             "WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
-                             "AND bs.StayTo >= ? ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(marks);
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM bookingslip AS bs "
+                             "WHERE bs.SlipID IN (%2) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
+                             "AND bs.StayTo >= ? AND %3 ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
+                  .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")), marks, busy.where);
     }
     QString failure;
     const bool ok = db.forEachRow(
@@ -141,6 +140,8 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
             if (!arrival.isValid() || !departure.isValid())
                 return;
             const qint64 id = row.int64(0);
+            if (held && row.int64(4) != 0)
+                held->insert(id);
             const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
             const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
             for (qint64 r = firstRow; r < endRow; ++r)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -35,9 +36,11 @@ public:
     // The booking of each cell of the window that starts on `firstDay`, `days` rows long, with one
     // column per slip id. A slip is booked from the arrival day up to, not including, the day of
     // departure; where two stays claim the same cell the later arrival wins. The result holds
-    // days x slipIds.size() ids, row by row; 0 marks a free cell.
+    // days x slipIds.size() ids, row by row; 0 marks a free cell. A hold that has not expired keeps
+    // its cells too; its id is added to *held. An expired hold's cells are free.
     static bool BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
-                            const QList<qint64>& slipIds, QVector<qint64>* cells, QString* error = nullptr);
+                            const QList<qint64>& slipIds, QVector<qint64>* cells, QString* error = nullptr,
+                            QSet<qint64>* held = nullptr);
 
     // Who holds a booking and for how long, for the tip over a booked cell.
     static QString BookingTip(const Database& db, qint64 bookingId);

@@ -9,7 +9,8 @@
 CalendarWindowModel::CalendarWindowModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, int days,
-                                    const QList<CalendarWindow::Slip>& slips, const QVector<qint64>& cells) {
+                                    const QList<CalendarWindow::Slip>& slips, const QVector<qint64>& cells,
+                                    const QSet<qint64>& held) {
     days = qMax(0, days);
     QVector<qint64> filled = cells;
     if (filled.size() != qsizetype(days) * slips.size())
@@ -17,6 +18,8 @@ void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, i
     // A tip may have changed with the same cells (another customer on the booking).
     m_tips.clear();
     m_holders.clear();
+    const bool heldChanged = held != m_held;
+    m_held = held;
     const bool sameShape = db == m_db && days == m_days && days == m_shownDays && slips.size() == m_slips.size() &&
                            m_shownSlips == int(m_slips.size());
     if (!sameShape) {
@@ -38,7 +41,7 @@ void CalendarWindowModel::setWindow(const Database* db, const QDate& firstDay, i
     bool slipsChanged = false;
     for (qsizetype i = 0; i < slips.size() && !slipsChanged; ++i)
         slipsChanged = slips.at(i).id != m_slips.at(i).id || slips.at(i).name != m_slips.at(i).name;
-    const bool cellsChanged = filled != m_cells;
+    const bool cellsChanged = filled != m_cells || heldChanged;
     m_firstDay = firstDay;
     m_slips = slips;
     m_cells = std::move(filled);
@@ -61,10 +64,25 @@ void CalendarWindowModel::showPart(int days, int slips) {
     endResetModel();
 }
 
-qint64 CalendarWindowModel::bookingAt(int dayRow, int slipColumn) const {
+qint64 CalendarWindowModel::cellAt(int dayRow, int slipColumn) const {
     if (dayRow < 0 || dayRow >= m_shownDays || slipColumn < 0 || slipColumn >= m_shownSlips)
         return 0;
     return m_cells.at(qsizetype(dayRow) * m_slips.size() + slipColumn);
+}
+
+qint64 CalendarWindowModel::bookingAt(int dayRow, int slipColumn) const {
+    // A hold is no booking: there is no summary to open on it.
+    const qint64 id = cellAt(dayRow, slipColumn);
+    return m_held.contains(id) ? 0 : id;
+}
+
+bool CalendarWindowModel::heldAt(int dayRow, int slipColumn) const {
+    const qint64 id = cellAt(dayRow, slipColumn);
+    return id != 0 && m_held.contains(id);
+}
+
+QBrush CalendarWindowModel::heldBrush() {
+    return QBrush(QColor::fromRgba(BookedColour), Qt::BDiagPattern);
 }
 
 qint64 CalendarWindowModel::slipIdAt(int slipColumn) const {
@@ -83,10 +101,13 @@ QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const qint64 booking = bookingAt(index.row(), index.column());
+    const bool held = heldAt(index.row(), index.column());
     switch (role) {
     case Qt::BackgroundRole:
-        return QBrush(QColor::fromRgba(booking ? BookedColour : FreeColour));
+        return held ? heldBrush() : QBrush(QColor::fromRgba(booking ? BookedColour : FreeColour));
     case Qt::ToolTipRole:
+        if (held)
+            return QStringLiteral("Held: a booking is being made for this slip.");
         if (!booking || !m_db)
             return {};
         // Read when the pointer rests on the cell, not for every cell of every refresh.
@@ -104,6 +125,8 @@ QString CalendarWindowModel::cellName(int dayRow, int slipColumn, qint64 booking
     // What a screen reader speaks on the cell: the slip, the whole date, and who holds it.
     QString name = m_slips.at(slipColumn).name + QStringLiteral(", ") +
                    QLocale().toString(m_firstDay.addDays(dayRow), QStringLiteral("d MMMM yyyy")) + QStringLiteral(", ");
+    if (heldAt(dayRow, slipColumn))
+        return name + QStringLiteral("held");
     if (!booking)
         return name + QStringLiteral("free");
     if (!m_holders.contains(booking)) {

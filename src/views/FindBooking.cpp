@@ -3,6 +3,7 @@
 #include "booking/BookingText.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
+#include "data/StayWindow.h"
 
 #include <QLocale>
 
@@ -18,7 +19,8 @@ bool FindBooking::Search(const Database& db, const QDate& arriving, const QDate&
         return true;
     QString sql = QStringLiteral("SELECT booking.id, fromdate, todate, firstname, lastname "
                                  "FROM booking, customer "
-                                 "WHERE booking.customerid = customer.id AND ");
+                                 "WHERE booking.customerid = customer.id AND ") +
+                  StayWindow::bookingsOnly(QStringLiteral("booking.id")) + QStringLiteral(" AND ");
     QVariantList values;
     if (arriving.isValid()) {
         sql += QStringLiteral("fromdate >= ? AND fromdate <= ?");

@@ -4,6 +4,7 @@
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
 #include "data/StayLengths.h"
+#include "data/StayWindow.h"
 
 #include <QLocale>
 
@@ -140,7 +141,8 @@ bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, s
                  std::vector<const DayRow*>* order, QString* error) {
     const QString dayStart = SqlDateTime::dayStart(day);
     const QString dayEnd = SqlDateTime::dayEnd(day);
-    const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), dayStart, dayEnd);
+    const StayWindow::Links links =
+        StayWindow::touching(db, QStringLiteral("bs"), dayStart, dayEnd, StayWindow::Count::Bookings);
     const QString sql =
         QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate, %1 "
                        "FROM %2 CROSS JOIN booking AS b CROSS JOIN slip CROSS JOIN customer AS c "
@@ -219,8 +221,9 @@ QString SimpleCalendarDay::statement(Sort sort) {
     return QStringLiteral("SELECT b.id AS bID, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate "
                           "FROM booking AS b CROSS JOIN bookingslip AS bs CROSS JOIN slip CROSS JOIN customer AS c "
                           "WHERE b.FromDate >= ? AND b.FromDate <= ? AND b.ToDate >= ? "
-                          "AND bs.BookingID = b.id AND bs.SlipID = slip.id AND b.customerid = c.ID "
-                          "GROUP BY b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate") +
+                          "AND bs.BookingID = b.id AND bs.SlipID = slip.id AND b.customerid = c.ID AND ") +
+           StayWindow::bookingsOnly(QStringLiteral("b.id")) +
+           QStringLiteral(" GROUP BY b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate") +
            orderClause(sort);
 }
 

@@ -86,7 +86,9 @@ private slots:
         QVERIFY(id > 5);
         QCOMPARE(text(env.db(), "SELECT FromDate FROM booking WHERE id = ?", {id}), from);
         QCOMPARE(text(env.db(), "SELECT ToDate FROM booking WHERE id = ?", {id}), to);
-        QCOMPARE(text(env.db(), "SELECT SlipConfirmationNumber FROM booking WHERE id = ?", {id}), QString("5"));
+        // A hold: its number is given at Confirm (the customer step shows it before).
+        QCOMPARE(text(env.db(), "SELECT State FROM booking WHERE id = ?", {id}), QString("held"));
+        QCOMPARE(text(env.db(), "SELECT SlipConfirmationNumber FROM booking WHERE id = ?", {id}), QString(""));
         QCOMPARE(
             env.db().scalar("SELECT BookedBy IS NOT NULL AND BookedBy = '' FROM booking WHERE id = ?", {id}).toInt(),
             1);
@@ -180,6 +182,9 @@ private slots:
         QCOMPARE(wizard.wizard().currentStep(), 0);
         QCOMPARE(text(env.db(), "SELECT FromDate || '/' || ToDate || '/' || BookedBy FROM booking WHERE id = ?", {id}),
                  QString("2003-04-11 09:00:00/2003-04-12 14:00:00/Kim"));
+        // Confirm made the hold a booking with the number the customer step showed.
+        QCOMPARE(text(env.db(), "SELECT State || '/' || SlipConfirmationNumber FROM booking WHERE id = ?", {id}),
+                 QString("confirmed/0"));
         QCOMPARE(text(env.db(),
                       "SELECT group_concat(slipid) FROM (SELECT slipid FROM bookingslip WHERE bookingid = ?"
                       " ORDER BY slipid) AS s",

@@ -6,8 +6,10 @@
 #include "booking/SlipAvailability.h"
 #include "customers/CustomerDeletion.h"
 #include "data/BookingDeletion.h"
+#include "data/BookingHolds.h"
 #include "data/SqlDateTime.h"
 #include "support/TestRegistry.h"
+#include "views/SimpleCalendarDay.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -119,6 +121,77 @@ int race(const QString& path, int rounds, int shiftHours) {
     return 0;
 }
 
+// One desk booking through the wizard, round after round, on its own slip and the round's day: the
+// hold is made, its customer typed, then the day's list read (the other desk's holds are there to
+// be seen, or not); then the hold is cancelled, left standing (a desk that went away) or confirmed,
+// by turns. Prints "saw <id>" for every booking the list shows, "dropped <id>" and "left <id>" for
+// the holds never confirmed, "number <n>" for each confirmation.
+int confirm(const QString& path, int rounds, qint64 slip) {
+    QString error;
+    auto db = Database::open(path, &error);
+    if (!db) {
+        say("open failed: " + error);
+        return 1;
+    }
+    say("ready");
+    QTextStream in(stdin);
+    in.readLine();
+    for (int round = 0; round < rounds; ++round) {
+        const QDate day = QDate(2030, 1, 1).addDays(round);
+        qint64 id = 0;
+        CustomerStep step;
+        step.customer.firstName = QStringLiteral("Desk");
+        step.customer.lastName = QString::number(slip);
+        if (!BookingStepStore::createBooking(*db, day, QTime(9, 0), QTime(14, 0), &id, &error) ||
+            !BookingStepStore::saveDates(
+                *db, id, {QString(), QDateTime(day, QTime(9, 0)), QDateTime(day, QTime(17, 0)), QString()}, &error) ||
+            !BookingStepStore::saveSlips(*db, id, {slip}, &error) ||
+            !BookingStepStore::loadCustomerStep(*db, id, &step, &error) ||
+            !BookingStepStore::saveCustomerStep(*db, id, step, &error)) {
+            say(QStringLiteral("failed %1 %2").arg(round).arg(error.simplified()));
+            continue;
+        }
+        QList<SimpleCalendarLine> lines;
+        if (!SimpleCalendarDay::load(*db, day, SimpleCalendarDay::Sort::None, &lines, &error))
+            say("failed list " + error.simplified());
+        for (const SimpleCalendarLine& line : std::as_const(lines))
+            if (line.bookingId > 0)
+                say(QStringLiteral("saw %1").arg(line.bookingId));
+        if (round % 3 == 0) {
+            if (BookingDeletion::removeBooking(*db, id, &error))
+                say(QStringLiteral("dropped %1").arg(id));
+            else
+                say("failed cancel " + error.simplified());
+        } else if (round % 3 == 1) {
+            say(QStringLiteral("left %1").arg(id));
+        } else {
+            QString number;
+            if (BookingStepStore::confirmBooking(*db, id, &number, &error))
+                say("number " + number);
+            else
+                say("failed confirm " + error.simplified());
+        }
+    }
+    return 0;
+}
+
+// A desk that holds a slip in the wizard and is then killed: prints "held <id>" and waits.
+int holdAndWait(const QString& path, qint64 slip, const QString& from, const QString& to) {
+    QString error;
+    auto db = Database::open(path, &error);
+    qint64 id = 0;
+    if (!db || !BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id, &error) ||
+        !BookingStepStore::saveDates(
+            *db, id, {QString(), SqlDateTime::fromSql(from), SqlDateTime::fromSql(to), QString()}, &error) ||
+        !BookingStepStore::saveSlips(*db, id, {slip}, &error)) {
+        say("failed " + error);
+        return 1;
+    }
+    say(QStringLiteral("held %1").arg(id));
+    QTextStream(stdin).readLine(); // killed while waiting here
+    return 0;
+}
+
 // Opens a write-protected file (as an ordinary user when started as root, who may write
 // anything) and tries the writes: one line each.
 int readOnly(const QString& path) {
@@ -154,6 +227,10 @@ int runChild(const QByteArray& mode) {
         return crash(args[0], args[1].toUInt());
     if (mode == "race" && args.size() == 3)
         return race(args[0], args[1].toInt(), args[2].toInt());
+    if (mode == "confirm" && args.size() == 3)
+        return confirm(args[0], args[1].toInt(), args[2].toLongLong());
+    if (mode == "hold" && args.size() == 4)
+        return holdAndWait(args[0], args[1].toLongLong(), args[2], args[3]);
     if (mode == "readonly" && args.size() == 1)
         return readOnly(args[0]);
     say("unknown child mode");

@@ -1,7 +1,10 @@
 #include "Reliability.h"
 
 #include "booking/BookingStepStore.h"
+#include "booking/SlipAvailability.h"
+#include "data/BookingHolds.h"
 #include "data/SchemaUpgrade.h"
+#include "platform/Clock.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -56,6 +59,80 @@ private slots:
         QStringList breaches;
         QVERIFY(SchemaUpgrade::ruleBreaches(env.db(), &breaches));
         QCOMPARE(breaches, QStringList());
+    }
+
+    // Two desks (two processes) make bookings through the wizard at the same moment, round after
+    // round, each confirming, cancelling or leaving its hold by turns: no confirmation number is
+    // given twice, and neither desk's day list ever shows a hold.
+    void twoDesksNeverShareANumberNorSeeAHold() {
+        TestEnv env;
+        const qint64 slips[2] = {env.addSlip("A1"), env.addSlip("A2")};
+        const int rounds = 45;
+        QProcess desks[2];
+        for (int d = 0; d < 2; ++d)
+            Reliability::startChild(desks[d],
+                                    {"confirm", env.location(), QString::number(rounds), QString::number(slips[d])});
+        for (QProcess& p : desks) {
+            QVERIFY(p.waitForReadyRead(10000));
+            QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
+        }
+        for (QProcess& p : desks)
+            p.write("go\n");
+        QStringList numbers;
+        QSet<QByteArray> seen, neverConfirmed;
+        for (QProcess& p : desks) {
+            QVERIFY(p.waitForFinished(120000));
+            QCOMPARE(p.exitCode(), 0);
+            for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> words = line.trimmed().split(' ');
+                if (words[0] == "number")
+                    numbers << QString::fromLatin1(words.value(1));
+                else if (words[0] == "saw")
+                    seen.insert(words.value(1));
+                else if (words[0] == "dropped" || words[0] == "left")
+                    neverConfirmed.insert(words.value(1));
+                else
+                    QVERIFY2(line.trimmed().isEmpty(), line.constData());
+            }
+        }
+        QCOMPARE(numbers.size(), 2 * (rounds / 3));
+        QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.intersect(neverConfirmed), QSet<QByteArray>());
+        QStringList breaches;
+        QVERIFY(SchemaUpgrade::ruleBreaches(env.db(), &breaches));
+        QCOMPARE(breaches, QStringList());
+    }
+
+    // A desk killed in the middle of a booking blocks its slip until the hold expires, and no longer:
+    // then the other desk finds the slip free with nobody having acted, and its next booking of
+    // slips removes the hold.
+    void aDeskKilledInTheWizardFreesItsSlipAfterTheExpiry() {
+        TestEnv env;
+        const qint64 slip = env.addSlip("A1");
+        const QString from = "2030-03-01 09:00:00", to = "2030-03-02 14:00:00";
+        QProcess desk;
+        Reliability::startChild(desk, {"hold", env.location(), QString::number(slip), from, to});
+        QVERIFY(desk.waitForReadyRead(10000));
+        const QByteArray held = desk.readLine().trimmed();
+        QVERIFY2(held.startsWith("held "), held.constData());
+        desk.kill();
+        QVERIFY(desk.waitForFinished(10000));
+        const qint64 hold = held.mid(5).toLongLong();
+
+        const qint64 mine = env.addBooking(0, dt(from.toLatin1().constData()), dt(to.toLatin1().constData()));
+        QList<FreeSlip> free;
+        QVERIFY(SlipAvailability::listFreeSlips(env.db(), mine, &free));
+        QVERIFY(free.isEmpty());
+        QString error;
+        QVERIFY(!BookingStepStore::saveSlips(env.db(), mine, {slip}, &error));
+
+        Clock::setNow(QDateTime::currentDateTime().addSecs(BookingHolds::holdMinutes() * 60 + 60));
+        QVERIFY(SlipAvailability::listFreeSlips(env.db(), mine, &free));
+        QCOMPARE(free.size(), 1);
+        QVERIFY2(BookingStepStore::saveSlips(env.db(), mine, {slip}, &error), qPrintable(error));
+        Clock::reset();
+        QCOMPARE(env.db().scalar("SELECT count(*) FROM booking WHERE id = ?", {hold}).toInt(), 0);
     }
 
     // Two connections of one process (two desks' worth) save the same slip for overlapping stays

@@ -25,11 +25,14 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 const int kSteps = 4;
+// Often enough that a hold of a few minutes never lapses on screen, seldom enough to cost nothing.
+const int kRenewMilliseconds = 60 * 1000;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -126,6 +129,19 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     connect(&m_ctx, &AppContext::wordingChanged, this,
             [this] { m_customerPage->setPostCodeWording(m_ctx.postCodeWording()); });
     SetBookingStepLabel(0);
+    m_holdTimer = new QTimer(this);
+    m_holdTimer->setInterval(kRenewMilliseconds);
+    connect(m_holdTimer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            renewHold();
+    });
+    m_holdTimer->start();
+}
+
+void BookingWizard::renewHold() {
+    // A renewal that fails leaves the hold to expire: the next save says so if it has gone.
+    if (m_bookingId != 0)
+        BookingStepStore::renewHold(db(), m_bookingId);
 }
 
 void BookingWizard::buildButtons() {
@@ -163,6 +179,7 @@ void BookingWizard::AddBooking() {
             m_bookingId = 0;
         }
     }
+    renewHold();
     if (m_bookingId == 0) {
         m_step = 0;
         qint64 id = 0;
@@ -340,12 +357,25 @@ bool BookingWizard::PerformBookingStep(int step) {
         m_customerPage->makeNumbersSafe();
         saved = BookingStepStore::saveCustomerStep(db(), id, m_customerPage->values(), &error);
         break;
-    case 3:
-        // Everything was saved on the way here; confirming only ends the wizard.
+    case 3: {
+        // Everything else was saved on the way here: the hold becomes a booking and gets its number.
+        QString number;
+        const CustomerStep shown = m_customerPage->values();
+        const QString proposed =
+            shown.slipConfirmationNumber == shown.proposedNumber ? shown.proposedNumber : QString();
+        if (!BookingStepStore::confirmBooking(db(), id, &number, &error)) {
+            saveFailed(this, error);
+            return false;
+        }
+        if (!proposed.isEmpty() && number != proposed)
+            MessageBox::information(this, QStringLiteral("Another booking was confirmed meanwhile and took slip "
+                                                         "confirmation number %1. This booking's number is %2.")
+                                              .arg(proposed, number));
         m_back->setEnabled(false);
         m_next->setEnabled(false);
         emit finished();
         return true;
+    }
     default:
         return false;
     }

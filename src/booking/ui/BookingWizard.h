@@ -15,10 +15,13 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class SlipGrid;
 
 // The booking wizard view (picBooking): four steps on one panel, working directly on the
-// booking row it holds. Every step is saved as the operator leaves it.
+// booking row it holds. Every step is saved as the operator leaves it. A new booking is a hold
+// until Confirm (see BookingHolds): its slips are kept from other desks, it shows nowhere as a
+// booking, and the wizard renews it while it is on screen.
 class BookingWizard : public ViewPanel {
     Q_OBJECT
 public:
@@ -79,6 +82,8 @@ private:
     // Stores notes typed but not yet saved (the box loses the focus, or the wizard moves on).
     void saveNotes();
     Database& db();
+    // Moves the hold's expiry on while the wizard is on screen.
+    void renewHold();
 
     AppContext& m_ctx;
     CustomerPicker m_pickCustomer;
@@ -98,4 +103,5 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_cancel = nullptr;
+    QTimer* m_holdTimer = nullptr;
 };

@@ -93,6 +93,7 @@ void CustomerStepPage::showStep(const CustomerStep& step) {
     m_adults->setText(step.adults);
     m_children->setText(step.children);
     m_slipConfirmation->setText(step.slipConfirmationNumber);
+    m_proposedNumber = step.proposedNumber;
     m_guestConfirmation->setText(step.guestConfirmationNumber);
     m_power->setText(step.powerRequirements);
     if (step.customerId == 0 || !step.customerFound) {
@@ -134,6 +135,7 @@ CustomerStep CustomerStepPage::values() const {
     s.adults = m_adults->text();
     s.children = m_children->text();
     s.slipConfirmationNumber = m_slipConfirmation->text();
+    s.proposedNumber = m_proposedNumber;
     s.guestConfirmationNumber = m_guestConfirmation->text();
     s.powerRequirements = m_power->text();
     CustomerRecord& c = s.customer;

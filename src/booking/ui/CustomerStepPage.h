@@ -43,4 +43,5 @@ private:
     QCheckBox* m_yachtClub;
     QLabel* m_postCodeLabel;
     QPushButton* m_search;
+    QString m_proposedNumber; // the number shown for a hold that has none yet
 };

@@ -220,6 +220,7 @@ bool Calendar::read() {
 
     QList<CalendarWindow::Slip> slips;
     QVector<qint64> cells;
+    QSet<qint64> held;
     if (days > 0 && facts.slips > 0) {
         if (!CalendarWindow::ReadSlips(*m_db, first, qMin(visibleSlipCols, facts.slips - first), &slips, &error))
             return readFailed(error);
@@ -227,7 +228,7 @@ bool Calendar::read() {
         ids.reserve(slips.size());
         for (const CalendarWindow::Slip& slip : slips)
             ids << slip.id;
-        if (!CalendarWindow::BookedCells(*m_db, facts, m_firstDay, days, ids, &cells, &error))
+        if (!CalendarWindow::BookedCells(*m_db, facts, m_firstDay, days, ids, &cells, &error, &held))
             return readFailed(error);
     }
     // Only a whole, good read replaces the picture.
@@ -242,7 +243,7 @@ bool Calendar::read() {
     m_shownFirstSlip = m_hscroll->value();
     // The model announces only what changed, and the grid draws only that: a refresh that finds
     // the window as it was draws nothing again.
-    m_model->setWindow(m_db, m_firstDay, qMax(0, days), slips, cells);
+    m_model->setWindow(m_db, m_firstDay, qMax(0, days), slips, cells, held);
     fillWidth(fit.width());
     return true;
 }

@@ -25,13 +25,17 @@ void CalendarGrid::paintEvent(QPaintEvent* event) {
 
     const QColor booked = QColor::fromRgba(CalendarWindowModel::BookedColour);
     const QColor free = QColor::fromRgba(CalendarWindowModel::FreeColour);
+    const QBrush held = CalendarWindowModel::heldBrush();
     const int line = showGrid() ? 1 : 0;
     for (int r = firstRow; r <= lastRow; ++r) {
         const int y = rowViewportPosition(r);
         const int height = rowHeight(r) - line;
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            painter.fillRect(QRect(columnViewportPosition(c), y, columnWidth(c) - line, height),
-                             cells->bookingAt(r, c) ? booked : free);
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const QRect cell(columnViewportPosition(c), y, columnWidth(c) - line, height);
+            painter.fillRect(cell, cells->bookingAt(r, c) ? booked : free);
+            if (cells->heldAt(r, c))
+                painter.fillRect(cell, held);
+        }
     }
     if (showGrid()) {
         QStyleOptionViewItem option;
