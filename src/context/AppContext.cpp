@@ -1,5 +1,7 @@
 #include "context/AppContext.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* parent)
@@ -11,6 +13,11 @@ AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* par
         if (!tables.isEmpty())
             emit databaseChanged(tables);
     });
+    // Another desk changed the rates or wording: every window here follows without a restart.
+    connect(this, &AppContext::databaseChanged, this, [this](const QSet<QString>& tables) {
+        if (tables.contains(QStringLiteral("marinasetting")))
+            loadMarinaSettings();
+    });
 }
 
 void AppContext::setDatabase(std::unique_ptr<Database> database) {
@@ -18,7 +25,10 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     m_changeGather.stop();
     m_changedTables.clear();
     m_database = std::move(database);
-    if (!m_database || !m_database->isServer())
+    if (!m_database)
+        return;
+    loadMarinaSettings();
+    if (!m_database->isServer())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
     // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office
@@ -30,9 +40,34 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     });
 }
 
-void AppContext::setWording(const QString& currencySymbol, const QString& salesTaxName, const QString& postCode) {
-    m_currencySymbol = currencySymbol;
-    m_salesTaxName = salesTaxName;
-    m_postCode = postCode;
-    emit wordingChanged();
+bool AppContext::loadMarinaSettings(QString* error) {
+    if (!m_database)
+        return false;
+    QString reason;
+    MarinaSettings loaded;
+    const bool ok =
+        MarinaSettings::takeFromDesk(*m_database, m_settings, nullptr, &reason) && loaded.load(*m_database, &reason);
+    // A book that cannot be read still leaves the desk able to show its windows; the desk's own
+    // values are the ones this marina used before its settings moved into the book.
+    if (!ok)
+        loaded = MarinaSettings::fromDesk(m_settings);
+    if (!(loaded == m_marina)) {
+        m_marina = loaded;
+        emit marinaSettingsChanged();
+    }
+    if (!ok && error)
+        *error = reason;
+    return ok;
+}
+
+bool AppContext::changeMarinaSettings(const QMap<QString, QString>& values, QString* error) {
+    if (!m_database) {
+        if (error)
+            *error = QCoreApplication::translate("AppContext", "No database is open.");
+        return false;
+    }
+    if (!MarinaSettings::write(*m_database, values, error))
+        return false;
+    loadMarinaSettings();
+    return true;
 }

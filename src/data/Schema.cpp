@@ -63,7 +63,7 @@ const char* const kCustomerFirst =
 } // namespace
 
 QStringList Schema::tableNames() {
-    return {"booking", "bookingslip", "customer", "slip", "settings"};
+    return {"booking", "bookingslip", "customer", "slip", "settings", "marinasetting"};
 }
 
 QStringList Schema::statements() {
@@ -122,6 +122,8 @@ QStringList Schema::statements() {
         " webbookingemail TEXT,"
         " webbookingproviderindex INTEGER DEFAULT 0,"
         " webbookingprovidercustom TEXT)",
+
+        marinaSettingTable(),
 
         // Stays touching a day or a range: both ends in one index, so the range test is answered
         // from the index alone.
@@ -184,6 +186,17 @@ QStringList Schema::linkTriggerNames() {
 
 QStringList Schema::customerNameIndexes() {
     return {kCustomerName, kCustomerFirst};
+}
+
+QString Schema::marinaSettingTable() {
+    // The values are texts in the forms the desks' settings files have always held, so that a
+    // script reads them as an operator would write them.
+    return QStringLiteral("CREATE TABLE marinasetting (Name TEXT PRIMARY KEY, Value TEXT NOT NULL)");
+}
+
+QString Schema::marinaSettingAnnouncement() {
+    return QStringLiteral("CREATE TRIGGER marinasetting_announce AFTER INSERT OR UPDATE OR DELETE ON marinasetting"
+                          " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()");
 }
 
 const QMap<QString, QStringList>& Schema::columns() {

@@ -37,6 +37,10 @@ public:
     static QStringList linkIndexesAndTriggers();
     static QStringList linkTriggerNames();
     static QStringList customerNameIndexes();
+    // The marina's settings, one row per key (see MarinaSettings): the same statement on both
+    // engines. On a server, marinaSettingAnnouncement() then tells the other desks of changes.
+    static QString marinaSettingTable();
+    static QString marinaSettingAnnouncement();
 
     // Every table's columns (lower case) as the statements above make them.
     static const QMap<QString, QStringList>& columns();

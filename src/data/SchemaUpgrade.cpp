@@ -69,16 +69,25 @@ bool toLinkRules(Database& db, QString* error) {
     return true;
 }
 
+// Version 6: the marina's settings move from each desk's settings file into the book. The table
+// starts empty; the first desk to open the book fills it from its own file (MarinaSettings).
+bool toMarinaSettings(Database& db, QString* error) {
+    if (!db.exec(Schema::marinaSettingTable(), {}, error))
+        return false;
+    return !db.isServer() || db.exec(Schema::marinaSettingAnnouncement(), {}, error);
+}
+
 struct Step {
     int version;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}};
+constexpr Step kSteps[] = {
+    {1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}, {6, toMarinaSettings}};
 
 // Reports beyond this many are summed up in one line: the operator needs to know where to start,
 // not a list of thousands.
 const int kReportLimit = 20;
-static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
+static_assert(std::end(kSteps)[-1].version == SchemaUpgrade::kCurrentVersion);
 } // namespace
 
 namespace SchemaUpgrade {

@@ -11,7 +11,7 @@ class Database;
 // as it was.
 namespace SchemaUpgrade {
 // The format version that Schema::statements() writes.
-constexpr int kCurrentVersion = 4;
+constexpr int kCurrentVersion = 6;
 
 bool readVersion(Database& db, int* version, QString* error = nullptr);
 // Inside the caller's transaction (a new file) or its own.

@@ -9,7 +9,7 @@
 //   and customer names sort by unicode_nocase, so the statements of the program read the same;
 // - no slip is held by two bookings at one moment: an exclusion constraint over the links' stays
 //   (end points included), checked by the server for every desk at once;
-// - every committed change of bookings, customers or slips is announced on the channel
+// - every committed change of bookings, customers, slips or the marina's settings is announced on the channel
 //   berthwise_changed, so that the other desks' views refresh themselves.
 QStringList Schema::serverStatements() {
     return {
@@ -102,6 +102,8 @@ QStringList Schema::serverStatements() {
         " webbookingproviderindex BIGINT DEFAULT 0,"
         " webbookingprovidercustom TEXT)",
 
+        marinaSettingTable(),
+
         // The links carry their booking's stay, kept by the server whoever writes the rows.
         "CREATE FUNCTION bw_link_dates() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
         " SELECT FromDate, ToDate INTO NEW.StayFrom, NEW.StayTo FROM booking WHERE id = NEW.BookingID;"
@@ -126,6 +128,7 @@ QStringList Schema::serverStatements() {
         " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
         "CREATE TRIGGER slip_announce AFTER INSERT OR UPDATE OR DELETE ON slip"
         " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
+        marinaSettingAnnouncement(),
 
         "CREATE INDEX booking_dates ON booking (FromDate, ToDate)",
         "CREATE INDEX booking_todate ON booking (ToDate)",

@@ -113,6 +113,21 @@ qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDate
     return id;
 }
 
+QString TestEnv::marinaSetting(const QString& key) {
+    const QVariant value = db().scalar(QStringLiteral("SELECT Value FROM marinasetting WHERE Name = ?"), {key});
+    return value.isValid() ? value.toString() : QStringLiteral("<none>");
+}
+
+void TestEnv::setMarinaSetting(const QString& key, const QString& text) {
+    QString error;
+    if (!db().exec(QStringLiteral("INSERT INTO marinasetting (Name, Value) VALUES (?, ?)"
+                                  " ON CONFLICT (Name) DO UPDATE SET Value = excluded.Value"),
+                   {key, text}, &error))
+        QTest::qFail(qPrintable(QStringLiteral("marina setting %1 not stored: %2").arg(key, error)), __FILE__,
+                     __LINE__);
+    m_context->loadMarinaSettings();
+}
+
 qint64 TestEnv::count(const QString& table) {
     return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
 }

@@ -44,6 +44,11 @@ public:
     // that exist), as in a file written before it enforced them: for views that must still show
     // such files.
     void allowRuleBreaches();
+    // The text the book holds for a marina setting; "<none>" when it holds none.
+    QString marinaSetting(const QString& key);
+    // Writes a marina setting's text straight into the book, unchecked, as a script might, and
+    // has the context read the book again.
+    void setMarinaSetting(const QString& key, const QString& text);
     // Any row; a row that cannot be stored fails the test.
     qint64 insert(const QString& table, const ColumnValues& columns);
 

@@ -2,6 +2,7 @@
 // makes the program's tables, and moves a single desk's db.mdb into it.
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
+#include "SettingsCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ const char* const kDescription =
     "                        it has no tables yet, copy makes them first (as init does).\n"
     "                        A file whose bookings break the booking rules (a slip held by two\n"
     "                        bookings at once) is refused, naming the bookings to settle first.\n"
+    "%1"
     "\n"
     "ADDRESS is postgresql://user@host/database (a port as host:port, options as ?key=value).\n"
     "The address holds no password: the password comes from ~/.pgpass or PGPASSWORD.\n"
@@ -83,7 +85,7 @@ int copy(const QString& file, const QString& address) {
         return fail(Failed, QStringLiteral("Nothing was copied to %1. %2").arg(Database::displayName(address), error));
     out() << "Copied " << file << " to " << Database::displayName(address) << ":\n";
     for (const auto& [table, rows] : report.rows)
-        out() << "  " << qSetFieldWidth(12) << Qt::left << table << qSetFieldWidth(0) << rows
+        out() << "  " << qSetFieldWidth(14) << Qt::left << table << qSetFieldWidth(0) << rows
               << (rows == 1 ? " row\n" : " rows\n");
     return Done;
 }
@@ -95,7 +97,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("berthwise-admin"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.setApplicationDescription(QString::fromLatin1(kDescription).arg(QString::fromLatin1(SettingsCommand::kHelp)));
+    if (app.arguments().value(1) == QLatin1String("settings"))
+        return SettingsCommand::run(app.arguments().mid(2));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init or copy"));

@@ -284,7 +284,6 @@ bool frmMain::Load() {
     RefreshSimpleCalendar();
     m_picReports->SelectStartupGraph();
     m_picBooking->ResetForLoad();
-    Startup::LoadPreferences(m_ctx);
     return true;
 }
 
