@@ -66,6 +66,10 @@ QStringList Schema::tableNames() {
     return {"booking", "bookingslip", "customer", "slip", "settings", "marinasetting"};
 }
 
+QStringList Schema::tablesAddedByUpgrades() {
+    return {"marinasetting"};
+}
+
 QStringList Schema::statements() {
     QStringList result{
         "CREATE TABLE booking ("

@@ -22,6 +22,8 @@ class Database;
 class Schema {
 public:
     static QStringList tableNames();
+    // The tables an upgrade step adds: an older book opens without them and gains them on the way.
+    static QStringList tablesAddedByUpgrades();
     // CREATE TABLE / CREATE INDEX / CREATE TRIGGER statements and the settings row, in order.
     static QStringList statements();
     // The same schema for a PostgreSQL server (see ServerSchema.cpp).
