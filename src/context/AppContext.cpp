@@ -25,6 +25,7 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     m_changeGather.stop();
     m_changedTables.clear();
     m_database = std::move(database);
+    m_marinaRead = false;
     if (!m_database)
         return;
     loadMarinaSettings();
@@ -45,18 +46,30 @@ bool AppContext::loadMarinaSettings(QString* error) {
         return false;
     QString reason;
     MarinaSettings loaded;
-    const bool ok =
-        MarinaSettings::takeFromDesk(*m_database, m_settings, nullptr, &reason) && loaded.load(*m_database, &reason);
-    // A book that cannot be read still leaves the desk able to show its windows; the desk's own
-    // values are the ones this marina used before its settings moved into the book.
-    if (!ok)
+    bool empty = false;
+    bool ok = loaded.load(*m_database, &reason, &empty);
+    if (ok && empty) {
+        // A book without settings takes this desk's; one that cannot be written (or not now) is
+        // shown with them all the same.
+        ok = MarinaSettings::takeFromDesk(*m_database, m_settings, nullptr, &reason) &&
+             loaded.load(*m_database, &reason, &empty);
+        if (ok && empty)
+            loaded = MarinaSettings::fromDesk(m_settings);
+    }
+    if (!ok) {
+        if (error)
+            *error = reason;
+        // The values in force stay; a book read for the first time that cannot be read shows
+        // the desk's own values, the ones this marina used before its settings moved into the book.
+        if (m_marinaRead)
+            return false;
         loaded = MarinaSettings::fromDesk(m_settings);
+    }
+    m_marinaRead = ok;
     if (!(loaded == m_marina)) {
         m_marina = loaded;
         emit marinaSettingsChanged();
     }
-    if (!ok && error)
-        *error = reason;
     return ok;
 }
 

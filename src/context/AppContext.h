@@ -63,4 +63,5 @@ private:
     QSet<QString> m_changedTables;
     QTimer m_changeGather;
     MarinaSettings m_marina = MarinaSettings::defaults();
+    bool m_marinaRead = false; // from the book now open
 };

@@ -151,17 +151,22 @@ bool MarinaSettings::set(const QString& key, const QString& value, QString* erro
     return true;
 }
 
-bool MarinaSettings::load(Database& db, QString* error) {
+bool MarinaSettings::load(Database& db, QString* error, bool* empty) {
     MarinaSettings loaded = defaults();
     Query q = db.query(QStringLiteral("SELECT Name, Value FROM marinasetting"));
-    while (q.next())
+    bool none = true;
+    while (q.next()) {
+        none = false;
         loaded.read(q.value(0).toString(), q.value(1).toString());
+    }
     if (!q.ok()) {
         if (error)
             *error = q.error();
         return false;
     }
     *this = loaded;
+    if (empty)
+        *empty = none;
     return true;
 }
 

@@ -44,8 +44,9 @@ struct MarinaSettings {
 
     // The settings of the book. A key the book lacks takes its default; a text someone wrote
     // there by hand is read as the program has always read it (no amount is 0, no time is the
-    // default time). False only when the book could not be read.
-    bool load(Database& db, QString* error = nullptr);
+    // default time). False only when the book could not be read. *empty says whether the book
+    // holds no settings at all.
+    bool load(Database& db, QString* error = nullptr, bool* empty = nullptr);
     // Checks the values and writes them in one transaction (the caller's, when one is open):
     // all of them or none. Only the keys given are written.
     static bool write(Database& db, const QMap<QString, QString>& values, QString* error = nullptr);

@@ -44,14 +44,12 @@ QString listed(QString value) {
 // The settings of the book as a desk would show them: a book that holds none yet shows what the
 // first desk (with the Moorwell.conf of the user running the tool) would take over.
 bool read(Database& db, const SettingsStore& desk, MarinaSettings* settings, QString* error) {
-    QVariant held;
-    if (!db.scalar(QStringLiteral("SELECT count(*) FROM marinasetting"), {}, &held, error))
+    bool empty = false;
+    if (!settings->load(db, error, &empty))
         return false;
-    if (held.toLongLong() == 0) {
+    if (empty)
         *settings = MarinaSettings::fromDesk(desk);
-        return true;
-    }
-    return settings->load(db, error);
+    return true;
 }
 } // namespace
 
