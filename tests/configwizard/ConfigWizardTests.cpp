@@ -438,8 +438,7 @@ private slots:
         Marina marina(env);
         frmMain& main = env.startMain();
         const QStringList before = snapshot(env, main);
-        QVERIFY(env.db().exec("CREATE TRIGGER no_new_slips BEFORE INSERT ON slip "
-                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        env.refuse("no_new_slips", "slip", "INSERT", "disk full");
         onPage("frmWizConfig_Welcome", next);
         onPage("frmWizConfig_Regional", [](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentText("Zip Code");
@@ -458,7 +457,7 @@ private slots:
             QCOMPARE(MessageBox::log().last().icon, MessageBox::Critical);
             QVERIFY(MessageBox::log().last().text.contains("disk full"));
             QCOMPARE(snapshot(env, main), before);
-            QVERIFY(env.db().exec("DROP TRIGGER no_new_slips"));
+            env.dropRefusal("no_new_slips", "slip");
             next(d);
         });
         main.ConfigurationWizard();

@@ -121,14 +121,7 @@ private slots:
         frmMain& main = env.startMain();
         const QByteArray before = storeFile(env);
         if (how == "book")
-            QVERIFY(env.db().exec(env.db().isServer()
-                                      ? "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                                        " RAISE EXCEPTION 'disk trouble'; END $$"
-                                      : "CREATE TRIGGER refuse BEFORE UPDATE ON marinasetting BEGIN"
-                                        " SELECT RAISE(ABORT, 'disk trouble'); END"));
-        if (how == "book" && env.db().isServer())
-            QVERIFY(env.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON marinasetting FOR EACH ROW"
-                                  " EXECUTE FUNCTION refuse()"));
+            env.refuse("refuse", "marinasetting", "UPDATE", "disk trouble");
         Modal::enqueue([&](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentIndex(1);
             if (how == "rate")
