@@ -1,15 +1,5 @@
 #include "booking/StayLimit.h"
 
-#include "context/SettingKeys.h"
-#include "context/SettingsStore.h"
-
-int StayLimit::maxNights(const SettingsStore& settings) {
-    bool ok = false;
-    const int stored =
-        settings.config(SettingKeys::MaxStayNights, SettingKeys::DefaultMaxStayNights).trimmed().toInt(&ok);
-    return ok && stored > 0 ? stored : SettingKeys::DefaultMaxStayNights.toInt();
-}
-
 qint64 StayLimit::nights(const QDateTime& from, const QDateTime& to) {
     return from.date().daysTo(to.date());
 }

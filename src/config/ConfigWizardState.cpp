@@ -1,23 +1,20 @@
 #include "config/ConfigWizardState.h"
 
-#include "config/RegionalSettings.h"
 #include "context/AppContext.h"
+#include "context/MarinaSettings.h"
 #include "context/SettingKeys.h"
 #include "data/Database.h"
-
-namespace {
-// The Finish of the wizard falls back to its own default rate when the key is missing.
-const QString kWizardCostDefault = QStringLiteral("10.00");
-} // namespace
 
 bool ConfigWizardState::start(AppContext& ctx, QString* error) {
     cancelled = false;
     currentPage = ctx.ShowWizardWelcome ? Welcome : Regional;
-    postCode = ctx.postCodeWording();
-    currencySymbol = ctx.currencySymbol();
-    salesTaxName = ctx.salesTaxName();
-    costPerNight = ctx.CostPerNight;
-    salesTaxPercentage = ctx.SalesTaxPercentage;
+    const MarinaSettings& marina = ctx.marina();
+    postCode = marina.postCode;
+    currencySymbol = marina.currencySymbol;
+    salesTaxName = marina.salesTaxName;
+    costPerNight = marina.costPerNight;
+    salesTaxPercentage = marina.salesTaxPercentage;
+    m_started = marina;
 
     m_slips.clear();
     Query q = ctx.db().query(QStringLiteral("SELECT id, name FROM slip ORDER BY name"));
@@ -83,7 +80,13 @@ bool ConfigWizardState::finish(AppContext& ctx, QString* error) const {
                     return false;
             }
         }
+        // The settings go with the slips: the run is applied whole or not at all.
         QString detail;
+        if (!MarinaSettings::write(db, settingChanges(), &detail)) {
+            if (error)
+                *error = QStringLiteral("The settings could not be saved.\n\n") + detail;
+            return false;
+        }
         if (!tx.commit(&detail)) {
             if (error)
                 *error = QStringLiteral("The slips could not be saved.\n\n") + detail;
@@ -91,12 +94,22 @@ bool ConfigWizardState::finish(AppContext& ctx, QString* error) const {
         }
     }
 
-    SettingsStore& s = ctx.settings();
-    s.setConfig(SettingKeys::PostCode, postCode);
-    s.setConfig(SettingKeys::CurrencySymbol, currencySymbol);
-    s.setConfig(SettingKeys::SalesTaxName, salesTaxName);
-    s.setConfig(SettingKeys::SalesTaxPercentage, RegionalSettings::plainNumber(salesTaxPercentage));
-    s.setConfig(SettingKeys::CostPerNight, RegionalSettings::plainAmount(costPerNight));
-    RegionalSettings::reload(ctx, currencySymbol, kWizardCostDefault);
+    ctx.loadMarinaSettings();
     return true;
+}
+
+QMap<QString, QString> ConfigWizardState::settingChanges() const {
+    // Only what the run changed is written: the values the wizard carried through unchanged may
+    // have been changed at another desk meanwhile.
+    MarinaSettings entered = m_started;
+    entered.postCode = postCode;
+    entered.currencySymbol = currencySymbol;
+    entered.salesTaxName = salesTaxName;
+    entered.costPerNight = costPerNight;
+    entered.salesTaxPercentage = salesTaxPercentage;
+    QMap<QString, QString> changed;
+    for (const QString& key : MarinaSettings::keys())
+        if (entered.text(key) != m_started.text(key))
+            changed.insert(key, entered.text(key));
+    return changed;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "config/WizardSlipEntry.h"
+#include "context/MarinaSettings.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class AppContext;
@@ -13,8 +15,8 @@ class ConfigWizardState {
 public:
     enum Page { Welcome = 1, Regional = 2, Slips = 3, Complete = 4, Finished = 5 };
 
-    // Starts a run: the first page (Regional when the welcome page was switched off), the wording
-    // shown on the windows, the rate and tax in memory, and the slips of the table by name.
+    // Starts a run: the first page (Regional when the welcome page was switched off), the marina's
+    // wording, rate and tax in force, and the slips of the table by name.
     bool start(AppContext& ctx, QString* error = nullptr);
 
     // Appends a new slip (its id is set to -1) and gives its position, counted from 1.
@@ -30,8 +32,9 @@ public:
 
     // Applies the run. The slip changes go in one transaction, in position order: removed slips
     // from the table go with the bookings that used them (customers stay), new slips are added.
-    // Only once that has committed are the wording, rate and tax stored and put into the running
-    // program. On failure nothing has changed and error says what failed.
+    // The wording, rate and tax the run changed are stored in the same transaction, and the
+    // running program then shows the book's values. On failure nothing has changed and error says
+    // what failed.
     bool finish(AppContext& ctx, QString* error = nullptr) const;
 
     bool cancelled = false;
@@ -43,5 +46,9 @@ public:
     double salesTaxPercentage = 0;
 
 private:
+    // The marina settings the run changed, as keys and texts.
+    QMap<QString, QString> settingChanges() const;
+
+    MarinaSettings m_started; // the settings in force when the run started
     QList<WizardSlipEntry> m_slips; // position p is m_slips[p - 1]
 };

@@ -1,61 +1,45 @@
 #include "config/RegionalSettings.h"
 
-#include "booking/CheckTimes.h"
 #include "context/AppContext.h"
+#include "context/CheckTimes.h"
+#include "context/MarinaSettings.h"
 #include "context/SettingKeys.h"
-#include "data/Conversions.h"
-#include "data/Money.h"
-
-#include <QLocale>
 
 namespace RegionalSettings {
 
-RegionalValues current(AppContext& ctx) {
+RegionalValues current(const MarinaSettings& settings) {
     RegionalValues v;
-    v.postCode = ctx.postCodeWording();
-    v.currencySymbol = ctx.currencySymbol();
-    v.salesTaxName = ctx.salesTaxName();
-    v.costPerNight = plainAmount(ctx.CostPerNight);
-    v.salesTaxPercentage = plainNumber(ctx.SalesTaxPercentage);
-    v.checkinTime = CheckTimes::checkinTime(ctx.settings());
-    v.checkoutTime = CheckTimes::checkoutTime(ctx.settings());
+    v.postCode = settings.postCode;
+    v.currencySymbol = settings.currencySymbol;
+    v.salesTaxName = settings.salesTaxName;
+    v.costPerNight = settings.text(SettingKeys::CostPerNight);
+    v.salesTaxPercentage = settings.text(SettingKeys::SalesTaxPercentage);
+    v.checkinTime = settings.checkinTime;
+    v.checkoutTime = settings.checkoutTime;
     return v;
 }
 
-void save(AppContext& ctx, const RegionalValues& v) {
-    SettingsStore& s = ctx.settings();
-    s.setConfig(SettingKeys::PostCode, v.postCode);
-    s.setConfig(SettingKeys::CurrencySymbol, v.currencySymbol);
-    s.setConfig(SettingKeys::SalesTaxName, v.salesTaxName);
-    s.setConfig(SettingKeys::SalesTaxPercentage, v.salesTaxPercentage);
-    s.setConfig(SettingKeys::CostPerNight, v.costPerNight);
-    CheckTimes::setCheckinTime(s, v.checkinTime);
-    CheckTimes::setCheckoutTime(s, v.checkoutTime);
-    reload(ctx, v.currencySymbol, SettingKeys::DefaultCostPerNight);
+QMap<QString, QString> changes(const RegionalValues& shown, const RegionalValues& values) {
+    QMap<QString, QString> changed;
+    const auto compare = [&changed](const QString& key, const QString& before, const QString& after) {
+        if (before != after)
+            changed.insert(key, after);
+    };
+    compare(SettingKeys::PostCode, shown.postCode, values.postCode);
+    compare(SettingKeys::CurrencySymbol, shown.currencySymbol, values.currencySymbol);
+    compare(SettingKeys::SalesTaxName, shown.salesTaxName, values.salesTaxName);
+    compare(SettingKeys::SalesTaxPercentage, shown.salesTaxPercentage, values.salesTaxPercentage);
+    compare(SettingKeys::CostPerNight, shown.costPerNight, values.costPerNight);
+    compare(SettingKeys::CheckinTime, CheckTimes::format(shown.checkinTime), CheckTimes::format(values.checkinTime));
+    compare(SettingKeys::CheckoutTime, CheckTimes::format(shown.checkoutTime), CheckTimes::format(values.checkoutTime));
+    return changed;
 }
 
-void reload(AppContext& ctx, const QString& currencySymbol, const QString& costDefault) {
-    const SettingsStore& s = ctx.settings();
-    ctx.setWording(currencySymbol, s.config(SettingKeys::SalesTaxName, SettingKeys::DefaultSalesTaxName),
-                   s.config(SettingKeys::PostCode, SettingKeys::DefaultPostCode));
-    ctx.CostPerNight = Money::parse(s.config(SettingKeys::CostPerNight, costDefault));
-    ctx.SalesTaxPercentage =
-        LeadingNumber(s.config(SettingKeys::SalesTaxPercentage, SettingKeys::DefaultSalesTaxPercentage));
-}
-
-QString plainNumber(double value) {
-    // The C form: a point and no grouping, which LeadingNumber reads back whatever the locale.
-    return QLocale::c().toString(value, 'g', 15);
-}
-
-QString plainAmount(qint64 cents) {
-    QString text = Money::toText(cents);
-    // Money::toText always gives two decimals; the stored form has none that are not needed.
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+bool save(AppContext& ctx, const RegionalValues& shown, const RegionalValues& values, QString* error) {
+    const QMap<QString, QString> changed = changes(shown, values);
+    if (changed.isEmpty())
+        return true;
+    return ctx.changeMarinaSettings(changed, error);
 }
 
 } // namespace RegionalSettings

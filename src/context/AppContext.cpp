@@ -1,5 +1,7 @@
 #include "context/AppContext.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* parent)
@@ -11,6 +13,11 @@ AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* par
         if (!changes.isEmpty())
             emit databaseChanged(changes);
     });
+    // Another desk changed the rates or wording: every window here follows without a restart.
+    connect(this, &AppContext::databaseChanged, this, [this](const BookChanges& changes) {
+        if (changes.touches(QStringLiteral("marinasetting")))
+            loadMarinaSettings();
+    });
 }
 
 void AppContext::setDatabase(std::unique_ptr<Database> database) {
@@ -20,7 +27,11 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     m_changeGather.stop();
     m_gathered = {};
     m_database = std::move(database);
-    if (!m_database || !m_database->isServer())
+    m_marinaRead = false;
+    if (!m_database)
+        return;
+    loadMarinaSettings();
+    if (!m_database->isServer())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
     // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office
@@ -32,9 +43,46 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     });
 }
 
-void AppContext::setWording(const QString& currencySymbol, const QString& salesTaxName, const QString& postCode) {
-    m_currencySymbol = currencySymbol;
-    m_salesTaxName = salesTaxName;
-    m_postCode = postCode;
-    emit wordingChanged();
+bool AppContext::loadMarinaSettings(QString* error) {
+    if (!m_database)
+        return false;
+    QString reason;
+    MarinaSettings loaded;
+    bool empty = false;
+    bool ok = loaded.load(*m_database, &reason, &empty);
+    if (ok && empty) {
+        // A book without settings takes this desk's; one that cannot be written (or not now) is
+        // shown with them all the same.
+        ok = MarinaSettings::takeFromDesk(*m_database, m_settings, nullptr, &reason) &&
+             loaded.load(*m_database, &reason, &empty);
+        if (ok && empty)
+            loaded = MarinaSettings::fromDesk(m_settings);
+    }
+    if (!ok) {
+        if (error)
+            *error = reason;
+        // The values in force stay; a book read for the first time that cannot be read shows
+        // the desk's own values, the ones this marina used before its settings moved into the book.
+        if (m_marinaRead)
+            return false;
+        loaded = MarinaSettings::fromDesk(m_settings);
+    }
+    m_marinaRead = ok;
+    if (!(loaded == m_marina)) {
+        m_marina = loaded;
+        emit marinaSettingsChanged();
+    }
+    return ok;
+}
+
+bool AppContext::changeMarinaSettings(const QMap<QString, QString>& values, QString* error) {
+    if (!m_database) {
+        if (error)
+            *error = QCoreApplication::translate("AppContext", "No database is open.");
+        return false;
+    }
+    if (!MarinaSettings::write(*m_database, values, error))
+        return false;
+    loadMarinaSettings();
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/MarinaSettings.h"
 #include "context/SettingsStore.h"
 #include "data/ChangeFeed.h"
 #include "data/Database.h"
@@ -11,7 +12,7 @@
 #include <memory>
 
 // What the windows of one running program share: the settings store, the one database
-// connection and the preferences loaded at start-up. Windows answer their openers directly;
+// connection, the marina's settings read from it and the preferences set at start-up. Windows answer their openers directly;
 // nothing is handed over through here.
 class AppContext : public QObject {
     Q_OBJECT
@@ -23,26 +24,31 @@ public:
 
     bool hasDatabase() const { return bool(m_database); }
     Database& db() { return *m_database; }
-    // On a server the context listens for the other desks' changes (databaseChanged).
+    // On a server the context listens for the other desks' changes (databaseChanged). The marina's
+    // settings are read from the new book (see loadMarinaSettings).
     void setDatabase(std::unique_ptr<Database> database);
     // How long the notices of one burst of changes are gathered before the views are told.
     static constexpr int kChangeGatherMs = 400;
 
-    // Preferences read when the main window loads.
-    qint64 CostPerNight = 0; // cents
-    double SalesTaxPercentage = 0;
+    // Preferences set when the main window loads.
     bool ShowWizardWelcome = true;
     bool ShowWebWizardWelcome = true;
     bool ShowMailListWelcome = true;
 
-    // The regional wording every window shows. Setting a value tells the windows that show it.
-    QString currencySymbol() const { return m_currencySymbol; }
-    QString salesTaxName() const { return m_salesTaxName; }
-    QString postCodeWording() const { return m_postCode; }
-    void setWording(const QString& currencySymbol, const QString& salesTaxName, const QString& postCode);
+    // The marina's settings in force: the rate, tax and wording every window shows.
+    const MarinaSettings& marina() const { return m_marina; }
+    // Reads them from the book again; a book without any takes this desk's values from
+    // Moorwell.conf first (MarinaSettings::takeFromDesk). When the book cannot be read the desk's
+    // values stand in, and false says why. Tells the windows (marinaSettingsChanged).
+    bool loadMarinaSettings(QString* error = nullptr);
+    // Writes the values given (key and text, checked as MarinaSettings::set checks them) to the
+    // book, all or none, then reads the book back: the windows show what the book holds, other
+    // desks' changes to the other keys included. False with the reason when nothing was written.
+    bool changeMarinaSettings(const QMap<QString, QString>& values, QString* error = nullptr);
 
 signals:
-    void wordingChanged();
+    // The marina's settings in force have changed: here, at another desk or with a new book.
+    void marinaSettingsChanged();
     // Other desks have changed these rows of the shared database (a burst of their commits told
     // once). Never for this program's own changes, nor on a file.
     void databaseChanged(const BookChanges& changes);
@@ -57,7 +63,6 @@ private:
     std::unique_ptr<ChangeFeed> m_changes;
     BookChanges m_gathered;
     QTimer m_changeGather;
-    QString m_currencySymbol;
-    QString m_salesTaxName;
-    QString m_postCode;
+    MarinaSettings m_marina = MarinaSettings::defaults();
+    bool m_marinaRead = false; // from the book now open
 };

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Every key of the settings store, with its default.
+// Every key of the settings store, with its default. From CostPerNight to HoldMinutes the keys
+// name the marina's settings, which live in the book (see MarinaSettings); a desk's Moorwell.conf
+// keeps them only as what the first open of a book without settings takes over.
 namespace SettingKeys {
 inline const QString ConfigApp = QStringLiteral("Moorwell");
 inline const QString ConfigSection = QStringLiteral("Config");
@@ -31,6 +33,12 @@ inline const QString FeedbackAddress = QStringLiteral("FeedbackAddress");
 // The day a failed daily backup was told to the operator; empty once a backup succeeded again.
 inline const QString BackupFailureTold = QStringLiteral("BackupFailureTold");
 
+// The marina's own name and address, for what the marina sends out (invoices, e-mails).
+inline const QString MarinaName = QStringLiteral("MarinaName");
+inline const QString MarinaAddress = QStringLiteral("MarinaAddress");
+// How long a booking being made in the wizard holds its slips, in minutes.
+inline const QString HoldMinutes = QStringLiteral("HoldMinutes");
+
 inline const QString DefaultCostPerNight = QStringLiteral("123");
 inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
 inline const QString DefaultSalesTaxName = QStringLiteral("Sales Tax");
@@ -40,6 +48,7 @@ inline const QString DefaultCheckoutTime = QStringLiteral("2:00 PM");
 inline const QString DefaultShowTips = QStringLiteral("1");
 inline const QString DefaultCurrentTip = QStringLiteral("1");
 inline const QString DefaultMaxStayNights = QStringLiteral("366");
+inline const QString DefaultHoldMinutes = QStringLiteral("30");
 inline const QString DefaultSupportAddress = QStringLiteral("https://support.berthwise.example/");
 inline const QString DefaultFeedbackAddress = QStringLiteral("mailto:feedback@berthwise.example");
 } // namespace SettingKeys

@@ -280,7 +280,8 @@ bool Database::checkTables(QString* error) {
     while (tables.next())
         found << tables.value(0).toString();
     for (const QString& table : Schema::tableNames()) {
-        if (!found.contains(table)) {
+        // Checked with the columns once the book has been brought up to date.
+        if (!found.contains(table) && !Schema::tablesAddedByUpgrades().contains(table)) {
             if (error)
                 *error = QStringLiteral("The table %1 is missing.").arg(table);
             return false;

@@ -14,7 +14,8 @@ enum class Kind { Integer, Real, Text };
 
 // The order the rows must arrive in: a link names a booking and a slip that are there already.
 const QStringList kCopyOrder{QStringLiteral("booking"), QStringLiteral("slip"), QStringLiteral("customer"),
-                             QStringLiteral("bookingslip"), QStringLiteral("settings")};
+                             QStringLiteral("bookingslip"), QStringLiteral("settings"),
+                             QStringLiteral("marinasetting")};
 
 bool fail(QString* error, const QString& reason) {
     if (error)
@@ -239,7 +240,7 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
     if (!tx.ok())
         return fail(error, tx.error());
     // No other desk writes while the marina moves in, so "empty" stays true until the commit.
-    if (!to.exec(QStringLiteral("LOCK TABLE booking, customer, slip, bookingslip, settings IN EXCLUSIVE MODE"), {},
+    if (!to.exec(QStringLiteral("LOCK TABLE booking, customer, slip, bookingslip, settings, marinasetting IN EXCLUSIVE MODE"), {},
                  error))
         return false;
     QStringList held;
@@ -249,8 +250,10 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
         return fail(error, QStringLiteral("The database %1 is not empty: it holds %2. The copy goes only into an "
                                           "empty database.")
                                .arg(Database::displayName(to.path()), held.join(QStringLiteral(", "))));
-    // The schema's settings row gives way to the file's.
-    if (!to.exec(QStringLiteral("DELETE FROM settings"), {}, error))
+    // The schema's settings row gives way to the file's, and so do the marina settings a desk
+    // took over from its own file when it opened the empty database.
+    if (!to.exec(QStringLiteral("DELETE FROM settings"), {}, error) ||
+        !to.exec(QStringLiteral("DELETE FROM marinasetting"), {}, error))
         return false;
 
     QHash<QString, qint64> copied;

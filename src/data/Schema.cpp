@@ -60,7 +60,11 @@ const char* const kLinkTable = "CREATE TABLE %1 ("
 } // namespace
 
 QStringList Schema::tableNames() {
-    return {"booking", "bookingslip", "customer", "slip", "settings"};
+    return {"booking", "bookingslip", "customer", "slip", "settings", "marinasetting"};
+}
+
+QStringList Schema::tablesAddedByUpgrades() {
+    return {"marinasetting"};
 }
 
 QStringList Schema::statements() {
@@ -124,6 +128,8 @@ QStringList Schema::statements() {
         " webbookingproviderindex INTEGER DEFAULT 0,"
         " webbookingprovidercustom TEXT)",
 
+        marinaSettingTable(),
+
         // Stays touching a day or a range: both ends in one index, so the range test is answered
         // from the index alone.
         "CREATE INDEX booking_dates ON booking (FromDate, ToDate)",
@@ -183,6 +189,12 @@ QStringList Schema::linkIndexesAndTriggers() {
 QStringList Schema::linkTriggerNames() {
     return {"bookingslip_dates_on_link", "bookingslip_dates_on_booking", "bookingslip_no_overlap_on_link",
             "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"};
+}
+
+QString Schema::marinaSettingTable() {
+    // The values are texts in the forms the desks' settings files have always held, so that a
+    // script reads them as an operator would write them.
+    return QStringLiteral("CREATE TABLE marinasetting (Name TEXT PRIMARY KEY, Value TEXT NOT NULL)");
 }
 
 const QMap<QString, QStringList>& Schema::columns() {

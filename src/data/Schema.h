@@ -26,6 +26,8 @@ class Database;
 class Schema {
 public:
     static QStringList tableNames();
+    // The tables an upgrade step adds: an older book opens without them and gains them on the way.
+    static QStringList tablesAddedByUpgrades();
     // CREATE TABLE / CREATE INDEX / CREATE TRIGGER statements and the settings row, in order.
     static QStringList statements();
     // The same schema for a PostgreSQL server (see ServerSchema.cpp).
@@ -47,6 +49,9 @@ public:
     static QString linkTable(const QString& name);
     static QStringList linkIndexesAndTriggers();
     static QStringList linkTriggerNames();
+    // The marina's settings, one row per key (see MarinaSettings): the same statement on both
+    // engines. On a server its changes are announced by table (serverAnnounceStatements).
+    static QString marinaSettingTable();
 
     // Every table's columns (lower case) as the statements above make them.
     static const QMap<QString, QStringList>& columns();

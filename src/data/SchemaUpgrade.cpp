@@ -116,6 +116,19 @@ bool toPlainBook(Database& db, QString* error) {
     return ValueRules::validateClean(db, error);
 }
 
+// Version 6: the marina's settings move from each desk's settings file into the book. The table
+// starts empty; the first desk to open the book fills it from its own file (MarinaSettings).
+bool toMarinaSettings(Database& db, QString* error) {
+    if (!db.exec(Schema::marinaSettingTable(), {}, error))
+        return false;
+    if (!db.isServer())
+        return true;
+    for (const QString& statement : Schema::serverAnnounceTriggers(QStringLiteral("marinasetting"), {}))
+        if (!db.exec(statement, {}, error))
+            return false;
+    return true;
+}
+
 // Version 7: bookings carry a state, and a booking in the making is a hold that expires (see
 // BookingHolds); a row without a state counts as confirmed. Confirmation numbers are unique: the
 // index over them is made here when the numbers already in the book allow it, else at a later open
@@ -160,6 +173,7 @@ const Step kSteps[] = {
     {3, "the index of the links' stays", toStayIndex},
     {4, "the links name their booking and slip; a slip is held by one booking at a time", toLinkRules},
     {5, "dates and amounts checked by the book; customer names sorted by key columns any tool can read", toPlainBook},
+    {6, "the marina's settings live in the book", toMarinaSettings},
     {7, "bookings carry a state; holds expire; confirmation numbers are unique", toHolds},
 };
 

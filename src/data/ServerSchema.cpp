@@ -15,7 +15,7 @@
 // - the stored values keep the rules of ValueRules as CHECK constraints;
 // - no slip is held by two bookings at one moment: an exclusion constraint over the links' stays
 //   (end points included), checked by the server for every desk at once;
-// - every committed change of bookings, customers or slips is announced on the channel
+// - every committed change of bookings, customers, slips or the marina's settings is announced on the channel
 //   berthwise_changed with the ids of the rows, so that the other desks' views refresh themselves
 //   when the change touches what they show (serverAnnounceStatements).
 QStringList Schema::serverStatements() {
@@ -114,6 +114,8 @@ QStringList Schema::serverStatements() {
         " webbookingproviderindex BIGINT DEFAULT 0,"
         " webbookingprovidercustom TEXT)",
 
+        marinaSettingTable(),
+
         // The links carry their booking's stay, kept by the server whoever writes the rows.
         "CREATE FUNCTION bw_link_dates() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
         " SELECT FromDate, ToDate INTO NEW.StayFrom, NEW.StayTo FROM booking WHERE id = NEW.BookingID;"
@@ -185,7 +187,9 @@ QStringList Schema::serverAnnounceStatements() {
     };
     // The links are announced by their bookings: a view thinks in bookings.
     const QList<QPair<QString, QString>> announced = {
-        {"booking", "id"}, {"bookingslip", "bookingid"}, {"customer", "id"}, {"slip", "id"}};
+        {"booking", "id"}, {"bookingslip", "bookingid"}, {"customer", "id"}, {"slip", "id"},
+        // The settings are few and read whole: the table alone says enough.
+        {"marinasetting", ""}};
     for (const auto& [table, idColumn] : announced)
         statements += serverAnnounceTriggers(table, idColumn);
     return statements;

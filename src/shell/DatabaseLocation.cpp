@@ -2,6 +2,7 @@
 
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
+#include "data/Database.h"
 #include "shell/Startup.h"
 
 #include <QDir>
@@ -26,6 +27,20 @@ Choice Choose(const SettingsStore& settings, const QString& programDir, const QS
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return {folder, Source::UserFolder};
+}
+
+QString ForTool(const QString& given, const QString& programDir) {
+    if (given.isEmpty()) {
+        // The settings of the program itself, whichever tool asks.
+        SettingsStore settings(QString(), QStringLiteral("berthwise"));
+        const QString server = Startup::ServerAddress(settings);
+        if (!server.isEmpty())
+            return server;
+        return Startup::DatabaseFile(Choose(settings, programDir).folder);
+    }
+    if (!Database::isServerAddress(given) && QFileInfo(given).isDir())
+        return Startup::DatabaseFile(given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/'));
+    return given;
 }
 
 Preparation Prepare(const Choice& choice, const QString& templateFile, QString* error) {

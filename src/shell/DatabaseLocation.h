@@ -28,6 +28,11 @@ enum class Preparation { Ready, Copied, Failed };
 // other sources, nor when the file is there (Ready). Failed with the reason in *error.
 Preparation Prepare(const Choice& choice, const QString& templateFile, QString* error = nullptr);
 
+// The book a command-line tool works on. given (its --db option): a folder holding db.mdb, the
+// file itself, or a server address. Without it, the book the program would open: the server of
+// DBServer in Moorwell.conf, else db.mdb as Choose() finds it.
+QString ForTool(const QString& given, const QString& programDir);
+
 // What the operator is told once, when the template has been copied to file.
 QString CopiedNotice(const QString& file);
 } // namespace DatabaseLocation

@@ -1,9 +1,8 @@
 #include "shell/Startup.h"
 
-#include "context/AppContext.h"
 #include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 #include "data/Conversions.h"
-#include "data/Money.h"
 
 #include <QDir>
 #include <QLocale>
@@ -41,16 +40,6 @@ QString DatabaseFile(const QString& folder) {
 
 QString ServerAddress(const SettingsStore& settings) {
     return settings.config(SettingKeys::DBServer, QString()).trimmed();
-}
-
-void LoadPreferences(AppContext& context) {
-    SettingsStore& s = context.settings();
-    context.CostPerNight = Money::parse(s.config(SettingKeys::CostPerNight, SettingKeys::DefaultCostPerNight));
-    context.SalesTaxPercentage =
-        LeadingNumber(s.config(SettingKeys::SalesTaxPercentage, SettingKeys::DefaultSalesTaxPercentage));
-    context.setWording(s.config(SettingKeys::CurrencySymbol, GetLocaleText()),
-                       s.config(SettingKeys::SalesTaxName, SettingKeys::DefaultSalesTaxName),
-                       s.config(SettingKeys::PostCode, SettingKeys::DefaultPostCode));
 }
 
 bool TakeFirstRunFlag(SettingsStore& settings) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class AppContext;
 class SettingsStore;
 
 // The steps of start-up that need no window.
@@ -17,8 +16,6 @@ QString ResolveDatabaseFolder(const SettingsStore& settings, const QString& prog
 QString DatabaseFile(const QString& folder);
 // The server database the settings name instead of db.mdb; empty for a single desk's file.
 QString ServerAddress(const SettingsStore& settings);
-// Reads the marina's preferences into the context (rate, tax, wording).
-void LoadPreferences(AppContext& context);
 // "FirstRun" as it was, then cleared, so the first-run questions come at most once.
 bool TakeFirstRunFlag(SettingsStore& settings);
 // "Show Tips at Startup": anything but a number 0 shows the tip window.

@@ -7,7 +7,10 @@
 #include "support/TestRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,9 +25,15 @@ struct Run {
     QString err;
 };
 
-// Runs berthwise-admin, built beside the test programs.
-Run runAdmin(const QStringList& args) {
+// Runs berthwise-admin, built beside the test programs; configDir, when given, holds the
+// Moorwell.conf it reads.
+Run runAdmin(const QStringList& args, const QString& configDir = {}) {
     QProcess p;
+    if (!configDir.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", configDir);
+        p.setProcessEnvironment(env);
+    }
     p.start(QCoreApplication::applicationDirPath() + "/berthwise-admin", args);
     Run run;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
@@ -35,13 +44,13 @@ Run runAdmin(const QStringList& args) {
     return run;
 }
 
-// The berthwise-admin commands of the README's server section, as an office would type them.
-QStringList readmeCommands() {
+// The berthwise-admin commands of a README section, as an office would type them.
+QStringList readmeCommands(const QString& heading = QStringLiteral("## Several desks: a shared server database")) {
     QFile file(QStringLiteral(BERTHWISE_README));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype start = text.indexOf(QLatin1String("## Several desks: a shared server database"));
+    const qsizetype start = text.indexOf(heading);
     const QString section = text.mid(start, text.indexOf(QLatin1String("\n## "), start + 1) - start);
     QStringList commands;
     for (const QString& line : section.split(QLatin1Char('\n')))
@@ -315,11 +324,12 @@ private slots:
         const QString shown = Database::displayName(server.address);
         QCOMPARE(run.out, QString("Made the Berthwise tables in %1.\n"
                                   "Copied %2 to %1:\n"
-                                  "  booking     3 rows\n"
-                                  "  bookingslip 4 rows\n"
-                                  "  customer    2 rows\n"
-                                  "  slip        3 rows\n"
-                                  "  settings    1 row\n")
+                                  "  booking       3 rows\n"
+                                  "  bookingslip   4 rows\n"
+                                  "  customer      2 rows\n"
+                                  "  slip          3 rows\n"
+                                  "  settings      1 row\n"
+                                  "  marinasetting 0 rows\n")
                               .arg(shown, marina.path()));
         // A second copy finds the marina there and refuses.
         const Run second = runAdmin({"copy", marina.path(), server.address});
@@ -379,11 +389,115 @@ private slots:
         QVERIFY2(newer.err.contains("newer than this program"), qPrintable(newer.err));
     }
 
+    // The README's settings commands on a file and on a server: a book without settings lists
+    // what the desk's Moorwell.conf would give it, a set writes those with the new value, in the
+    // program's form, and the book then answers for itself.
+    void readmeSettingsCommands_data() {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("db.mdb") << false;
+        QTest::newRow("server") << true;
+    }
+    void readmeSettingsCommands() {
+        QFETCH(bool, server);
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.path()));
+        QFile conf(config.filePath("Moorwell.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Config]\nCostPerNight=55\nPostCode=Zip Code\nCurrencySymbol=NZ$\n");
+        conf.close();
+        Marina marina;
+        marina.close();
+        std::unique_ptr<ServerDatabase> serverBook;
+        QString book = QFileInfo(marina.path()).path();
+        if (server) {
+            serverBook = std::make_unique<ServerDatabase>();
+            QVERIFY(runAdmin({"init", serverBook->address}).exitCode == 0);
+            book = serverBook->address;
+        }
+        const QStringList commands = readmeCommands("## The marina's settings");
+        QCOMPARE(commands.size(), 3);
+        QStringList outputs;
+        for (QString command : commands) {
+            QVERIFY2(command.contains("--db /srv/marina"), qPrintable(command));
+            command.replace("/srv/marina", book);
+            const Run run = runAdmin(QProcess::splitCommand(command).mid(1), config.path());
+            QVERIFY2(run.exitCode == 0, qPrintable(command + ": " + run.err));
+            QCOMPARE(run.err, QString());
+            outputs << run.out;
+            if (outputs.size() == 1) {
+                // Listing writes nothing.
+                auto db = Database::open(server ? book : marina.path());
+                QVERIFY(db);
+                QCOMPARE(count(*db, "marinasetting"), 0);
+            }
+        }
+        QCOMPARE(outputs.at(0), QString("CheckinTime=9:00 AM\n"
+                                        "CheckoutTime=2:00 PM\n"
+                                        "CostPerNight=55\n"
+                                        "CurrencySymbol=NZ$\n"
+                                        "HoldMinutes=30\n"
+                                        "MarinaAddress=\n"
+                                        "MarinaName=\n"
+                                        "MaxStayNights=366\n"
+                                        "PostCode=Zip Code\n"
+                                        "SalesTaxName=Sales Tax\n"
+                                        "SalesTaxPercentage=10\n"));
+        QCOMPARE(outputs.at(1), QString("55\n"));
+        QCOMPARE(outputs.at(2), QString("CostPerNight=45.5\n"));
+
+        auto db = Database::open(server ? book : marina.path());
+        QVERIFY(db);
+        QCOMPARE(count(*db, "marinasetting"), 11);
+        QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'CostPerNight'").toString(), QString("45.5"));
+        QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'PostCode'").toString(), QString("Zip Code"));
+
+        // A line break stays on its line in the list and whole in get.
+        QCOMPARE(runAdmin({"settings", "--db", book, "set", "MarinaAddress", "Quay 1\nPort \\ Town"}).exitCode, 0);
+        QVERIFY(runAdmin({"settings", "--db", book}).out.contains("MarinaAddress=Quay 1\\nPort \\\\ Town\n"));
+        QCOMPARE(runAdmin({"settings", "--db", book, "get", "MarinaAddress"}).out, QString("Quay 1\nPort \\ Town\n"));
+    }
+
+    // What settings refuses: exit status 2 for the arguments, a key or a value, 1 for the book,
+    // one line on stderr, and nothing written.
+    void settingsRefusals_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("unknown key") << QStringList{"get", "Rate"} << 2 << "no marina setting called \"Rate\"";
+        QTest::newRow("set unknown key") << QStringList{"set", "DBPath", "/tmp"} << 2 << "no marina setting";
+        QTest::newRow("rate not an amount") << QStringList{"set", "CostPerNight", "lots"} << 2 << "an amount of 0 or more";
+        QTest::newRow("negative rate") << QStringList{"set", "CostPerNight", "-5"} << 2 << "an amount of 0 or more";
+        QTest::newRow("tax not a number") << QStringList{"set", "SalesTaxPercentage", "some"} << 2 << "number of 0";
+        QTest::newRow("no time") << QStringList{"set", "CheckinTime", "soon"} << 2 << "check-in time must be a time";
+        QTest::newRow("hold of 0") << QStringList{"set", "HoldMinutes", "0"} << 2 << "whole number of minutes";
+        QTest::newRow("stay not whole") << QStringList{"set", "MaxStayNights", "1.5"} << 2 << "whole number of nights";
+        QTest::newRow("set without a value") << QStringList{"set", "CostPerNight"} << 2 << "get KEY or set KEY VALUE";
+        QTest::newRow("unknown action") << QStringList{"list"} << 2 << "get KEY or set KEY VALUE";
+        QTest::newRow("no book") << QStringList{"--db", "/nonexistent/folder", "get", "CostPerNight"} << 1
+                                 << "Unable to open database /nonexistent/folder";
+    }
+    void settingsRefusals() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        Marina marina;
+        marina.close();
+        if (!args.contains("--db"))
+            args = QStringList{"--db", QFileInfo(marina.path()).path()} + args;
+        const Run run = runAdmin(QStringList{"settings"} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("berthwise-admin: "), qPrintable(run.err));
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(count(*marina.reopen(), "marinasetting"), 0);
+    }
+
     void helpExplainsTheCommands() {
         const Run run = runAdmin({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS",
-                                 "postgresql://user@host/database", ".pgpass", "DBServer", "Exit status"})
+        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS", "postgresql://user@host/database",
+                                 ".pgpass", "DBServer", "Exit status", "settings [--db FOLDER]", "set KEY VALUE"})
             QVERIFY2(run.out.contains(QLatin1String(word)), word);
     }
 };

@@ -1,6 +1,6 @@
 #include "WizardDriver.h"
 
-#include "booking/CheckTimes.h"
+#include "context/CheckTimes.h"
 #include "context/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -45,7 +45,8 @@ class BookingWizardTests : public QObject {
     Q_OBJECT
 private slots:
 
-    // The stored default times may be in the old form or in the form the regional settings write.
+    // The desk's default times, taken over by the book at its first open, may be in the old form
+    // or in the form the regional settings write.
     void newBookingRow_data() {
         QTest::addColumn<QString>("checkin");
         QTest::addColumn<QString>("checkout");
@@ -409,7 +410,7 @@ private slots:
         Clock::setNow(dt("2024-02-20 10:30:00"));
         env.addSlip("A");
         if (!limit.isEmpty())
-            env.settings().setConfig(SettingKeys::MaxStayNights, limit);
+            env.setMarinaSetting(SettingKeys::MaxStayNights, limit);
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
         main.AddBooking();
@@ -550,7 +551,7 @@ private slots:
         Clock::setNow(dt("2003-04-11 10:30:00"));
         frmMain& main = env.startMain();
         WizardDriver wizard(main);
-        env.context().setWording("$", "Sales Tax", "Zip Code");
+        QVERIFY(env.context().changeMarinaSettings({{SettingKeys::PostCode, "Zip Code"}}));
         QCOMPARE(wizard.find<QLabel>("lblPostCode")->text(), QString("Zip Code"));
     }
 

@@ -238,8 +238,7 @@ private slots:
         TestEnv env;
         const qint64 a = env.addSlip("A1");
         env.addBooking(env.addCustomer("Ann", "Lee"), dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"), {a});
-        QVERIFY(env.db().exec(
-            "CREATE TRIGGER refuse BEFORE DELETE ON slip BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+        env.refuse("refuse", "slip", "DELETE", "disk trouble");
         frmMain& main = env.startMain();
         bool stillOpen = false;
         Modal::enqueue([&](QDialog& d) {

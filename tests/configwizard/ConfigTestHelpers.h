@@ -43,9 +43,14 @@ inline QStringList postCodeLabels(QWidget& main) {
     return texts;
 }
 
+// The desk's settings file and the marina settings of the book.
 inline QByteArray storeFile(TestEnv& env) {
     QFile file(env.settings().fileFor("Moorwell"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray stored = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    Query q = env.db().query("SELECT Name, Value FROM marinasetting ORDER BY Name");
+    while (q.next())
+        stored += "\n" + q.value(0).toString().toUtf8() + "=" + q.value(1).toString().toUtf8();
+    return stored;
 }
 
 inline QStringList slipNames(TestEnv& env) {

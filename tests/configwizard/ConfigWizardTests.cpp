@@ -70,10 +70,10 @@ QString dayList(frmMain& main) {
 QStringList snapshot(TestEnv& env, frmMain& main) {
     QStringList s{QString::fromUtf8(storeFile(env)),
                   postCodeLabels(main).join('|'),
-                  env.context().currencySymbol(),
-                  env.context().salesTaxName(),
-                  QString::number(env.context().CostPerNight),
-                  QString::number(env.context().SalesTaxPercentage)};
+                  env.context().marina().currencySymbol,
+                  env.context().marina().salesTaxName,
+                  QString::number(env.context().marina().costPerNight),
+                  QString::number(env.context().marina().salesTaxPercentage)};
     for (const char* table : {"slip", "booking", "bookingslip", "customer"}) {
         Query q = env.db().query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
         while (q.next()) {
@@ -372,8 +372,8 @@ private slots:
         main.ConfigurationWizard();
     }
 
-    // "Zip Code" reaches every post code label and the store; the rate, tax, symbol and tax name
-    // in force are written with it.
+    // "Zip Code" reaches every post code label and the book; the rate, tax, symbol and tax name
+    // in force stay as they were.
     void finishStoresTheWordingAndTheLabelsFollow() {
         TestEnv env;
         env.settings().setConfig(SettingKeys::CostPerNight, "110.50");
@@ -399,8 +399,8 @@ private slots:
             {SettingKeys::CostPerNight, "110.5"},
         };
         for (const auto& [key, value] : stored)
-            QCOMPARE(env.settings().config(key, "<none>"), value);
-        QCOMPARE(env.context().CostPerNight, 11050);
+            QCOMPARE(env.marinaSetting(key), value);
+        QCOMPARE(env.context().marina().costPerNight, 11050);
     }
 
     // Unticking the box keeps the welcome page away until the program starts again; Back from
@@ -438,8 +438,7 @@ private slots:
         Marina marina(env);
         frmMain& main = env.startMain();
         const QStringList before = snapshot(env, main);
-        QVERIFY(env.db().exec("CREATE TRIGGER no_new_slips BEFORE INSERT ON slip "
-                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        env.refuse("no_new_slips", "slip", "INSERT", "disk full");
         onPage("frmWizConfig_Welcome", next);
         onPage("frmWizConfig_Regional", [](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentText("Zip Code");
@@ -458,7 +457,7 @@ private slots:
             QCOMPARE(MessageBox::log().last().icon, MessageBox::Critical);
             QVERIFY(MessageBox::log().last().text.contains("disk full"));
             QCOMPARE(snapshot(env, main), before);
-            QVERIFY(env.db().exec("DROP TRIGGER no_new_slips"));
+            env.dropRefusal("no_new_slips", "slip");
             next(d);
         });
         main.ConfigurationWizard();

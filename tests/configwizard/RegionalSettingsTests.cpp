@@ -2,6 +2,7 @@
 
 #include "config/ui/SelectComboItem.h"
 #include "context/SettingKeys.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
 
@@ -39,8 +40,9 @@ private slots:
         QCOMPARE(combo.currentIndex(), after);
     }
 
-    // The dialog opens from what the windows show and the rate and tax in memory; OK without a
-    // change writes the same values back, the hidden ones untouched.
+    // The dialog opens from the marina's settings in force (here taken over from the desk's file
+    // by the book's first open); OK without a change leaves them as they were, the hidden ones
+    // untouched.
     void opensFromTheValuesInForceAndOkWritesThemBack() {
         TestEnv env;
         SettingsStore& s = env.settings();
@@ -70,14 +72,14 @@ private slots:
             {SettingKeys::CheckoutTime, "2:00 PM"},
         };
         for (const auto& [key, value] : stored)
-            QCOMPARE(s.config(key, "<none>"), value);
+            QCOMPARE(env.marinaSetting(key), value);
         QCOMPARE(postCodeLabels(main), QStringList{"Zip Code"});
-        QCOMPARE(env.context().CostPerNight, 11000);
-        QCOMPARE(env.context().SalesTaxPercentage, 17.5);
+        QCOMPARE(env.context().marina().costPerNight, 11000);
+        QCOMPARE(env.context().marina().salesTaxPercentage, 17.5);
     }
 
-    // OK puts the wording on every label at once and reloads the rate and tax from the store
-    // (the tax by its leading number).
+    // OK writes the book and puts the wording on every label at once; the tax is taken by its
+    // leading number and stored in the plain form.
     void okChangesTheLabelsAndTheValuesInMemory() {
         TestEnv env;
         frmMain& main = env.startMain();
@@ -93,13 +95,51 @@ private slots:
         });
         main.RegionalSettings();
         QCOMPARE(postCodeLabels(main), QStringList{"Zip Code"});
-        QCOMPARE(env.context().postCodeWording(), QString("Zip Code"));
-        QCOMPARE(env.context().currencySymbol(), QString("EUR "));
-        QCOMPARE(env.settings().config(SettingKeys::CheckinTime, {}), QString("7:15 AM"));
-        QCOMPARE(env.settings().config(SettingKeys::CheckoutTime, {}), QString("3:45 PM"));
-        QCOMPARE(env.settings().config(SettingKeys::SalesTaxPercentage, {}), QString("8.25 %"));
-        QCOMPARE(env.context().SalesTaxPercentage, 8.25);
-        QCOMPARE(env.context().CostPerNight, 9550);
+        QCOMPARE(env.context().marina().postCode, QString("Zip Code"));
+        QCOMPARE(env.context().marina().currencySymbol, QString("EUR "));
+        QCOMPARE(env.marinaSetting(SettingKeys::CurrencySymbol), QString("EUR "));
+        QCOMPARE(env.marinaSetting(SettingKeys::CheckinTime), QString("7:15 AM"));
+        QCOMPARE(env.marinaSetting(SettingKeys::CheckoutTime), QString("3:45 PM"));
+        QCOMPARE(env.marinaSetting(SettingKeys::SalesTaxPercentage), QString("8.25"));
+        QCOMPARE(env.marinaSetting(SettingKeys::CostPerNight), QString("95.5"));
+        QCOMPARE(env.context().marina().salesTaxPercentage, 8.25);
+        QCOMPARE(env.context().marina().costPerNight, 9550);
+    }
+
+    // A write that fails says why and keeps the dialog open with what was entered; nothing of it
+    // reaches the book.
+    void aFailedWriteIsToldAndTheDialogStays_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("rate refused") << "rate" << "The cost per night must be an amount";
+        QTest::newRow("book refuses") << "book" << "disk trouble";
+    }
+    void aFailedWriteIsToldAndTheDialogStays() {
+        QFETCH(QString, how);
+        QFETCH(QString, says);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        const QByteArray before = storeFile(env);
+        if (how == "book")
+            env.refuse("refuse", "marinasetting", "UPDATE", "disk trouble");
+        Modal::enqueue([&](QDialog& d) {
+            d.findChild<QComboBox*>("cmdPostcode")->setCurrentIndex(1);
+            if (how == "rate")
+                d.findChild<QLineEdit*>("txtCostPerNight")->setText("plenty");
+            MessageBox::setNextAnswer(MessageBox::Ok);
+            click(d, "cmdOk");
+            QVERIFY(d.isVisible());
+            QCOMPARE(MessageBox::log().size(), 1);
+            QCOMPARE(MessageBox::log().first().icon, MessageBox::Critical);
+            QVERIFY2(MessageBox::log().first().text.contains(says), qPrintable(MessageBox::log().first().text));
+            QCOMPARE(d.findChild<QComboBox*>("cmdPostcode")->currentIndex(), 1);
+            click(d, "cmdCancel");
+        });
+        main.RegionalSettings();
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(storeFile(env), before);
+        QCOMPARE(postCodeLabels(main), QStringList{"Post Code"});
+        MessageBox::clearLog();
     }
 
     // A wording that is neither item selects nothing; OK then stores it empty and the labels
@@ -114,8 +154,7 @@ private slots:
             click(d, "cmdOk");
         });
         main.RegionalSettings();
-        QVERIFY(env.settings().contains(SettingKeys::ConfigApp, SettingKeys::ConfigSection, SettingKeys::PostCode));
-        QCOMPARE(env.settings().config(SettingKeys::PostCode, "<none>"), QString(""));
+        QCOMPARE(env.marinaSetting(SettingKeys::PostCode), QString(""));
         QCOMPARE(postCodeLabels(main), QStringList{""});
     }
 
@@ -148,7 +187,7 @@ private slots:
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(storeFile(env), before);
         QCOMPARE(postCodeLabels(main), QStringList{"Post Code"});
-        QCOMPARE(env.context().currencySymbol(), QString("$"));
+        QCOMPARE(env.context().marina().currencySymbol, QString("$"));
     }
 };
 BW_TEST(RegionalSettingsTests)

@@ -32,7 +32,7 @@ QString integrityCheck(Database& db) {
 }
 
 // A file as the first versions of the program wrote it: links without their stay dates, keys or
-// rules, the name indexes in plain NOCASE order, no arrivals index.
+// rules, the name indexes in plain NOCASE order, no arrivals index, no marina settings.
 void makeVersionZero(Database& db) {
     QString error;
     QVERIFY2(OldBooks::makeVersionFour(db, &error), qPrintable(error));
@@ -45,7 +45,7 @@ void makeVersionZero(Database& db) {
           "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)", "DROP INDEX customer_name",
           "DROP INDEX customer_first", "CREATE INDEX customer_name ON customer (LastName, FirstName)",
           "CREATE INDEX customer_first ON customer (FirstName, LastName)", "DROP INDEX booking_arrivals",
-          "PRAGMA user_version = 0"})
+          "DROP TABLE marinasetting", "PRAGMA user_version = 0"})
         QVERIFY2(db.exec(statement), statement);
 }
 } // namespace
@@ -319,6 +319,8 @@ private slots:
             // The link to a booking that is gone stays, and is reported at every opening.
             QCOMPARE(warnings, QStringList{"Slip link 3 names booking 99, which does not exist."});
             QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::currentVersion());
+            // The marina settings start empty: the first desk to open the file fills them.
+            QCOMPARE(db->scalar("SELECT count(*) FROM marinasetting").toInt(), 0);
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
             QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));

@@ -1,7 +1,10 @@
 #include "booking/ui/BookingWizard.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
+#include "config/ui/frmTerminology.h"
 #include "context/AppContext.h"
+#include "context/SettingKeys.h"
+#include "context/SettingsStore.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/CustomerPanel.h"
 #include "customers/ui/frmFindCustomer.h"
@@ -10,6 +13,7 @@
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
+#include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEngine.h"
@@ -22,6 +26,7 @@
 #include "views/ui/frmFindBooking.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimeEdit>
@@ -444,6 +450,60 @@ private slots:
         QCOMPARE(wizard.currentStep(), 0);
         QCOMPARE(fromDate->date(), QDate(2003, 4, 20));
         QCOMPARE(toDate->date(), QDate(2003, 4, 23));
+    }
+
+    // Rates changed at one desk reach the other desk's open wizard and Regional Settings: the
+    // fields the operator has not touched show the new values, a field being edited keeps the
+    // edit, and OK there writes only that field, so the first desk's rate stands.
+    void ratesChangedAtOneDeskReachTheOtherDesksOpenWindows() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        env.addSlip("A");
+        frmMain& main = env.startMain();
+        BookingWizard& wizard = *main.picBooking();
+        main.AddBooking();
+        wizard.findChild<QDateEdit*>("dtFromDate")->setDate(QDate(2003, 4, 20));
+        wizard.findChild<QDateEdit*>("dtToDate")->setDate(QDate(2003, 5, 20));
+        frmTerminology regional(env.context(), &main);
+        regional.show();
+        regional.findChild<QLineEdit*>("txtCurrencySymbol")->setText("EUR");
+
+        QTemporaryDir otherConfig;
+        SettingsStore otherSettings(otherConfig.path(), "berthwise");
+        AppContext otherDesk(otherSettings, otherConfig.path());
+        otherDesk.setDatabase(Database::open(env.location()));
+        QString error;
+        QVERIFY2(otherDesk.changeMarinaSettings({{SettingKeys::CostPerNight, "80"},
+                                                 {SettingKeys::SalesTaxPercentage, "15"},
+                                                 {SettingKeys::PostCode, "Zip Code"},
+                                                 {SettingKeys::CheckinTime, "7:30 AM"},
+                                                 {SettingKeys::MaxStayNights, "14"}},
+                                                &error),
+                 qPrintable(error));
+
+        QTRY_COMPARE_WITH_TIMEOUT(env.context().marina().costPerNight, 8000, kSeen);
+        QCOMPARE(regional.findChild<QLineEdit*>("txtCostPerNight")->text(), QString("80"));
+        QCOMPARE(regional.findChild<QLineEdit*>("txtSalesTax")->text(), QString("15"));
+        QCOMPARE(regional.findChild<QComboBox*>("cmdPostcode")->currentText(), QString("Zip Code"));
+        QCOMPARE(regional.findChild<QTimeEdit*>("dtFromTime")->time(), QTime(7, 30));
+        QCOMPARE(regional.findChild<QLineEdit*>("txtCurrencySymbol")->text(), QString("EUR"));
+        for (QLabel* label : main.findChildren<QLabel*>("lblPostCode"))
+            QCOMPARE(label->text(), QString("Zip Code"));
+
+        // The open wizard applies the new longest stay to the month typed before the change.
+        MessageBox::setNextAnswer(MessageBox::No);
+        click(wizard, "cmdNext");
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY2(MessageBox::log().first().text.contains("longer than the 14 nights"),
+                 qPrintable(MessageBox::log().first().text));
+        QCOMPARE(wizard.currentStep(), 0);
+
+        click(regional, "cmdOk");
+        QVERIFY(!regional.isVisible());
+        QCOMPARE(env.marinaSetting(SettingKeys::CurrencySymbol), QString("EUR"));
+        QCOMPARE(env.marinaSetting(SettingKeys::CostPerNight), QString("80"));
+        QTRY_COMPARE_WITH_TIMEOUT(otherDesk.marina().currencySymbol, QString("EUR"), kSeen);
+        MessageBox::clearLog();
     }
 };
 

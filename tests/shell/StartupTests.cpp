@@ -1,3 +1,4 @@
+#include "context/MarinaSettings.h"
 #include "context/SettingKeys.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -100,16 +101,42 @@ private slots:
         QCOMPARE(QFile::exists(env.dbPath()), exists);
     }
 
-    void preferencesAndWordingLoad() {
+    // The first open of a book without marina settings takes this desk's from Moorwell.conf,
+    // read as start-up has always read them, and writes them to the book; later opens read the
+    // book, whatever the desk's file says by then.
+    void firstOpenTakesTheDesksSettings() {
         TestEnv env;
         env.settings().setConfig(SettingKeys::CostPerNight, "45.50");
         env.settings().setConfig(SettingKeys::SalesTaxPercentage, "12.5%");
         env.settings().setConfig(SettingKeys::PostCode, "Zip Code");
+        env.settings().setConfig(SettingKeys::CheckinTime, "noon");
+        env.settings().setConfig(SettingKeys::MaxStayNights, "30");
         env.startMain();
-        QCOMPARE(env.context().CostPerNight, 4550);
-        QCOMPARE(env.context().SalesTaxPercentage, 12.5);
-        QCOMPARE(env.context().postCodeWording(), QString("Zip Code"));
-        QCOMPARE(env.context().salesTaxName(), QString("Sales Tax"));
+        const MarinaSettings& marina = env.context().marina();
+        QCOMPARE(marina.costPerNight, 4550);
+        QCOMPARE(marina.salesTaxPercentage, 12.5);
+        QCOMPARE(marina.postCode, QString("Zip Code"));
+        QCOMPARE(marina.salesTaxName, QString("Sales Tax"));
+        QCOMPARE(marina.checkinTime, QTime(9, 0));
+        QCOMPARE(marina.maxStayNights, 30);
+        QCOMPARE(marina.holdMinutes, 30);
+        const QList<QPair<QString, QString>> stored = {
+            {SettingKeys::CostPerNight, "45.5"},  {SettingKeys::SalesTaxPercentage, "12.5"},
+            {SettingKeys::PostCode, "Zip Code"},  {SettingKeys::SalesTaxName, "Sales Tax"},
+            {SettingKeys::CheckinTime, "9:00 AM"}, {SettingKeys::CheckoutTime, "2:00 PM"},
+            {SettingKeys::MaxStayNights, "30"},   {SettingKeys::HoldMinutes, "30"},
+            {SettingKeys::MarinaName, ""},
+        };
+        for (const auto& [key, value] : stored)
+            QCOMPARE(env.marinaSetting(key), value);
+        QCOMPARE(env.count("marinasetting"), qint64(MarinaSettings::keys().size()));
+
+        // The book now holds them: another desk's file (or this one changed) no longer counts.
+        env.settings().setConfig(SettingKeys::CostPerNight, "99");
+        env.context().setDatabase(nullptr);
+        env.context().setDatabase(Database::open(env.location()));
+        QCOMPARE(env.context().marina().costPerNight, 4550);
+        QCOMPARE(env.marinaSetting(SettingKeys::CostPerNight), QString("45.5"));
     }
 
     void currencySymbolDefaultsToTheLocale_data() {
@@ -127,14 +154,14 @@ private slots:
         TestEnv env;
         env.startMain();
         QLocale::setDefault(saved);
-        QCOMPARE(env.context().currencySymbol(), symbol);
+        QCOMPARE(env.context().marina().currencySymbol, symbol);
     }
 
     void storedCurrencySymbolWins() {
         TestEnv env;
         env.settings().setConfig(SettingKeys::CurrencySymbol, "NZ$");
         env.startMain();
-        QCOMPARE(env.context().currencySymbol(), QString("NZ$"));
+        QCOMPARE(env.context().marina().currencySymbol, QString("NZ$"));
     }
 
     void tipOfTheDayAtStartup_data() {

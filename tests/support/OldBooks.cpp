@@ -37,7 +37,13 @@ bool liftValueRules(Database& db, QString* error) {
 }
 
 bool makeVersionFour(Database& db, QString* error) {
-    QStringList statements = valueRuleDrops(db);
+    // Undone newest first: the holds and unique numbers, the marina's settings, then version 5.
+    QStringList statements{"DROP INDEX booking_held", "DROP INDEX booking_confirmation",
+                           "ALTER TABLE booking DROP COLUMN HeldUntil", "ALTER TABLE booking DROP COLUMN State",
+                           "DROP TABLE marinasetting"};
+    if (db.isServer())
+        statements << "DROP SEQUENCE booking_confirmation_seq";
+    statements += valueRuleDrops(db);
     if (db.isServer()) {
         statements << "DROP TRIGGER customer_name_keys ON customer"
                    << "DROP FUNCTION bw_customer_keys()"

@@ -114,6 +114,48 @@ qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDate
     return id;
 }
 
+void TestEnv::refuse(const QString& name, const QString& table, const QString& event, const QString& message) {
+    const QStringList statements =
+        m_serverDatabase.isEmpty()
+            ? QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                              .arg(name, event, table, message)}
+            : QStringList{QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                                         " RAISE EXCEPTION '%2'; END $$")
+                              .arg(name, message),
+                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                              .arg(name, event, table)};
+    for (const QString& statement : statements) {
+        QString error;
+        if (!db().exec(statement, {}, &error))
+            QTest::qFail(qPrintable(statement + QStringLiteral(": ") + error), __FILE__, __LINE__);
+    }
+}
+
+void TestEnv::dropRefusal(const QString& name, const QString& table) {
+    const QStringList statements =
+        m_serverDatabase.isEmpty()
+            ? QStringList{QStringLiteral("DROP TRIGGER %1").arg(name)}
+            : QStringList{QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table),
+                          QStringLiteral("DROP FUNCTION %1()").arg(name)};
+    for (const QString& statement : statements)
+        db().exec(statement);
+}
+
+QString TestEnv::marinaSetting(const QString& key) {
+    const QVariant value = db().scalar(QStringLiteral("SELECT Value FROM marinasetting WHERE Name = ?"), {key});
+    return value.isValid() ? value.toString() : QStringLiteral("<none>");
+}
+
+void TestEnv::setMarinaSetting(const QString& key, const QString& text) {
+    QString error;
+    if (!db().exec(QStringLiteral("INSERT INTO marinasetting (Name, Value) VALUES (?, ?)"
+                                  " ON CONFLICT (Name) DO UPDATE SET Value = excluded.Value"),
+                   {key, text}, &error))
+        QTest::qFail(qPrintable(QStringLiteral("marina setting %1 not stored: %2").arg(key, error)), __FILE__,
+                     __LINE__);
+    m_context->loadMarinaSettings();
+}
+
 qint64 TestEnv::count(const QString& table) {
     return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
 }

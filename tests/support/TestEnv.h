@@ -44,6 +44,15 @@ public:
     // that exist, dates and amounts in their form), as in a file written before it enforced them:
     // for views that must still show such files.
     void allowRuleBreaches();
+    // A trigger named name that refuses one kind of write (event: INSERT, UPDATE or DELETE) to a
+    // table with the message, as a failing disk would, on either engine; dropRefusal takes it away.
+    void refuse(const QString& name, const QString& table, const QString& event, const QString& message);
+    void dropRefusal(const QString& name, const QString& table);
+    // The text the book holds for a marina setting; "<none>" when it holds none.
+    QString marinaSetting(const QString& key);
+    // Writes a marina setting's text straight into the book, unchecked, as a script might, and
+    // has the context read the book again.
+    void setMarinaSetting(const QString& key, const QString& text);
     // Any row; a row that cannot be stored fails the test.
     qint64 insert(const QString& table, const ColumnValues& columns);
 

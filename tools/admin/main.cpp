@@ -3,6 +3,7 @@
 #include "Upgrade.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
+#include "SettingsCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ const char* const kDescription =
     "                        to open an older book until this has run. ADDRESS may also be a\n"
     "                        db.mdb file or its folder (a desk upgrades a file itself when it opens\n"
     "                        it; a copy of the file as it was goes into its backups folder first).\n"
+    "%1"
     "\n"
     "ADDRESS is postgresql://user@host/database (a port as host:port, options as ?key=value).\n"
     "The address holds no password: the password comes from ~/.pgpass or PGPASSWORD.\n"
@@ -89,7 +91,7 @@ int copy(const QString& file, const QString& address) {
         return fail(Failed, QStringLiteral("Nothing was copied to %1. %2").arg(Database::displayName(address), error));
     out() << "Copied " << file << " to " << Database::displayName(address) << ":\n";
     for (const auto& [table, rows] : report.rows)
-        out() << "  " << qSetFieldWidth(12) << Qt::left << table << qSetFieldWidth(0) << rows
+        out() << "  " << qSetFieldWidth(14) << Qt::left << table << qSetFieldWidth(0) << rows
               << (rows == 1 ? " row\n" : " rows\n");
     return Done;
 }
@@ -101,7 +103,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("berthwise-admin"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.setApplicationDescription(QString::fromLatin1(kDescription).arg(QString::fromLatin1(SettingsCommand::kHelp)));
+    if (app.arguments().value(1) == QLatin1String("settings"))
+        return SettingsCommand::run(app.arguments().mid(2));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init, copy or upgrade"));

@@ -1,18 +1,15 @@
 // Writes one of the program's exports without opening a window, for scheduled exports (cron,
 // backups to a spreadsheet). Uses the program's exporters and, without --db, the program's own
 // database setting, so the file is the one the File menu would write.
-#include "context/SettingsStore.h"
 #include "data/Database.h"
 #include "exports/CsvExporter.h"
 #include "exports/ExportFile.h"
 #include "exports/MailingList.h"
 #include "platform/Clock.h"
 #include "shell/DatabaseLocation.h"
-#include "shell/Startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -43,18 +40,6 @@ int fail(int code, const QString& reason) {
     return code;
 }
 
-QString databaseFile(const QString& given) {
-    if (given.isEmpty()) {
-        SettingsStore settings(QString(), QStringLiteral("berthwise"));
-        const QString server = Startup::ServerAddress(settings);
-        if (!server.isEmpty())
-            return server;
-        return Startup::DatabaseFile(DatabaseLocation::Choose(settings, QCoreApplication::applicationDirPath()).folder);
-    }
-    if (!Database::isServerAddress(given) && QFileInfo(given).isDir())
-        return Startup::DatabaseFile(given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/'));
-    return given;
-}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -102,7 +87,7 @@ int main(int argc, char* argv[]) {
     if (!parser.isSet(out) || parser.value(out).isEmpty())
         return fail(Usage, QStringLiteral("--out FILE is missing"));
 
-    const QString path = databaseFile(parser.value(db));
+    const QString path = DatabaseLocation::ForTool(parser.value(db), QCoreApplication::applicationDirPath());
     QString error;
     database = Database::open(path, &error);
     if (!database)

@@ -1,7 +1,6 @@
 #include "booking/ui/BookingWizard.h"
 
 #include "booking/BookingStepStore.h"
-#include "booking/CheckTimes.h"
 #include "booking/SlipAvailability.h"
 #include "booking/StayLimit.h"
 #include "booking/ui/BookingDatesPage.h"
@@ -125,9 +124,9 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     });
     connect(m_customerPage, &CustomerStepPage::searchRequested, this, &BookingWizard::searchCustomer);
     connect(m_confirmPage, &ConfirmPage::emailClicked, this, &BookingWizard::openEmail);
-    m_customerPage->setPostCodeWording(m_ctx.postCodeWording());
-    connect(&m_ctx, &AppContext::wordingChanged, this,
-            [this] { m_customerPage->setPostCodeWording(m_ctx.postCodeWording()); });
+    m_customerPage->setPostCodeWording(m_ctx.marina().postCode);
+    connect(&m_ctx, &AppContext::marinaSettingsChanged, this,
+            [this] { m_customerPage->setPostCodeWording(m_ctx.marina().postCode); });
     SetBookingStepLabel(0);
     m_holdTimer = new QTimer(this);
     m_holdTimer->setInterval(kRenewMilliseconds);
@@ -184,8 +183,8 @@ void BookingWizard::AddBooking() {
         m_step = 0;
         qint64 id = 0;
         QString error;
-        if (!BookingStepStore::createBooking(db(), Clock::today(), CheckTimes::checkinTime(m_ctx.settings()),
-                                             CheckTimes::checkoutTime(m_ctx.settings()), &id, &error)) {
+        if (!BookingStepStore::createBooking(db(), Clock::today(), m_ctx.marina().checkinTime,
+                                             m_ctx.marina().checkoutTime, &id, &error)) {
             MessageBox::critical(this, QStringLiteral("The booking could not be started.\n\n") + error);
             emit finished();
             return;
@@ -395,7 +394,7 @@ void BookingWizard::next() {
     if (step == 0) {
         const BookingDates dates = m_datesPage->dates();
         const qint64 nights = StayLimit::nights(dates.from, dates.to);
-        const int limit = StayLimit::maxNights(m_ctx.settings());
+        const int limit = m_ctx.marina().maxStayNights;
         if (nights > limit && MessageBox::question(this, StayLimit::question(nights, limit),
                                                    MessageBox::Yes | MessageBox::No) != MessageBox::Yes) {
             m_datesPage->focusArrival();

@@ -2,7 +2,9 @@
 
 #include "config/ui/SelectComboItem.h"
 #include "context/AppContext.h"
+#include "context/MarinaSettings.h"
 #include "platform/ui/DateTyping.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/OkCancelRow.h"
 
 #include <QComboBox>
@@ -67,21 +69,22 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     cmdCancel = buttons.cancel;
     layout->addLayout(buttons.row);
 
-    const RegionalValues current = RegionalSettings::current(m_ctx);
-    SelectComboItem(cmdPostcode, current.postCode);
-    txtCurrencySymbol->setText(current.currencySymbol);
-    txtSalesTaxName->setText(current.salesTaxName);
-    txtCostPerNight->setText(current.costPerNight);
-    txtSalesTax->setText(current.salesTaxPercentage);
-    dtFromTime->setTime(current.checkinTime);
-    dtToTime->setTime(current.checkoutTime);
+    m_shown = RegionalSettings::current(m_ctx.marina());
+    SelectComboItem(cmdPostcode, m_shown.postCode);
+    txtCurrencySymbol->setText(m_shown.currencySymbol);
+    txtSalesTaxName->setText(m_shown.salesTaxName);
+    txtCostPerNight->setText(m_shown.costPerNight);
+    txtSalesTax->setText(m_shown.salesTaxPercentage);
+    dtFromTime->setTime(m_shown.checkinTime);
+    dtToTime->setTime(m_shown.checkoutTime);
+    connect(&m_ctx, &AppContext::marinaSettingsChanged, this, &frmTerminology::followChanges);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     // Escape and the close box reject too: nothing is stored.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmTerminology::cmdOk_Click() {
+RegionalValues frmTerminology::entered() const {
     RegionalValues values;
     values.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentText() : QString();
     values.currencySymbol = txtCurrencySymbol->text();
@@ -90,6 +93,39 @@ void frmTerminology::cmdOk_Click() {
     values.costPerNight = txtCostPerNight->text();
     values.checkinTime = dtFromTime->time();
     values.checkoutTime = dtToTime->time();
-    RegionalSettings::save(m_ctx, values);
+    return values;
+}
+
+void frmTerminology::followChanges() {
+    // Another desk (or this one) changed the marina's settings while the dialog is open: a field
+    // the operator has not touched shows the new value, one being edited keeps the edit.
+    const RegionalValues now = RegionalSettings::current(m_ctx.marina());
+    const RegionalValues fields = entered();
+    if (fields.postCode == m_shown.postCode) {
+        cmdPostcode->setCurrentIndex(-1);
+        SelectComboItem(cmdPostcode, now.postCode);
+    }
+    if (fields.currencySymbol == m_shown.currencySymbol)
+        txtCurrencySymbol->setText(now.currencySymbol);
+    if (fields.salesTaxName == m_shown.salesTaxName)
+        txtSalesTaxName->setText(now.salesTaxName);
+    if (fields.salesTaxPercentage == m_shown.salesTaxPercentage)
+        txtSalesTax->setText(now.salesTaxPercentage);
+    if (fields.costPerNight == m_shown.costPerNight)
+        txtCostPerNight->setText(now.costPerNight);
+    if (fields.checkinTime == m_shown.checkinTime)
+        dtFromTime->setTime(now.checkinTime);
+    if (fields.checkoutTime == m_shown.checkoutTime)
+        dtToTime->setTime(now.checkoutTime);
+    m_shown = now;
+}
+
+void frmTerminology::cmdOk_Click() {
+    QString error;
+    if (!RegionalSettings::save(m_ctx, m_shown, entered(), &error)) {
+        // The dialog stays open with what the operator entered, to mend or cancel.
+        MessageBox::critical(this, tr("The regional settings could not be saved.\n\n%1").arg(error));
+        return;
+    }
     accept();
 }

@@ -11,8 +11,10 @@ class QPushButton;
 class QTimeEdit;
 
 // Configure > Regional Settings...: the post code wording, the currency symbol and the default
-// check-in and check-out times. OK stores them (with the hidden tax and rate fields, unchanged)
-// and every window shows the new wording at once; Cancel, Escape and the close box store nothing.
+// check-in and check-out times of the marina. OK stores what the operator changed in the book
+// (the hidden tax and rate fields travel unchanged) and every window shows the new wording at
+// once; a store that fails is told and the dialog stays open. Cancel, Escape and the close box
+// store nothing. While it is open, changes made at another desk show in the untouched fields.
 class frmTerminology : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
 
 private:
     void cmdOk_Click();
+    RegionalValues entered() const;
+    void followChanges();
 
     AppContext& m_ctx;
     QComboBox* cmdPostcode;
@@ -31,4 +35,6 @@ private:
     QLineEdit* txtCostPerNight;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+    // The values as the fields showed them last: what the operator changed is told apart by them.
+    RegionalValues m_shown;
 };

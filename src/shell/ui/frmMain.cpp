@@ -283,7 +283,6 @@ bool frmMain::Load() {
     showOnly(m_picArrivals);
     for (ViewPanel* view : std::as_const(m_views))
         view->reload();
-    Startup::LoadPreferences(m_ctx);
     return true;
 }
 

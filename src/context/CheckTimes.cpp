@@ -1,7 +1,4 @@
-#include "booking/CheckTimes.h"
-
-#include "context/SettingKeys.h"
-#include "context/SettingsStore.h"
+#include "context/CheckTimes.h"
 
 #include <QLocale>
 
@@ -30,29 +27,6 @@ QString format(const QTime& time) {
     if (!time.isValid())
         return {};
     return QLocale::c().toString(time, time.second() == 0 ? QStringLiteral("h:mm AP") : QStringLiteral("h:mm:ss AP"));
-}
-
-namespace {
-QTime read(const SettingsStore& settings, const QString& key, const QString& fallback) {
-    const QTime stored = parse(settings.config(key, fallback));
-    return stored.isValid() ? stored : parse(fallback);
-}
-} // namespace
-
-QTime checkinTime(const SettingsStore& settings) {
-    return read(settings, SettingKeys::CheckinTime, SettingKeys::DefaultCheckinTime);
-}
-
-QTime checkoutTime(const SettingsStore& settings) {
-    return read(settings, SettingKeys::CheckoutTime, SettingKeys::DefaultCheckoutTime);
-}
-
-void setCheckinTime(SettingsStore& settings, const QTime& time) {
-    settings.setConfig(SettingKeys::CheckinTime, format(time));
-}
-
-void setCheckoutTime(SettingsStore& settings, const QTime& time) {
-    settings.setConfig(SettingKeys::CheckoutTime, format(time));
 }
 
 } // namespace CheckTimes
