@@ -18,7 +18,7 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     m_changeGather.stop();
     m_changedTables.clear();
     m_database = std::move(database);
-    if (!m_database || !m_database->isServer())
+    if (!m_database || !m_database->hasChangeNotices())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
     // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office

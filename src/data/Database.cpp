@@ -84,16 +84,58 @@ bool Database::isOpenDatabaseFile(const QString& path) {
     return openFiles().value(canonical(path)) > 0;
 }
 
+namespace {
+QString engineText(const QSqlError& e) {
+    return (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+}
+
+QString describeFileFailure(const QSqlError& e) {
+    return isBusy(e.nativeErrorCode().toInt()) ? kBusy : engineText(e);
+}
+
+QString describeServerFailure(const QSqlError& e) {
+    const QString said = serverMessage(e.nativeErrorCode());
+    return said.isEmpty() ? engineText(e) : said;
+}
+} // namespace
+
 QString Database::describe(const QSqlError& e) const {
-    if (m_engine == Engine::PostgreSQL) {
-        const QString said = serverMessage(e.nativeErrorCode());
-        if (!said.isEmpty())
-            return said;
-    } else if (isBusy(e.nativeErrorCode().toInt())) {
-        return kBusy;
+    return m_engine == Engine::PostgreSQL ? describeServerFailure(e) : describeFileFailure(e);
+}
+
+bool Database::fileHoldsTheTables(const QString& file, QString* why) {
+    if (!QFileInfo(file).isFile()) {
+        *why = QStringLiteral("not found");
+        return false;
     }
-    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return text.trimmed();
+    // Opened read-only through the same driver the program uses, so a missing driver shows here too.
+    const QString name = nextConnectionName();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.isValid()) {
+            *why = QStringLiteral("the SQLite driver of Qt is missing");
+        } else if (!db.open()) {
+            *why = db.lastError().text();
+        } else {
+            QStringList missing;
+            for (const QString& table : Schema::tableNames()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+                q.addBindValue(table);
+                if (!q.exec() || !q.next() || q.value(0).toInt() != 1)
+                    missing << table;
+            }
+            ok = missing.isEmpty();
+            if (!ok)
+                *why = QStringLiteral("no table ") + missing.join(QStringLiteral(", "));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 QString Database::doubleBookingMessage() {
@@ -277,6 +319,11 @@ bool Database::checkTables(QString* error) {
     QStringList found;
     while (tables.next())
         found << tables.value(0).toString();
+    if (!tables.ok()) {
+        if (error)
+            *error = tables.error();
+        return false;
+    }
     for (const QString& table : Schema::tableNames()) {
         if (!found.contains(table)) {
             if (error)
@@ -443,25 +490,26 @@ QSqlDatabase Database::connection() const {
 }
 
 Query Database::query(const QString& sql, const QVariantList& values) const {
+    const Query::Describe describer = m_engine == Engine::PostgreSQL ? describeServerFailure : describeFileFailure;
     if (std::shared_ptr<Query::KeptStatement> kept = m_kept.take(sql)) {
         for (int i = 0; i < values.size(); ++i)
             kept->query.bindValue(i, values.at(i));
         const bool ok = kept->query.exec();
         kept->inUse = true;
         const QString error = ok ? QString() : describe(kept->query.lastError());
-        return Query(std::move(kept), ok, error);
+        return Query(std::move(kept), ok, error, describer);
     }
     QSqlQuery q(connection());
     const bool ok = prepareAndBind(q, sql, values);
     if (!ok || m_kept.contains(sql)) {
         const QString error = ok ? QString() : describe(q.lastError());
-        return Query(std::move(q), ok, error);
+        return Query(std::move(q), ok, error, describer);
     }
     auto kept = std::make_shared<Query::KeptStatement>();
     kept->query = std::move(q);
     kept->inUse = true;
     m_kept.keep(sql, kept);
-    return Query(std::move(kept), true, QString());
+    return Query(std::move(kept), true, QString(), describer);
 }
 
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
@@ -567,7 +615,9 @@ bool Database::forEachRow(const QString& sql, const QVariantList& values,
             QueryRow current(q);
             row(current);
         }
-        return true;
+        if (!q.ok() && error)
+            *error = q.error();
+        return q.ok();
     }
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
 

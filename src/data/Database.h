@@ -50,6 +50,14 @@ public:
     QString path() const { return m_path; }
     Engine engine() const { return m_engine; }
     bool isServer() const { return m_engine == Engine::PostgreSQL; }
+    // Whether the book's backups are made and restored where it is kept (a server) rather than as
+    // the desk's copies of the file (see Backups).
+    bool hasOwnBackups() const { return isServer(); }
+    // Whether other desks' changes arrive as notices (see ChangeFeed); a file sends none.
+    bool hasChangeNotices() const { return isServer(); }
+    // Whether a file is a book holding every table of the program, looked at without writing
+    // anything (the installation's template). False with the reason in *why.
+    static bool fileHoldsTheTables(const QString& file, QString* why);
     // What the database says when a write would give a slip to two bookings at one moment.
     static QString doubleBookingMessage();
     // The file (or its folder) cannot be written: every write refuses with readOnlyMessage().

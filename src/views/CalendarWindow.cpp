@@ -101,21 +101,17 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
     if (facts.indexed) {
         // The boxes of the stay index that meet the days on the slips' ids: the links of the slips
         // on screen touching the days, however long any stay in the file is.
-        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), start, end);
+        // The search keeps to the ids on screen where the index can.
+        const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
+        const StayIndex::Touching links =
+            StayIndex::touching(db, QStringLiteral("bs"), start, end, *lowSlip, *highSlip);
         values = links.values;
-        QString slipBox;
-        if (!db.isServer()) {
-            // The file's boxes hold the slip id too: the search keeps to the ids on screen.
-            const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
-            slipBox = QStringLiteral("r.slo <= ? AND r.shi >= ? AND ");
-            values << *highSlip << *lowSlip;
-        }
         values += ids;
         values << end << start;
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM %1 WHERE %2 AND %3"
-                             "bs.SlipID IN (%4) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM %1 WHERE %2 AND "
+                             "bs.SlipID IN (%3) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
                              "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(links.from, links.where, slipBox, marks);
+                  .arg(links.from, links.where, marks);
     } else {
         // The lower bound on FromDate changes no result: no stay arriving earlier is long enough
         // to reach S.
@@ -158,7 +154,7 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next())
-        return q.failed() ? QStringLiteral("The booking could not be read.\n") + q.failure() : QString();
+        return !q.ok() ? QStringLiteral("The booking could not be read.\n") + q.error() : QString();
     QString who = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
     if (who.isEmpty())
         who = q.value(4).toString().trimmed();
@@ -177,9 +173,9 @@ bool CalendarWindow::BookingHolder(const Database& db, qint64 bookingId, QString
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next()) {
-        if (q.failed()) {
+        if (!q.ok()) {
             if (error)
-                *error = q.failure();
+                *error = q.error();
             return false;
         }
         *who = QStringLiteral("No customer");
