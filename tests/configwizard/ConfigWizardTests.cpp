@@ -244,10 +244,8 @@ private slots:
         onPage("frmWizConfig_Complete", next);
         main.ConfigurationWizard();
         QCOMPARE(slipNames(env), QStringList({"B1", "C1"}));
-        QCOMPARE(env.db().scalar("SELECT group_concat(customerid) FROM booking").toString(),
-                 QString::number(marina.bob));
-        QCOMPARE(env.db().scalar("SELECT group_concat(slipid) FROM bookingslip").toString(),
-                 QString::number(marina.c1));
+        QCOMPARE(env.column("SELECT customerid FROM booking"), QStringList{QString::number(marina.bob)});
+        QCOMPARE(env.column("SELECT slipid FROM bookingslip"), QStringList{QString::number(marina.c1)});
         QCOMPARE(env.count("customer"), 2);
         // The day's list no longer shows the deleted booking.
         QVERIFY(!dayList(main).contains("Ann"));
@@ -438,8 +436,7 @@ private slots:
         Marina marina(env);
         frmMain& main = env.startMain();
         const QStringList before = snapshot(env, main);
-        QVERIFY(env.db().exec("CREATE TRIGGER no_new_slips BEFORE INSERT ON slip "
-                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        env.failWrites("INSERT", "slip", "disk full");
         onPage("frmWizConfig_Welcome", next);
         onPage("frmWizConfig_Regional", [](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentText("Zip Code");
@@ -458,7 +455,7 @@ private slots:
             QCOMPARE(MessageBox::log().last().icon, MessageBox::Critical);
             QVERIFY(MessageBox::log().last().text.contains("disk full"));
             QCOMPARE(snapshot(env, main), before);
-            QVERIFY(env.db().exec("DROP TRIGGER no_new_slips"));
+            env.stopFailing("slip");
             next(d);
         });
         main.ConfigurationWizard();

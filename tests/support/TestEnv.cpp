@@ -117,6 +117,49 @@ qint64 TestEnv::count(const QString& table) {
     return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
 }
 
+QStringList TestEnv::column(const QString& sql) {
+    QStringList texts;
+    Query q = db().query(sql);
+    while (q.next())
+        texts << q.value(0).toString();
+    if (!q.ok())
+        QTest::qFail(qPrintable(QStringLiteral("cannot read: ") + q.error()), __FILE__, __LINE__);
+    return texts;
+}
+
+void TestEnv::failWrites(const QString& when, const QString& table, const QString& message) {
+    QStringList statements;
+    if (m_serverDatabase.isEmpty()) {
+        statements << QStringLiteral(
+                          "CREATE TRIGGER bw_test_fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                          .arg(table, when, message);
+    } else {
+        statements << QStringLiteral("CREATE FUNCTION bw_test_fail_%1() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION '%2'; END $$")
+                          .arg(table, message)
+                   << QStringLiteral("CREATE TRIGGER bw_test_fail_%1 BEFORE %2 ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                     "bw_test_fail_%1()")
+                          .arg(table, when);
+    }
+    QString error;
+    for (const QString& statement : std::as_const(statements))
+        if (!db().exec(statement, {}, &error))
+            QTest::qFail(qPrintable(QStringLiteral("cannot make writes fail: ") + error), __FILE__, __LINE__);
+}
+
+void TestEnv::stopFailing(const QString& table) {
+    QStringList statements;
+    if (m_serverDatabase.isEmpty())
+        statements << QStringLiteral("DROP TRIGGER bw_test_fail_%1").arg(table);
+    else
+        statements << QStringLiteral("DROP TRIGGER bw_test_fail_%1 ON %1").arg(table)
+                   << QStringLiteral("DROP FUNCTION bw_test_fail_%1()").arg(table);
+    QString error;
+    for (const QString& statement : std::as_const(statements))
+        if (!db().exec(statement, {}, &error))
+            QTest::qFail(qPrintable(QStringLiteral("cannot stop failing writes: ") + error), __FILE__, __LINE__);
+}
+
 void TestEnv::allowRuleBreaches() {
     if (!m_serverDatabase.isEmpty()) {
         for (const char* constraint :

@@ -40,10 +40,17 @@ public:
     qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds = {},
                       const ColumnValues& more = {});
     qint64 count(const QString& table);
+    // The first column of every row of a read, as texts; a failed read fails the test.
+    QStringList column(const QString& sql);
     // Lifts the rules the database enforces (a slip held by one booking at a time, links to rows
     // that exist), as in a file written before it enforced them: for views that must still show
     // such files.
     void allowRuleBreaches();
+    // Makes a write fail from now on, as a full disk would, on either engine: `when` is the
+    // trigger's event ("INSERT", "DELETE", "UPDATE OF column") on the table, and the failure says
+    // `message`. stopFailing() lifts it.
+    void failWrites(const QString& when, const QString& table, const QString& message);
+    void stopFailing(const QString& table);
     // Any row; a row that cannot be stored fails the test.
     qint64 insert(const QString& table, const ColumnValues& columns);
 
