@@ -22,7 +22,7 @@ const char* const kGeneratorVersion = "g5";
 
 QString keyOf(const MarinaPlan& plan) {
     QString key = QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
-                      .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::kCurrentVersion))
+                      .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::currentVersion()))
                       .arg(plan.slips)
                       .arg(plan.customers)
                       .arg(plan.bookings)

@@ -289,7 +289,7 @@ void Database::setBusyTimeout(int milliseconds) {
 bool Database::refuseWrite(QString* error) {
     QString reason;
     if (m_readOnly) {
-        reason = readOnlyMessage();
+        reason = m_readOnlyReason.isEmpty() ? readOnlyMessage() : m_readOnlyReason;
     } else if (m_depth > 0 && handle() && sqlite3_get_autocommit(handle())) {
         // A full disk or an I/O error can make SQLite roll the whole transaction back by itself;
         // a later statement of the command would then be saved on its own, half a command.
@@ -334,12 +334,51 @@ bool Database::checkTables(QString* error) {
     return true;
 }
 
+// A book of another format version than the program's. A file is brought up to date here. An
+// older server book is refused: every desk shares it, so its administrator upgrades it once for
+// all of them. A newer book of either engine opens for reading only, as this program does not
+// know the rules it keeps.
+bool Database::admitVersion(QStringList* notes, QString* error) {
+    int version = 0;
+    if (!SchemaUpgrade::readVersion(*this, &version, error))
+        return false;
+    if (version > SchemaUpgrade::currentVersion()) {
+        m_readOnly = true;
+        m_readOnlyReason = SchemaUpgrade::newerBookMessage(version);
+        *notes << m_readOnlyReason;
+        return true;
+    }
+    if (version == SchemaUpgrade::currentVersion())
+        return true;
+    if (isServer()) {
+        if (error)
+            *error = SchemaUpgrade::olderServerMessage(displayName(m_path), version);
+        return false;
+    }
+    return SchemaUpgrade::bringUpToDate(*this, error);
+}
+
+std::unique_ptr<Database> Database::openForUpgrade(const QString& path, QString* error) {
+    if (isServerAddress(path))
+        return openServer(path, false, error);
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("The file does not exist.");
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = connect(path, false, error);
+    if (!db || !db->checkTables(error))
+        return nullptr;
+    return db;
+}
+
 std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
     if (isServerAddress(path)) {
         // The server keeps its own pages whole and enforces the booking rules by itself: there is
-        // no file check, upgrade or rule report to run.
+        // no file check to run, and only its administrator upgrades it.
         std::unique_ptr<Database> db = openServer(path, false, error);
-        if (!db)
+        QStringList notes;
+        if (!db || !db->admitVersion(&notes, error))
             return nullptr;
         const QString missing = Schema::missingColumn(*db);
         if (!missing.isEmpty()) {
@@ -351,10 +390,13 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         if (db->scalar(QStringLiteral("SELECT NOT has_table_privilege('booking', 'INSERT')"), {}, &readOnly) &&
             readOnly.toBool()) {
             db->m_readOnly = true;
-            if (warnings)
-                *warnings << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
-                                 .arg(readOnlyMessage(), displayName(path));
+            notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+                         .arg(readOnlyMessage(), displayName(path));
         }
+        if (!SchemaUpgrade::ruleBreaches(*db, &notes, error))
+            return nullptr;
+        if (warnings)
+            *warnings = notes;
         return db;
     }
     const QFileInfo info(path);
@@ -386,7 +428,8 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         db->m_readOnly = sqlite3_db_readonly(h, "main") == 1;
     if (!QFileInfo(info.absolutePath()).isWritable())
         db->m_readOnly = true;
-    if (!SchemaUpgrade::bringUpToDate(*db, error))
+    QStringList notes;
+    if (!db->admitVersion(&notes, error))
         return nullptr;
     const QString missing = Schema::missingColumn(*db);
     if (!missing.isEmpty()) {
@@ -397,8 +440,7 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     // Links that name a booking or slip that is not there are refused from now on; the upgrade
     // that added the keys ran without them, so that an older file keeps every row it had.
     db->tune();
-    QStringList notes;
-    if (db->m_readOnly)
+    if (db->m_readOnly && db->m_readOnlyReason.isEmpty())
         notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                      .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
     QString detail;
@@ -445,7 +487,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
         for (const QString& statement : Schema::serverStatements())
             if (!db->exec(statement, {}, error))
                 return nullptr;
-        if (!tx.commit(error))
+        if (!SchemaUpgrade::writeVersion(*db, SchemaUpgrade::currentVersion(), error) || !tx.commit(error))
             return nullptr;
         return db;
     }
@@ -462,7 +504,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
         if (!db->exec(statement, {}, error))
             return nullptr;
     }
-    if (!SchemaUpgrade::writeVersion(*db, SchemaUpgrade::kCurrentVersion, error) || !tx.commit(error))
+    if (!SchemaUpgrade::writeVersion(*db, SchemaUpgrade::currentVersion(), error) || !tx.commit(error))
         return nullptr;
     db->tune();
     return db;
@@ -860,7 +902,7 @@ bool Database::begin(QString* error) {
     if (m_readOnly) {
         m_depth = 0;
         if (error)
-            *error = readOnlyMessage();
+            *error = m_readOnlyReason.isEmpty() ? readOnlyMessage() : m_readOnlyReason;
         return false;
     }
     // The write lock is taken at the start, waiting up to the busy timeout for another copy of the

@@ -38,6 +38,9 @@ public:
     // Fails when the file already exists; on a server, when the database already holds any of the
     // program's tables.
     static std::unique_ptr<Database> create(const QString& path, QString* error = nullptr);
+    // Opens a book of any format version without bringing it up to date or refusing it, for the
+    // administrator's upgrade (see SchemaUpgrade::bringUpToDate).
+    static std::unique_ptr<Database> openForUpgrade(const QString& path, QString* error = nullptr);
 
     // Whether a location names a server database rather than a file.
     static bool isServerAddress(const QString& location);
@@ -125,6 +128,7 @@ private:
     // The connection's libpq handle (null for another driver).
     pg_conn* serverHandle() const;
     bool refuseWrite(QString* error);
+    bool admitVersion(QStringList* notes, QString* error);
     QString describe(const class QSqlError& e) const;
     void lookForNotices() const;
     bool serverWrite(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error);
@@ -137,6 +141,8 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     bool m_readOnly = false;
+    // Why writes are refused when it is not the file's permissions (a newer book).
+    QString m_readOnlyReason;
     bool m_listening = false;
 
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more

@@ -1,10 +1,15 @@
 #include "data/SchemaUpgrade.h"
 
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/StayIndex.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QSet>
+
+#include <iterator>
 
 namespace {
 // Version 1: the slip links carry their booking's stay dates. Files made before the version was
@@ -58,8 +63,15 @@ bool toLinkRules(Database& db, QString* error) {
         QStringLiteral("DROP INDEX IF EXISTS customer_name"),
         QStringLiteral("DROP INDEX IF EXISTS customer_first"),
     };
+    // The name indexes of this version used the program's collation; version 5 replaces them.
+    const QStringList nameIndexes{
+        QStringLiteral("CREATE INDEX customer_name ON customer (LastName COLLATE unicode_nocase,"
+                       " FirstName COLLATE unicode_nocase)"),
+        QStringLiteral("CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase,"
+                       " LastName COLLATE unicode_nocase)"),
+    };
     for (const QString& statement :
-         rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + Schema::customerNameIndexes())
+         rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + nameIndexes)
         if (!db.exec(statement, {}, error))
             return false;
     if (sequence.isValid() &&
@@ -69,55 +81,153 @@ bool toLinkRules(Database& db, QString* error) {
     return true;
 }
 
+// Each step is one function that runs on either engine, inside the upgrade's transaction. Steps 1
+// to 4 are the file's history: a server book starts at version 4 (kFirstServerVersion), so they
+// never run there. A new format adds one line at the end.
 struct Step {
     int version;
+    const char* description;
     bool (*run)(Database&, QString*);
 };
-const Step kSteps[] = {{1, toLinkDates}, {2, toArrivalsIndex}, {3, toStayIndex}, {4, toLinkRules}};
+const Step kSteps[] = {
+    {1, "the slip links carry their booking's stay dates", toLinkDates},
+    {2, "an index of arrivals for the statistics", toArrivalsIndex},
+    {3, "the index of the links' stays", toStayIndex},
+    {4, "the links name their booking and slip; a slip is held by one booking at a time", toLinkRules},
+};
+
+bool linkBreaches(Database& db, QStringList* breaches, QString* error);
 
 // Reports beyond this many are summed up in one line: the operator needs to know where to start,
 // not a list of thousands.
 const int kReportLimit = 20;
-static_assert(std::size(kSteps) == SchemaUpgrade::kCurrentVersion);
+
+// The server's version row. The unique index over a constant keeps the table at one row.
+const char* const kServerVersionTable = "CREATE TABLE IF NOT EXISTS formatversion (Version INTEGER NOT NULL)";
+const char* const kServerVersionOneRow = "CREATE UNIQUE INDEX IF NOT EXISTS formatversion_one_row ON formatversion ((1))";
 } // namespace
 
 namespace SchemaUpgrade {
+int currentVersion() {
+    return std::end(kSteps)[-1].version;
+}
+
 bool readVersion(Database& db, int* version, QString* error) {
     QVariant value;
-    if (!db.scalar(QStringLiteral("PRAGMA user_version"), {}, &value, error))
+    if (!db.isServer()) {
+        if (!db.scalar(QStringLiteral("PRAGMA user_version"), {}, &value, error))
+            return false;
+        *version = value.toInt();
+        return true;
+    }
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables"
+                                  " WHERE table_schema = current_schema() AND table_name = 'formatversion'"),
+                   {}, &value, error))
         return false;
+    // Server books made before they kept a version are in the first server format.
+    if (value.toLongLong() == 0) {
+        *version = kFirstServerVersion;
+        return true;
+    }
+    if (!db.scalar(QStringLiteral("SELECT Version FROM formatversion"), {}, &value, error))
+        return false;
+    if (!value.isValid()) {
+        if (error)
+            *error = QStringLiteral("The table formatversion holds no version.");
+        return false;
+    }
     *version = value.toInt();
     return true;
 }
 
 bool writeVersion(Database& db, int version, QString* error) {
-    // A pragma takes no bound value; the number is the program's own.
-    return db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, error);
+    if (!db.isServer()) {
+        // A pragma takes no bound value; the number is the program's own.
+        return db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version), {}, error);
+    }
+    return db.exec(QString::fromLatin1(kServerVersionTable), {}, error) &&
+           db.exec(QString::fromLatin1(kServerVersionOneRow), {}, error) &&
+           db.exec(QStringLiteral("DELETE FROM formatversion"), {}, error) &&
+           db.exec(QStringLiteral("INSERT INTO formatversion (Version) VALUES (?)"), {version}, error);
 }
 
-bool bringUpToDate(Database& db, QString* error) {
+bool bringUpToDate(Database& db, QString* error, QStringList* done) {
     int version = 0;
     if (!readVersion(db, &version, error))
         return false;
+    const int target = currentVersion();
+    if (version >= target)
+        return true;
+    const auto failed = [&](const QString& detail) {
+        if (error)
+            *error = QStringLiteral("The book could not be brought up to date: %1").arg(detail);
+        return false;
+    };
+    if (!db.isServer()) {
+        // The file as it was, in case the operator needs the older program back.
+        const QString copy =
+            QDir(Backups::folderFor(db.path()))
+                .filePath(QStringLiteral("before-upgrade-%1-%2.mdb")
+                              .arg(version)
+                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+        QString detail;
+        if (!Backups::copyTo(db, copy, &detail))
+            return failed(QStringLiteral("no copy of the file could be kept first: %1").arg(detail));
+        if (done)
+            *done << QStringLiteral("Kept a copy of the file as it was: %1").arg(QDir::toNativeSeparators(copy));
+    }
+    QString detail;
+    Transaction tx(db);
+    if (!tx.ok())
+        return failed(tx.error());
+    QStringList lines;
     for (const Step& step : kSteps) {
         if (version >= step.version)
             continue;
-        QString detail;
-        Transaction tx(db);
-        const bool ok =
-            tx.ok() && step.run(db, &detail) && writeVersion(db, step.version, &detail) && tx.commit(&detail);
-        if (!ok) {
-            if (error)
-                *error = QStringLiteral("The file could not be brought up to date: %1")
-                             .arg(detail.isEmpty() ? tx.error() : detail);
-            return false;
-        }
-        version = step.version;
+        if (!step.run(db, &detail))
+            return failed(detail);
+        lines << QStringLiteral("%1: %2").arg(step.version).arg(QString::fromUtf8(step.description));
     }
+    if (!writeVersion(db, target, &detail) || !tx.commit(&detail))
+        return failed(detail.isEmpty() ? tx.error() : detail);
+    if (done)
+        *done += lines;
     return true;
 }
+
+QString olderServerMessage(const QString& address, int version) {
+    return QStringLiteral("The book at %1 is in format version %2; this program needs version %3. An administrator "
+                          "brings it up to date with: berthwise-admin upgrade %1")
+        .arg(address)
+        .arg(version)
+        .arg(currentVersion());
+}
+
+QString newerBookMessage(int version) {
+    return QStringLiteral("The book is in format version %1, newer than this program (version %2): it can be looked "
+                          "at, but nothing can be saved until the program is updated.")
+        .arg(version)
+        .arg(currentVersion());
+}
+
 bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
     QStringList found;
+    // The server has refused broken links and overlaps from its first day (keys and an exclusion
+    // constraint); reading every link at each desk's start would tell nothing.
+    if (!db.isServer() && !linkBreaches(db, &found, error))
+        return false;
+    if (found.size() > kReportLimit) {
+        found = found.mid(0, kReportLimit);
+        found << QStringLiteral("More records break these rules than are listed here.");
+    }
+    *breaches += found;
+    return true;
+}
+} // namespace SchemaUpgrade
+
+namespace {
+bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
+    QStringList& found = *breaches;
     // Links naming a booking or slip that is not there.
     {
         Query q = db.query(QStringLiteral(
@@ -203,11 +313,6 @@ bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
             return false;
         }
     }
-    if (found.size() > kReportLimit) {
-        found = found.mid(0, kReportLimit);
-        found << QStringLiteral("More records break these rules than are listed here.");
-    }
-    *breaches += found;
     return true;
 }
-} // namespace SchemaUpgrade
+} // namespace

@@ -314,7 +314,7 @@ private slots:
             QVERIFY2(db, qPrintable(error));
             // The link to a booking that is gone stays, and is reported at every opening.
             QCOMPARE(warnings, QStringList{"Slip link 3 names booking 99, which does not exist."});
-            QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::kCurrentVersion);
+            QCOMPARE(db->scalar("PRAGMA user_version").toInt(), SchemaUpgrade::currentVersion());
             Query q = db->query("SELECT BookingID, SlipID, StayFrom, StayTo FROM bookingslip ORDER BY id");
             QVERIFY(q.next());
             QCOMPARE(q.text("StayFrom"), QString("2024-05-01 09:00:00"));
@@ -507,6 +507,32 @@ private slots:
         QCOMPARE(huge.values.first().toString().size(), CustomerSearch::kSearchLength);
         QVERIFY2(CustomerSearch::readIds(env.db(), huge, &ids, &error), qPrintable(error));
         QVERIFY(ids.isEmpty());
+    }
+
+    // A book written by a newer program opens for reading only, on either engine: this program
+    // does not know the rules the newer format keeps.
+    void newerBookOpensButRefusesEveryWrite() {
+        TestEnv env;
+        const int newer = SchemaUpgrade::currentVersion() + 1;
+        env.insert("slip", {{"name", "A1"}});
+        QVERIFY(SchemaUpgrade::writeVersion(env.db(), newer));
+        QString error;
+        QStringList warnings;
+        auto db = Database::open(env.location(), &error, &warnings);
+        QVERIFY2(db, qPrintable(error));
+        QVERIFY(db->isReadOnly());
+        QCOMPARE(warnings, QStringList{SchemaUpgrade::newerBookMessage(newer)});
+        QVERIFY(warnings.first().contains("until the program is updated"));
+        QCOMPARE(db->scalar("SELECT name FROM slip").toString(), QString("A1"));
+        QVERIFY(!db->exec("UPDATE slip SET name = 'B1'", {}, &error));
+        QCOMPARE(error, SchemaUpgrade::newerBookMessage(newer));
+        QVERIFY(!db->insert("slip", {{"name", "B2"}}, nullptr, &error));
+        QCOMPARE(error, SchemaUpgrade::newerBookMessage(newer));
+        Transaction tx(*db);
+        QVERIFY(!tx.ok());
+        int version = 0;
+        QVERIFY(SchemaUpgrade::readVersion(*db, &version));
+        QCOMPARE(version, newer); // left as it was, not "upgraded" down
     }
 };
 BW_TEST(DatabaseTests)
