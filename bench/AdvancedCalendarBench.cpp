@@ -96,7 +96,7 @@ void fitWindow(Calendar& cal) {
 int bookedCells(const Calendar& cal) {
     int booked = 0;
     for (int c = 1; c <= cal.VisibleSlipCols(); ++c)
-        for (int r = 1; r < cal.iRows; ++r)
+        for (int r = 1; r < cal.rows(); ++r)
             booked += cal.CellBookingIds(c, r) != 0;
     return booked;
 }
@@ -108,9 +108,9 @@ void runRefresh(benchmark::State& state, Size size, bool scroll) {
         return;
     }
     Calendar cal;
-    cal.objConn = m.marina->db.get();
+    cal.setConnection(m.marina->db.get());
     cal.Setup();
-    cal.dtDate = m.firstDay;
+    cal.setFirstDay(m.firstDay);
     fitWindow(cal);
     cal.Refresh();
     cal.findChild<QScrollBar*>(QStringLiteral("HScroll"))->setValue(m.firstSlip);
@@ -118,11 +118,11 @@ void runRefresh(benchmark::State& state, Size size, bool scroll) {
     int turn = 0;
     for (auto _ : state) {
         if (scroll)
-            cal.dtDate = m.firstDay.addDays(++turn % 2);
+            cal.setFirstDay(m.firstDay.addDays(++turn % 2));
         cal.Refresh();
         QCoreApplication::processEvents(); // everything the refresh changed is drawn
     }
-    state.counters["days"] = cal.iRows - 1;
+    state.counters["days"] = cal.rows() - 1;
     state.counters["slips"] = cal.VisibleSlipCols();
     state.counters["booked"] = bookedCells(cal);
     state.counters["bookings"] = m.marina->plan.bookings;
@@ -155,9 +155,9 @@ struct Canvas {
     int dateWidth = 0, headerHeight = 0, rowHeight = 0, columnWidth = 0;
     explicit Canvas(const CalendarMarina& m) {
         Calendar cal;
-        cal.objConn = m.marina->db.get();
+        cal.setConnection(m.marina->db.get());
         cal.Setup();
-        cal.dtDate = m.firstDay;
+        cal.setFirstDay(m.firstDay);
         fitWindow(cal);
         cal.Refresh();
         QTableView* g = cal.findChild<QTableView*>(QStringLiteral("g"));

@@ -473,7 +473,7 @@ void BM_Server_CustomerList(benchmark::State& state) {
 }
 void BM_Server_CustomerListFloor(benchmark::State& state) {
     runCustomersFloor(state, CustomerSearch::listStatement(), "bench_customers",
-                      "SELECT id FROM customer ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
+                      "SELECT id FROM customer ORDER BY LastNameKey, FirstNameKey");
 }
 
 void BM_Server_FindCustomer(benchmark::State& state) {
@@ -489,7 +489,7 @@ void BM_Server_FindCustomerFloor(benchmark::State& state) {
     runCustomersFloor(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
                       "bench_find",
                       "SELECT id FROM customer WHERE lower(firstname COLLATE \"und-x-icu\") LIKE '%an%'"
-                      " ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
+                      " ORDER BY LastNameKey, FirstNameKey");
 }
 } // namespace
 

@@ -7,24 +7,26 @@ AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* par
     m_changeGather.setSingleShot(true);
     m_changeGather.setInterval(kChangeGatherMs);
     connect(&m_changeGather, &QTimer::timeout, this, [this] {
-        const QSet<QString> tables = std::exchange(m_changedTables, {});
-        if (!tables.isEmpty())
-            emit databaseChanged(tables);
+        const BookChanges changes = std::exchange(m_gathered, {});
+        if (!changes.isEmpty())
+            emit databaseChanged(changes);
     });
 }
 
 void AppContext::setDatabase(std::unique_ptr<Database> database) {
+    if (m_database)
+        emit databaseClosing();
     m_changes.reset();
     m_changeGather.stop();
-    m_changedTables.clear();
+    m_gathered = {};
     m_database = std::move(database);
     if (!m_database || !m_database->hasChangeNotices())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
     // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office
     // many more: the views read once after the burst rather than once per notice.
-    connect(m_changes.get(), &ChangeFeed::tableChanged, this, [this](const QString& table) {
-        m_changedTables.insert(table);
+    connect(m_changes.get(), &ChangeFeed::changed, this, [this](const BookChanges& changes) {
+        m_gathered.add(changes);
         if (!m_changeGather.isActive())
             m_changeGather.start();
     });

@@ -5,7 +5,6 @@
 #include "data/Database.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -44,9 +43,11 @@ public:
 
 signals:
     void wordingChanged();
-    // Other desks have changed these tables of the shared database (a burst of their commits
-    // told once). Never for this program's own changes, nor on a file.
-    void databaseChanged(const QSet<QString>& tables);
+    // Other desks have changed these rows of the shared database (a burst of their commits told
+    // once). Never for this program's own changes, nor on a file.
+    void databaseChanged(const BookChanges& changes);
+    // The database is about to be closed or replaced: nothing may go on reading it.
+    void databaseClosing();
 
 private:
     SettingsStore& m_settings;
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<Database> m_database;
     // Declared after the database: it lets go of the connection before the connection closes.
     std::unique_ptr<ChangeFeed> m_changes;
-    QSet<QString> m_changedTables;
+    BookChanges m_gathered;
     QTimer m_changeGather;
     QString m_currencySymbol;
     QString m_salesTaxName;

@@ -4,9 +4,8 @@
 
 namespace {
 const QString kSelect = QStringLiteral("SELECT id FROM customer ");
-// By letter in every alphabet (the name index's own order, see UnicodeText).
-const QString kOrder =
-    QStringLiteral("ORDER BY lastname COLLATE unicode_nocase, firstname COLLATE unicode_nocase");
+// By letter in every alphabet: the name index's own order (see NameKeys).
+const QString kOrder = QStringLiteral("ORDER BY LastNameKey, FirstNameKey");
 } // namespace
 
 namespace CustomerSearch {

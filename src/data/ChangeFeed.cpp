@@ -22,5 +22,7 @@ void ChangeFeed::received(const QString& name, QSqlDriver::NotificationSource so
     // This desk's own commits are on its screens already.
     if (name != channel() || source == QSqlDriver::SelfSource)
         return;
-    emit tableChanged(payload.toString());
+    const BookChanges changes = BookChanges::fromNotice(payload.toString());
+    if (!changes.isEmpty())
+        emit changed(changes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BookChanges.h"
+
 #include <QObject>
 #include <QSqlDriver>
 #include <QString>
@@ -7,8 +9,9 @@
 class Database;
 
 // Tells this desk when another desk has changed the shared reservation book. The server's
-// triggers send the changed table's name on one channel when a change is committed; the notices
-// of this connection's own commits are left out. A file has no notices: the feed stays silent.
+// triggers send, per statement, the changed table and the ids of its rows on one channel when the
+// change is committed (see BookChanges for the payload); the notices of this connection's own
+// commits are left out. A file has no notices: the feed stays silent.
 class ChangeFeed : public QObject {
     Q_OBJECT
 public:
@@ -20,9 +23,8 @@ public:
     bool isListening() const { return m_listening; }
 
 signals:
-    // One notice: another desk committed a change of this table (booking, bookingslip, customer
-    // or slip).
-    void tableChanged(const QString& table);
+    // One notice: another desk committed a change of these rows.
+    void changed(const BookChanges& changes);
 
 private:
     void received(const QString& name, QSqlDriver::NotificationSource source, const QVariant& payload);

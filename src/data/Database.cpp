@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseEngine.h"
+#include "data/NameKeys.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/ServerEngine.h"
@@ -273,6 +274,8 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     // Links that name a booking or slip that is not there are refused from now on; the upgrade
     // that added the keys ran without them, so that an older file keeps every row it had.
     db->m_engine->tune();
+    if (!NameKeys::keep(*db, error))
+        return nullptr;
     if (db->m_readOnly && db->m_readOnlyReason.isEmpty())
         notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
                      .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
@@ -327,6 +330,8 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
     if (!SchemaUpgrade::writeVersion(*db, SchemaUpgrade::currentVersion(), error) || !tx.commit(error))
         return nullptr;
     db->m_engine->tune();
+    if (!NameKeys::keep(*db, error))
+        return nullptr;
     return db;
 }
 

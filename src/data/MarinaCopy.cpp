@@ -221,7 +221,7 @@ bool checkSource(Database& from, QString* error) {
     if (!SchemaUpgrade::ruleBreaches(from, &breaches, &detail))
         return fail(error, QStringLiteral("The file could not be checked: %1").arg(detail));
     if (!breaches.isEmpty())
-        return fail(error, QStringLiteral("The file breaks the booking rules; settle these bookings in it first, then "
+        return fail(error, QStringLiteral("The file breaks the book's rules; settle these records in it first, then "
                                           "copy again. %1")
                                .arg(breaches.join(QLatin1Char(' '))));
     return true;

@@ -1,7 +1,9 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/NameKeys.h"
 #include "data/StayIndex.h"
+#include "data/ValueRules.h"
 
 #include <sqlite3.h>
 
@@ -54,12 +56,6 @@ const char* const kLinkTable = "CREATE TABLE %1 ("
                                " SlipID INTEGER REFERENCES slip (id),"
                                " StayFrom TEXT,"
                                " StayTo TEXT)";
-
-// Customer names are ordered by letter for every alphabet (see UnicodeText).
-const char* const kCustomerName =
-    "CREATE INDEX customer_name ON customer (LastName COLLATE unicode_nocase, FirstName COLLATE unicode_nocase)";
-const char* const kCustomerFirst =
-    "CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase, LastName COLLATE unicode_nocase)";
 } // namespace
 
 QStringList Schema::tableNames() {
@@ -107,7 +103,9 @@ QStringList Schema::statements() {
         " Phone TEXT COLLATE NOCASE,"
         " Email TEXT COLLATE NOCASE,"
         " IsYachtClubMember INTEGER DEFAULT 0,"
-        " SubmittedDate TEXT)",
+        " SubmittedDate TEXT,"
+        " FirstNameKey TEXT,"
+        " LastNameKey TEXT)",
 
         "CREATE TABLE slip ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -133,14 +131,14 @@ QStringList Schema::statements() {
         // The length of a stay, so the longest stay can be read at once (lower bound of range scans).
         "CREATE INDEX booking_staylength ON booking ((julianday(ToDate) - julianday(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",
-        kCustomerName,
-        kCustomerFirst,
         "CREATE INDEX slip_name ON slip (name)",
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom)"
         " VALUES ('', 0, '')",
     };
     result += linkIndexesAndTriggers();
     result += StayIndex::statements();
+    result += NameKeys::fileStatements();
+    result += ValueRules::fileStatements();
     return result;
 }
 
@@ -180,10 +178,6 @@ QStringList Schema::linkIndexesAndTriggers() {
 QStringList Schema::linkTriggerNames() {
     return {"bookingslip_dates_on_link", "bookingslip_dates_on_booking", "bookingslip_no_overlap_on_link",
             "bookingslip_no_overlap_on_move", "booking_no_overlap_on_dates"};
-}
-
-QStringList Schema::customerNameIndexes() {
-    return {kCustomerName, kCustomerFirst};
 }
 
 const QMap<QString, QStringList>& Schema::columns() {

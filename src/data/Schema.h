@@ -14,7 +14,11 @@ class Database;
 // - yes/no columns hold 0 or 1;
 // - money columns hold whole cents as integers (see Money), so no amount is ever rounded;
 // - text columns compare and sort without regard to letter case (COLLATE NOCASE); customer names
-//   are ordered without regard to case and accents in every alphabet (unicode_nocase, see UnicodeText);
+//   are ordered without regard to case and accents in every alphabet by their key columns (see
+//   NameKeys);
+// - stored date-times and amounts keep the rules of ValueRules, whoever writes;
+// - the file's schema uses nothing but SQLite's own collations and functions, so that every tool
+//   reads and writes it;
 // - a slip link names an existing booking and slip, and no slip is held by two bookings at once
 //   (foreign keys and triggers; see SlipAvailability for the rule).
 //
@@ -26,6 +30,13 @@ public:
     static QStringList statements();
     // The same schema for a PostgreSQL server (see ServerSchema.cpp).
     static QStringList serverStatements();
+    // The server's change notices (part of serverStatements): the bw_announce function and the
+    // triggers of the tables the views show. Safe to run again on a book that has them, or the
+    // table-only notices of older books, which they replace.
+    static QStringList serverAnnounceStatements();
+    // The notice triggers of one table, naming the rows by idColumn (a BIGINT column), or by
+    // the table alone when idColumn is empty.
+    static QStringList serverAnnounceTriggers(const QString& table, const QString& idColumn);
     // Brings a db.mdb written before the links carried their stay dates up to the schema above:
     // the two columns, filled from the bookings, their index and the triggers that keep them, and
     // the stay index (see StayIndex).
@@ -36,7 +47,6 @@ public:
     static QString linkTable(const QString& name);
     static QStringList linkIndexesAndTriggers();
     static QStringList linkTriggerNames();
-    static QStringList customerNameIndexes();
 
     // Every table's columns (lower case) as the statements above make them.
     static const QMap<QString, QStringList>& columns();

@@ -2,8 +2,10 @@
 
 #include "data/Backups.h"
 #include "data/Database.h"
+#include "data/NameKeys.h"
 #include "data/Schema.h"
 #include "data/StayIndex.h"
+#include "data/ValueRules.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,8 +72,7 @@ bool toLinkRules(Database& db, QString* error) {
         QStringLiteral("CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase,"
                        " LastName COLLATE unicode_nocase)"),
     };
-    for (const QString& statement :
-         rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + nameIndexes)
+    for (const QString& statement : rebuild + Schema::linkIndexesAndTriggers() + StayIndex::triggers() + nameIndexes)
         if (!db.exec(statement, {}, error))
             return false;
     if (sequence.isValid() &&
@@ -84,6 +85,36 @@ bool toLinkRules(Database& db, QString* error) {
 // Each step is one function that runs on either engine, inside the upgrade's transaction. Steps 1
 // to 4 are the file's history: a server book starts at version 4 (kFirstServerVersion), so they
 // never run there. A new format adds one line at the end.
+// Version 5: the book keeps its own rules and needs nothing of the program's to be read or written.
+// Stored date-times and amounts are checked whoever writes (see ValueRules); values already stored
+// stay and are named at start-up. The customer name indexes move from the program's collation to
+// key columns (see NameKeys).
+bool toPlainBook(Database& db, QString* error) {
+    const bool server = db.isServer();
+    QStringList statements{QStringLiteral("DROP INDEX IF EXISTS customer_name"),
+                           QStringLiteral("DROP INDEX IF EXISTS customer_first")};
+    statements += NameKeys::addColumns(server);
+    statements += server ? NameKeys::serverStatements() : NameKeys::fileStatements();
+    for (const QString& statement : statements)
+        if (!db.exec(statement, {}, error))
+            return false;
+    // The keys are filled before the checks come: on a server a NOT VALID check still holds for
+    // every row that is updated, and a customer with an old bad date must get its keys too.
+    if (!NameKeys::fill(db, error))
+        return false;
+    for (const QString& statement : server ? ValueRules::serverStatements(false) : ValueRules::fileStatements())
+        if (!db.exec(statement, {}, error))
+            return false;
+    if (!server)
+        return true;
+    // The server's notices name the rows they touched, so the other desks read again only what a
+    // change reaches.
+    for (const QString& statement : Schema::serverAnnounceStatements())
+        if (!db.exec(statement, {}, error))
+            return false;
+    return ValueRules::validateClean(db, error);
+}
+
 struct Step {
     int version;
     const char* description;
@@ -94,6 +125,7 @@ const Step kSteps[] = {
     {2, "an index of arrivals for the statistics", toArrivalsIndex},
     {3, "the index of the links' stays", toStayIndex},
     {4, "the links name their booking and slip; a slip is held by one booking at a time", toLinkRules},
+    {5, "dates and amounts checked by the book; customer names sorted by key columns any tool can read", toPlainBook},
 };
 
 bool linkBreaches(Database& db, QStringList* breaches, QString* error);
@@ -104,7 +136,8 @@ const int kReportLimit = 20;
 
 // The server's version row. The unique index over a constant keeps the table at one row.
 const char* const kServerVersionTable = "CREATE TABLE IF NOT EXISTS formatversion (Version INTEGER NOT NULL)";
-const char* const kServerVersionOneRow = "CREATE UNIQUE INDEX IF NOT EXISTS formatversion_one_row ON formatversion ((1))";
+const char* const kServerVersionOneRow =
+    "CREATE UNIQUE INDEX IF NOT EXISTS formatversion_one_row ON formatversion ((1))";
 } // namespace
 
 namespace SchemaUpgrade {
@@ -212,6 +245,8 @@ QString newerBookMessage(int version) {
 
 bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
     QStringList found;
+    if (!ValueRules::breaches(db, kReportLimit, &found, error))
+        return false;
     // The server has refused broken links and overlaps from its first day (keys and an exclusion
     // constraint); reading every link at each desk's start would tell nothing.
     if (!db.isServer() && !linkBreaches(db, &found, error))

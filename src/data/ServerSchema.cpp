@@ -1,18 +1,24 @@
 #include "data/Schema.h"
 
+#include "data/NameKeys.h"
+#include "data/ValueRules.h"
+
 // The same tables and columns on a PostgreSQL server, for marinas where several desks book from
 // one reservation book. What SQLite does with triggers the server does with its own means:
 // - ids are 64-bit identities; a copied marina keeps its ids (BY DEFAULT) and the counters are
 //   moved past them;
 // - date-times stay texts in the stored form, compared byte by byte (COLLATE "C") as on SQLite;
-// - texts that SQLite compares without regard to case use a case-blind collation of every alphabet,
-//   and customer names sort by unicode_nocase, so the statements of the program read the same;
+// - texts that SQLite compares without regard to case use a case-blind collation of every alphabet;
+//   customer names sort by their key columns, computed by the server (see NameKeys), so the
+//   statements of the program read the same;
+// - the stored values keep the rules of ValueRules as CHECK constraints;
 // - no slip is held by two bookings at one moment: an exclusion constraint over the links' stays
 //   (end points included), checked by the server for every desk at once;
 // - every committed change of bookings, customers or slips is announced on the channel
-//   berthwise_changed, so that the other desks' views refresh themselves.
+//   berthwise_changed with the ids of the rows, so that the other desks' views refresh themselves
+//   when the change touches what they show (serverAnnounceStatements).
 QStringList Schema::serverStatements() {
-    return {
+    QStringList result{
         "CREATE EXTENSION IF NOT EXISTS btree_gist",
         "CREATE COLLATION IF NOT EXISTS nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)",
         "CREATE COLLATION IF NOT EXISTS unicode_nocase (provider = icu, locale = 'und-u-ks-level2', "
@@ -95,7 +101,9 @@ QStringList Schema::serverStatements() {
         " Phone TEXT COLLATE nocase,"
         " Email TEXT COLLATE nocase,"
         " IsYachtClubMember BIGINT DEFAULT 0,"
-        " SubmittedDate TEXT COLLATE \"C\")",
+        " SubmittedDate TEXT COLLATE \"C\","
+        " FirstNameKey TEXT COLLATE \"C\","
+        " LastNameKey TEXT COLLATE \"C\")",
 
         "CREATE TABLE settings ("
         " webbookingemail TEXT,"
@@ -115,25 +123,11 @@ QStringList Schema::serverStatements() {
         " FOR EACH ROW WHEN (OLD.FromDate IS DISTINCT FROM NEW.FromDate OR OLD.ToDate IS DISTINCT FROM NEW.ToDate)"
         " EXECUTE FUNCTION bw_booking_dates()",
 
-        // Sent when the transaction commits; one notice per table and transaction.
-        "CREATE FUNCTION bw_announce() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-        " PERFORM pg_notify('berthwise_changed', TG_TABLE_NAME); RETURN NULL; END $$",
-        "CREATE TRIGGER booking_announce AFTER INSERT OR UPDATE OR DELETE ON booking"
-        " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
-        "CREATE TRIGGER bookingslip_announce AFTER INSERT OR UPDATE OR DELETE ON bookingslip"
-        " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
-        "CREATE TRIGGER customer_announce AFTER INSERT OR UPDATE OR DELETE ON customer"
-        " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
-        "CREATE TRIGGER slip_announce AFTER INSERT OR UPDATE OR DELETE ON slip"
-        " FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()",
-
         "CREATE INDEX booking_dates ON booking (FromDate, ToDate)",
         "CREATE INDEX booking_todate ON booking (ToDate)",
         "CREATE INDEX booking_arrivals ON booking (FromDate, NoAdults)",
         "CREATE INDEX booking_staylength ON booking ((bw_days(ToDate) - bw_days(FromDate)))",
         "CREATE INDEX booking_customer ON booking (customerid)",
-        "CREATE INDEX customer_name ON customer (LastName COLLATE unicode_nocase, FirstName COLLATE unicode_nocase)",
-        "CREATE INDEX customer_first ON customer (FirstName COLLATE unicode_nocase, LastName COLLATE unicode_nocase)",
         "CREATE INDEX slip_name ON slip (name)",
         "CREATE INDEX bookingslip_booking ON bookingslip (BookingID, SlipID)",
         "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)",
@@ -143,4 +137,75 @@ QStringList Schema::serverStatements() {
 
         "INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom) VALUES ('', 0, '')",
     };
+    result += NameKeys::serverStatements();
+    result += ValueRules::serverStatements(true);
+    return result + serverAnnounceStatements();
+}
+
+QStringList Schema::serverAnnounceStatements() {
+    // Sent when the transaction commits, one notice per statement: "table:id,id,..." with the ids
+    // of the rows the statement inserted, changed or deleted (read from its transition tables),
+    // or "table" alone when they would not fit the server's 8000 bytes of payload, or for a
+    // trigger given no id column. A statement that touched no row says nothing.
+    QStringList statements = {
+        "CREATE OR REPLACE FUNCTION bw_announce() RETURNS trigger LANGUAGE plpgsql AS $$"
+        " DECLARE counted bigint; ids text;"
+        " BEGIN"
+        // Static statements, planned once per table and session: the id column is read by name
+        // from each row as JSON rather than through a statement built per call, which costs
+        // several times as much on every single-row write. Past a thousand rows the ids would
+        // not fit anyway: the count stops there, so a bulk write is not read whole.
+        " IF TG_NARGS > 0 THEN"
+        " IF TG_OP = 'INSERT' THEN"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_new AS r LIMIT 1001) AS touched;"
+        " ELSIF TG_OP = 'DELETE' THEN"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_old AS r LIMIT 1001) AS touched;"
+        " ELSE"
+        " SELECT count(*), string_agg(DISTINCT k, ',') INTO counted, ids FROM"
+        " (SELECT to_jsonb(r) ->> TG_ARGV[0] AS k FROM bw_new AS r"
+        " UNION ALL SELECT to_jsonb(r) ->> TG_ARGV[0] FROM bw_old AS r LIMIT 1001) AS touched;"
+        " END IF;"
+        " IF counted = 0 THEN RETURN NULL; END IF;"
+        " END IF;"
+        " IF counted <= 1000 AND octet_length(TG_TABLE_NAME) + 1 + octet_length(ids) < 8000 THEN"
+        " PERFORM pg_notify('berthwise_changed', TG_TABLE_NAME || ':' || ids);"
+        " ELSE PERFORM pg_notify('berthwise_changed', TG_TABLE_NAME); END IF;"
+        " RETURN NULL; END $$",
+    };
+    // The links are announced by their bookings: a view thinks in bookings.
+    const QList<QPair<QString, QString>> announced = {
+        {"booking", "id"}, {"bookingslip", "bookingid"}, {"customer", "id"}, {"slip", "id"}};
+    for (const auto& [table, idColumn] : announced)
+        statements += serverAnnounceTriggers(table, idColumn);
+    return statements;
+}
+
+QStringList Schema::serverAnnounceTriggers(const QString& table, const QString& idColumn) {
+    // Transition tables need one trigger per kind of statement. The single trigger of the books
+    // written before the ids were announced goes, so an upgraded book says each change once; the
+    // drops are looked up rather than IF EXISTS, whose notices a command would print.
+    const QString args = idColumn.isEmpty() ? QString() : QStringLiteral("'%1'").arg(idColumn);
+    QStringList statements = {
+        QStringLiteral("DO $$ DECLARE t record; BEGIN FOR t IN SELECT tgname FROM pg_trigger WHERE tgrelid = "
+                       "'%1'::regclass AND tgname IN ('%1_announce', '%1_announce_insert', '%1_announce_update', "
+                       "'%1_announce_delete') LOOP EXECUTE format('DROP TRIGGER %I ON %1', t.tgname); END LOOP; "
+                       "END $$")
+            .arg(table)};
+    const struct {
+        const char* kind;
+        const char* event;
+        const char* referencing;
+    } kinds[] = {{"insert", "INSERT", "REFERENCING NEW TABLE AS bw_new"},
+                 {"update", "UPDATE", "REFERENCING OLD TABLE AS bw_old NEW TABLE AS bw_new"},
+                 {"delete", "DELETE", "REFERENCING OLD TABLE AS bw_old"}};
+    for (const auto& kind : kinds) {
+        const QString name = QStringLiteral("%1_announce_%2").arg(table, QLatin1String(kind.kind));
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 %4 FOR EACH STATEMENT EXECUTE FUNCTION "
+                                     "bw_announce(%5)")
+                          .arg(name, QLatin1String(kind.event), table,
+                               idColumn.isEmpty() ? QString() : QLatin1String(kind.referencing), args);
+    }
+    return statements;
 }

@@ -139,6 +139,14 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         match = UnicodeText::like(QString::fromUtf8(pattern), QString::fromUtf8(text), escape);
     sqlite3_result_int(context, match ? 1 : 0);
 }
+void nameKeyFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray key = UnicodeText::nameKey(argText(argv[0])).toUtf8();
+    sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
 } // namespace
 
 namespace UnicodeText {
@@ -159,9 +167,17 @@ bool like(const QString& pattern, const QString& text, QChar escape) {
     return matchFolded(folded(pattern).toUcs4(), folded(text).toUcs4(), esc);
 }
 
+QString nameKey(const QString& name) {
+    if (name.isEmpty())
+        return name;
+    return withoutAccents(name) + QChar(1) + folded(name);
+}
+
 bool install(sqlite3* db, QString* error) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     int rc = sqlite3_create_collation(db, kCollation, SQLITE_UTF8, nullptr, collate);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "bw_name_key", 1, flags, nullptr, nameKeyFunction, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
     if (rc == SQLITE_OK)

@@ -14,8 +14,14 @@ struct sqlite3;
 namespace UnicodeText {
 constexpr const char* kCollation = "unicode_nocase";
 
-// Registers the collation and replaces like(X, Y) and like(X, Y, E) on this connection.
+// Registers the collation and bw_name_key(X), and replaces like(X, Y) and like(X, Y, E) on this
+// connection. The collation is only for files written before the name keys (format version 4).
 bool install(sqlite3* db, QString* error = nullptr);
+
+// A name's sort key: compared byte by byte (as UTF-8) the keys are in the collation's order. The
+// name folded without its accents, a separator that sorts before every letter, then the name
+// folded with them. Empty for an empty name; the SQL function gives NULL for NULL.
+QString nameKey(const QString& name);
 
 // The collation's order: negative, zero or positive.
 int compare(QByteArrayView a, QByteArrayView b);

@@ -42,8 +42,7 @@ QString orderClause(SimpleCalendarDay::Sort sort) {
     case SimpleCalendarDay::Sort::Time:
         return QStringLiteral(" ORDER BY b.FromDate, b.ToDate, b.id, slip.name");
     case SimpleCalendarDay::Sort::Name:
-        return QStringLiteral(" ORDER BY c.FirstName COLLATE unicode_nocase, c.LastName COLLATE unicode_nocase, b.FromDate, b.id, "
-                              "slip.name");
+        return QStringLiteral(" ORDER BY c.FirstNameKey, c.LastNameKey, b.FromDate, b.id, slip.name");
     case SimpleCalendarDay::Sort::Slip:
         return QStringLiteral(" ORDER BY slip.name, b.FromDate, b.id");
     case SimpleCalendarDay::Sort::None:

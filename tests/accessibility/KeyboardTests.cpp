@@ -49,7 +49,7 @@ struct Marina {
                                  dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {q7});
         company = env.addBooking(env.addCustomer(QString(), QString(), {{"BusinessName", "Saltmarsh Charters"}}),
                                  dt("2026-06-15 12:00:00"), dt("2026-06-16 10:00:00"), {q8});
-        cal.objConn = &env.db();
+        cal.setConnection(&env.db());
     }
     // Shows `days` days of the first `slips` slips.
     void show(int days, int slips) {
@@ -115,12 +115,12 @@ private slots:
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(m.spokenCurrent(), QStringLiteral("Pier Q7, 15 June 2026, booked by Harriet Quillfeather"));
         QTest::keyClick(g, Qt::Key_Down); // past the last row: the days move on, the cell stays
-        QCOMPARE(m.cal.dtDate, QDate(2026, 6, 15));
+        QCOMPARE(m.cal.firstDay(), QDate(2026, 6, 15));
         QCOMPARE(g->currentIndex().row(), 1);
         QCOMPARE(m.spokenCurrent(), QStringLiteral("Pier Q7, 16 June 2026, free"));
         QTest::keyClick(g, Qt::Key_Up);
         QTest::keyClick(g, Qt::Key_Up); // past the first row: back a day
-        QCOMPARE(m.cal.dtDate, QDate(2026, 6, 14));
+        QCOMPARE(m.cal.firstDay(), QDate(2026, 6, 14));
         QCOMPARE(m.spokenCurrent(), QStringLiteral("Pier Q7, 14 June 2026, booked by Harriet Quillfeather"));
 
         QTest::keyClick(g, Qt::Key_Return);

@@ -1,5 +1,8 @@
+#include "customers/CustomerSearch.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "support/OldBooks.h"
 #include "support/TestEngine.h"
 #include "support/TestRegistry.h"
 
@@ -51,9 +54,12 @@ qint64 count(Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
 }
 
-// Every row of a table as text (a NULL told apart from any text), in id order.
-QStringList dump(Database& db, const QString& table) {
-    const QStringList columns = Schema::columns().value(table);
+// Every row of a table as text (a NULL told apart from any text), in id order; the columns left
+// out are those of a book's older format.
+QStringList dump(Database& db, const QString& table, const QStringList& leftOut = {}) {
+    QStringList columns = Schema::columns().value(table);
+    for (const QString& column : leftOut)
+        columns.removeAll(column);
     const bool hasId = columns.contains(QLatin1String("id"));
     Query q = db.query(QStringLiteral("SELECT %1 FROM %2%3")
                            .arg(columns.join(", "), table, hasId ? QStringLiteral(" ORDER BY id") : QString()));
@@ -170,9 +176,10 @@ private slots:
         marina.close();
         ServerDatabase server;
         const QStringList commands = readmeCommands();
-        QCOMPARE(commands.size(), 2);
+        QCOMPARE(commands.size(), 3);
         QVERIFY(commands.at(0).startsWith("berthwise-admin init "));
         QVERIFY(commands.at(1).startsWith("berthwise-admin copy "));
+        QVERIFY(commands.at(2).startsWith("berthwise-admin upgrade ")); // nothing to do on a new book
         for (QString command : commands) {
             QVERIFY2(command.contains(kExampleAddress), qPrintable(command));
             command.replace(kExampleAddress, server.address).replace(kExampleFile, marina.path());
@@ -233,7 +240,7 @@ private slots:
         QTest::newRow("server not reachable")
             << "unreachable" << 1 << "Unable to open database postgresql://desk@127.0.0.1:1/marina: ";
         QTest::newRow("missing file") << "nofile" << 1 << "Unable to open database ";
-        QTest::newRow("no command") << "nocommand" << 2 << "name a command: init or copy";
+        QTest::newRow("no command") << "nocommand" << 2 << "name a command: init, copy or upgrade";
         QTest::newRow("unknown command") << "unknown" << 2 << "unknown command \"move\"";
         QTest::newRow("file where the address belongs") << "fileaddress" << 2 << "is no server address";
         QTest::newRow("arguments swapped") << "swapped" << 2 << "copy takes the db.mdb file first";
@@ -321,11 +328,62 @@ private slots:
                  qPrintable(second.err));
     }
 
+    // A server book in the format this program's predecessor wrote (version 4, no version row) is
+    // refused by the desks, which name the command; the command brings it up to date in one go,
+    // keeping every row, and says what it did.
+    void upgradeBringsAnOlderServerBookUpToDate() {
+        Marina marina;
+        marina.close();
+        ServerDatabase server;
+        QCOMPARE(runAdmin({"copy", marina.path(), server.address}).exitCode, 0);
+        const QStringList keys{"firstnamekey", "lastnamekey"};
+        QMap<QString, QStringList> before;
+        {
+            auto db = Database::open(server.address);
+            QVERIFY(db);
+            QString error;
+            QVERIFY2(OldBooks::makeVersionFour(*db, &error), qPrintable(error));
+            for (const QString& table : Schema::tableNames())
+                before[table] = dump(*db, table, keys);
+        }
+        const QString shown = Database::displayName(server.address);
+        QString error;
+        QVERIFY(!Database::open(server.address, &error));
+        QVERIFY2(error.contains("berthwise-admin upgrade " + shown), qPrintable(error));
+
+        const Run run = runAdmin({"upgrade", server.address});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QString("Upgraded %1 from format version 4 to %2:\n  5: ")
+                                        .arg(shown)
+                                        .arg(SchemaUpgrade::currentVersion())),
+                 qPrintable(run.out));
+
+        auto db = Database::open(server.address, &error);
+        QVERIFY2(db, qPrintable(error));
+        for (const QString& table : Schema::tableNames())
+            QCOMPARE(dump(*db, table, keys), before.value(table));
+        QList<qint64> ids;
+        QVERIFY(CustomerSearch::readIds(*db, CustomerSearch::listStatement(), &ids));
+        QCOMPARE(ids, QList<qint64>({2, 1})); // O'Hara, Østergaard
+        QVERIFY(!db->exec("UPDATE booking SET FromDate = 'soon' WHERE id = 1"));
+
+        const Run again = runAdmin({"upgrade", server.address});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY2(again.out.contains("nothing to do"), qPrintable(again.out));
+
+        // A book newer than the command is left alone.
+        QVERIFY(SchemaUpgrade::writeVersion(*db, SchemaUpgrade::currentVersion() + 1));
+        const Run newer = runAdmin({"upgrade", server.address});
+        QCOMPARE(newer.exitCode, 1);
+        QVERIFY2(newer.err.contains("newer than this program"), qPrintable(newer.err));
+    }
+
     void helpExplainsTheCommands() {
         const Run run = runAdmin({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "postgresql://user@host/database", ".pgpass",
-                                 "DBServer", "Exit status"})
+        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS",
+                                 "postgresql://user@host/database", ".pgpass", "DBServer", "Exit status"})
             QVERIFY2(run.out.contains(QLatin1String(word)), word);
     }
 };

@@ -71,7 +71,7 @@ private slots:
 
     void editingRoundTripsApostrophesAndTheMemberFlag() {
         TestEnv env;
-        const qint64 id = env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", 1}, {"SubmittedDate", "2024-01-01"}});
+        const qint64 id = env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", 1}, {"SubmittedDate", "2024-01-01 08:00:00"}});
         {
             frmCustomer dialog(env.context(), id, 0);
             QVERIFY(dialog.findChild<QCheckBox*>("chkYachtClubMember")->isChecked());
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(q.text("LastName"), QString("O'Neil"));
         QCOMPARE(q.text("BoatName"), QString("Sea Breeze"));
         QCOMPARE(q.value("IsYachtClubMember").toInt(), 0);
-        QCOMPARE(q.text("SubmittedDate"), QString("2024-01-01")); // not the dialog's column
+        QCOMPARE(q.text("SubmittedDate"), QString("2024-01-01 08:00:00")); // not the dialog's column
         frmCustomer again(env.context(), id, 0);
         QCOMPARE(edit(again, "txtLastname")->text(), QString("O'Neil"));
     }

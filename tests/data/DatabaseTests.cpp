@@ -5,6 +5,7 @@
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
 #include "data/StayLengths.h"
+#include "support/OldBooks.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -33,6 +34,8 @@ QString integrityCheck(Database& db) {
 // A file as the first versions of the program wrote it: links without their stay dates, keys or
 // rules, the name indexes in plain NOCASE order, no arrivals index.
 void makeVersionZero(Database& db) {
+    QString error;
+    QVERIFY2(OldBooks::makeVersionFour(db, &error), qPrintable(error));
     for (const QString& trigger : Schema::linkTriggerNames() + StayIndex::triggerNames())
         QVERIFY(db.exec("DROP TRIGGER " + trigger));
     for (const char* statement :
@@ -253,6 +256,7 @@ private slots:
         QVERIFY2(latest > "2025-07-10 05:00:00" && latest <= "2025-07-10 05:00:03", qPrintable(latest));
 
         // A date that is no date says nothing about its stay: no bound at all.
+        env.allowRuleBreaches();
         QVERIFY(env.db().exec("INSERT INTO booking (FromDate, ToDate) VALUES ('soon', '2025-07-04 10:00:00')"));
         StayLengths unreadable = StayLengths::read(env.db());
         QVERIFY(!unreadable.trusted);

@@ -5,7 +5,9 @@
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/CustomerPanel.h"
 #include "customers/ui/frmFindCustomer.h"
+#include "data/BookChanges.h"
 #include "data/ChangeFeed.h"
+#include "data/Schema.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "reports/ui/ReportsPanel.h"
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimeEdit>
+
+#include <functional>
 
 namespace {
 constexpr int kSeen = 5000; // how long another desk's change may take to show
@@ -70,7 +74,7 @@ QStringList slipNames(const SlipGridModel& model, bool selectedOnly) {
 
 bool calendarShows(const Calendar& calendar, qint64 booking) {
     for (int column = 1; column <= calendar.VisibleSlipCols(); ++column)
-        for (int row = 1; row < calendar.iRows; ++row)
+        for (int row = 1; row < calendar.rows(); ++row)
             if (calendar.CellBookingIds(column, row) == booking)
                 return true;
     return false;
@@ -207,8 +211,8 @@ private slots:
         const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
         other.book(abe, "2003-04-10 09:00:00", "2003-04-12 14:00:00", {slip});
         QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
-        QCOMPARE(told.first().first().value<QSet<QString>>(),
-                 (QSet<QString>{"slip", "customer", "booking", "bookingslip"}));
+        QCOMPARE(told.first().first().value<BookChanges>().tables(),
+                 (QStringList{"booking", "bookingslip", "customer", "slip"}));
 
         env.addCustomer("Ann", "Lee");
         env.addBooking(abe, dt("2003-04-20 09:00:00"), dt("2003-04-21 14:00:00"), {slip});
@@ -232,7 +236,7 @@ private slots:
         QVERIFY(desk);
         ChangeFeed feed(*desk);
         QVERIFY(feed.isListening());
-        QSignalSpy told(&feed, &ChangeFeed::tableChanged);
+        QSignalSpy told(&feed, &ChangeFeed::changed);
         OtherDesk other(env);
         other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
         // The notice reaches this desk's socket before its own read, without the event loop.
@@ -244,7 +248,150 @@ private slots:
             QCOMPARE(desk->scalar("SELECT count(*) FROM customer").toInt(), 1);
         }
         QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
-        QCOMPARE(told.first().first().toString(), QString("customer"));
+        QCOMPARE(told.first().first().value<BookChanges>().tables(), QStringList{"customer"});
+    }
+
+    // The server names the rows each statement touched, the links by their bookings, and only
+    // the table when the ids would not fit one notice.
+    void noticesNameTheRows() {
+        TestEnv env;
+        std::unique_ptr<Database> desk = Database::open(env.location());
+        QVERIFY(desk);
+        ChangeFeed feed(*desk);
+        QSignalSpy told(&feed, &ChangeFeed::changed);
+        OtherDesk other(env);
+        BookChanges heard;
+        auto waitFor = [&](int notices) {
+            QTRY_COMPARE_WITH_TIMEOUT(told.count(), notices, kSeen);
+            heard = {};
+            for (const QList<QVariant>& notice : std::as_const(told))
+                heard.add(notice.first().value<BookChanges>());
+            told.clear();
+        };
+
+        const qint64 slip = other.add("slip", {{"name", "A"}, {"length", 10}, {"width", 4}});
+        const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        waitFor(2);
+        QCOMPARE(heard.ids("slip"), QSet<qint64>{slip});
+        QCOMPARE(heard.ids("customer"), QSet<qint64>{abe});
+
+        const qint64 booked = other.book(abe, "2003-04-10 09:00:00", "2003-04-12 14:00:00", {slip});
+        waitFor(2);
+        QCOMPARE(heard.ids("booking"), QSet<qint64>{booked});
+        QCOMPARE(heard.ids("bookingslip"), QSet<qint64>{booked});
+
+        // Moving the stay rewrites the links by trigger: both say the same booking.
+        QVERIFY(other.db->exec("UPDATE booking SET ToDate = ? WHERE id = ?", {"2003-04-13 14:00:00", booked}));
+        waitFor(2);
+        QCOMPARE(heard.bookingIds(), QSet<qint64>{booked});
+        QVERIFY(!heard.allBookings());
+
+        // A statement that changes nothing says nothing; the next one is the only notice.
+        QVERIFY(other.db->exec("UPDATE customer SET City = 'Hull' WHERE id = ?", {abe + 1000}));
+        QVERIFY(other.db->exec("DELETE FROM bookingslip WHERE BookingID = ?", {booked}));
+        waitFor(1);
+        QCOMPARE(heard.tables(), QStringList{"bookingslip"});
+        QCOMPARE(heard.ids("bookingslip"), QSet<qint64>{booked});
+
+        QVERIFY(other.db->exec("INSERT INTO customer (FirstName, LastName) SELECT 'Many', 'Names' || g "
+                               "FROM generate_series(1, 1500) AS g"));
+        waitFor(1);
+        QVERIFY(heard.wholeTable("customer"));
+        QVERIFY(heard.touchesAny("customer", {abe}));
+    }
+
+    // A server book written when the notices named the table alone gets the new triggers in
+    // place of the old: one notice per change, with its ids.
+    void olderBooksTakeTheNewNotices() {
+        TestEnv env;
+        OtherDesk other(env);
+        for (const QString& table : {"booking", "bookingslip", "customer", "slip"}) {
+            for (const char* kind : {"insert", "update", "delete"})
+                QVERIFY(other.db->exec(QString("DROP TRIGGER %1_announce_%2 ON %1").arg(table, kind)));
+            QVERIFY(other.db->exec(QString("CREATE TRIGGER %1_announce AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                           "FOR EACH STATEMENT EXECUTE FUNCTION bw_announce()")
+                                       .arg(table)));
+        }
+        for (const QString& statement : Schema::serverAnnounceStatements())
+            QVERIFY2(other.db->exec(statement), qPrintable(statement));
+
+        std::unique_ptr<Database> desk = Database::open(env.location());
+        QVERIFY(desk);
+        ChangeFeed feed(*desk);
+        QSignalSpy told(&feed, &ChangeFeed::changed);
+        const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
+        QCOMPARE(told.first().first().value<BookChanges>().ids("customer"), QSet<qint64>{abe});
+        QVERIFY(other.db->scalar("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%announce%'").toInt() == 12);
+    }
+
+    // A view reads again only for a change that touches what it shows: the day list (which
+    // follows the book behind the other views too) and the advanced calendar in front.
+    void viewsReadOnlyWhatTheyShow() {
+        TestEnv env;
+        Clock::setNow(dt("2003-04-10 10:00:00"));
+        const qint64 a = env.addSlip("A"), b = env.addSlip("B");
+        const qint64 ann = env.addCustomer("Ann", "Lee"), bob = env.addCustomer("Bob", "Moss");
+        const qint64 carl = env.addCustomer("Carl", "Nye");
+        const qint64 today = env.addBooking(ann, dt("2003-04-10 09:00:00"), dt("2003-04-11 14:00:00"), {a});
+        const qint64 later = env.addBooking(bob, dt("2003-06-01 09:00:00"), dt("2003-06-03 14:00:00"), {b});
+        frmMain& main = env.startMain();
+        main.ViewAdvancedCalendar();
+        SimpleCalendarPanel& day = *main.picArrivals();
+        AdvancedCalendarPanel& calendar = *main.picCalendar();
+        CustomerPanel& customers = *main.picCustomers();
+        QVERIFY(calendar.MainCalendar()->rows() > 6);
+        QSignalSpy told(&env.context(), &AppContext::databaseChanged);
+        OtherDesk other(env);
+        auto exec = [&](const QString& sql, const QVariantList& values) {
+            QString error;
+            QVERIFY2(other.db->exec(sql, values, &error), qPrintable(error));
+        };
+
+        const struct {
+            const char* change;
+            std::function<void()> run;
+            bool dayReads;
+            bool calendarReads;
+        } cases[] = {
+            {"a booking far off", [&] { other.book(bob, "2003-05-20 09:00:00", "2003-05-22 14:00:00", {a}); }, false,
+             false},
+            {"the notes of a booking far off", [&] { exec("UPDATE booking SET Notes = 'late' WHERE id = ?", {later}); },
+             false, false},
+            {"a customer without bookings", [&] { exec("UPDATE customer SET City = 'Hull' WHERE id = ?", {carl}); },
+             false, false},
+            {"the notes of the day's booking",
+             [&] { exec("UPDATE booking SET Notes = 'early' WHERE id = ?", {today}); }, true, true},
+            {"a booking in the calendar's days only",
+             [&] { other.book(bob, "2003-04-13 09:00:00", "2003-04-14 14:00:00", {b}); }, false, true},
+            {"a booking moved onto the day",
+             [&] {
+                 exec("UPDATE booking SET FromDate = ?, ToDate = ? WHERE id = ?",
+                      {"2003-04-10 12:00:00", "2003-04-12 14:00:00", later});
+             },
+             true, true},
+            {"the name of a customer listed", [&] { exec("UPDATE customer SET LastName = 'Lea' WHERE id = ?", {ann}); },
+             true, true},
+            {"a new customer",
+             [&] {
+                 other.add("customer", {{"FirstName", "Dee"}, {"LastName", "Orr"}});
+             },
+             false, false},
+        };
+        int dayReads = 0, calendarReads = 0;
+        for (const auto& step : cases) {
+            const int heard = int(told.count());
+            step.run();
+            QTRY_COMPARE_WITH_TIMEOUT(told.count(), heard + 1, kSeen);
+            dayReads += step.dayReads;
+            calendarReads += step.calendarReads;
+            QVERIFY2(day.changeRefreshes() == dayReads, step.change);
+            QVERIFY2(calendar.changeRefreshes() == calendarReads, step.change);
+            // Behind the calendar, the customer list reads when it opens.
+            QVERIFY2(customers.changeRefreshes() == 0, step.change);
+        }
+        QCOMPARE(day.model()->rowCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(calendarShows(*calendar.MainCalendar(), later), kSeen);
     }
 
     // The wizard keeps what the operator typed; on the slips step the free list follows the other

@@ -93,7 +93,7 @@ QStringList dayNames(SimpleCalendarPanel& panel) {
 
 QList<qint64> bookedColumn(Calendar& cal, int column) {
     QList<qint64> ids;
-    for (int row = 1; row < cal.iRows; ++row)
+    for (int row = 1; row < cal.rows(); ++row)
         ids << cal.CellBookingIds(column, row);
     return ids;
 }
@@ -231,7 +231,7 @@ private slots:
         auto* cal = main.picCalendar()->findChild<Calendar*>(QStringLiteral("MainCalendar"));
         const QList<qint64> before = bookedColumn(*cal, 1);
         QCOMPARE(before.mid(0, 3), (QList<qint64>{booking, booking, 0}));
-        const QDate firstDay = cal->dtDate;
+        const QDate firstDay = cal->firstDay();
         const qint64 firstSlip = cal->ColumnSlipId(1);
         {
             HiddenTable hidden(env.db(), table);
@@ -248,13 +248,13 @@ private slots:
             QCOMPARE(failureMessages().size(), 1);
             QVERIFY(failureMessages().first().startsWith(QStringLiteral("The calendar could not be read.")));
             QCOMPARE(bookedColumn(*cal, 1), before);
-            QCOMPARE(cal->dtDate, firstDay);
+            QCOMPARE(cal->firstDay(), firstDay);
             QCOMPARE(cal->ColumnSlipId(1), firstSlip);
         }
         MessageBox::clearLog();
         cal->findChild<QToolButton*>(QStringLiteral("ScrollDateDown"))->click();
         QVERIFY(failureMessages().isEmpty());
-        QCOMPARE(cal->dtDate, firstDay.addDays(1));
+        QCOMPARE(cal->firstDay(), firstDay.addDays(1));
         QCOMPARE(cal->CellBookingIds(1, 1), booking);
     }
 

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/OldBooks.h"
 
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
@@ -161,6 +162,7 @@ void TestEnv::stopFailing(const QString& table) {
 }
 
 void TestEnv::allowRuleBreaches() {
+    OldBooks::liftValueRules(db());
     if (!m_serverDatabase.isEmpty()) {
         for (const char* constraint :
              {"bookingslip_one_booking_per_slip", "bookingslip_bookingid_fkey", "bookingslip_slipid_fkey"})

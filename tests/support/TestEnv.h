@@ -43,8 +43,8 @@ public:
     // The first column of every row of a read, as texts; a failed read fails the test.
     QStringList column(const QString& sql);
     // Lifts the rules the database enforces (a slip held by one booking at a time, links to rows
-    // that exist), as in a file written before it enforced them: for views that must still show
-    // such files.
+    // that exist, dates and amounts in their form), as in a file written before it enforced them:
+    // for views that must still show such files.
     void allowRuleBreaches();
     // Makes a write fail from now on, as a full disk would, on either engine: `when` is the
     // trigger's event ("INSERT", "DELETE", "UPDATE OF column") on the table, and the failure says

@@ -89,7 +89,7 @@ struct Fixture {
     Calendar cal;
     explicit Fixture(const char* today = "2024-09-01 10:00:00") {
         Clock::setNow(dt(today));
-        cal.objConn = &env.db();
+        cal.setConnection(&env.db());
     }
     void start(int days, int slips) {
         cal.Setup();
@@ -130,7 +130,7 @@ private slots:
         const qint64 b = f.env.addSlip(QStringLiteral("B"));
         const qint64 booking = f.env.addBooking(0, dt(qPrintable(from)), dt(qPrintable(to)), {b});
         f.start(10, 5);
-        QCOMPARE(f.cal.iRows, 11);
+        QCOMPARE(f.cal.rows(), 11);
         QCOMPARE(slipHeadings(f.cal), QStringList({"A", "B"}));
         QCOMPARE(f.cal.ColumnSlipId(1), a);
         QCOMPARE(f.cal.ColumnSlipId(2), b);
@@ -144,27 +144,27 @@ private slots:
         Fixture f("2025-03-14 16:30:00");
         f.env.addSlip(QStringLiteral("A"));
         f.start(5, 3);
-        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 14));
+        QCOMPARE(f.cal.firstDay(), QDate(2025, 3, 14));
         QHeaderView* dates = grid(f.cal)->verticalHeader();
         QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/14/2025"));
         QCOMPARE(dates->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("3/18/2025"));
         f.cal.findChild<QToolButton*>(QStringLiteral("ScrollDateDown"))->click();
-        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 15));
+        QCOMPARE(f.cal.firstDay(), QDate(2025, 3, 15));
         QCOMPARE(dates->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("3/15/2025"));
         auto* up = f.cal.findChild<QToolButton*>(QStringLiteral("ScrollDateUp"));
         up->click();
         up->click();
-        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 13));
+        QCOMPARE(f.cal.firstDay(), QDate(2025, 3, 13));
         // Page Down over the grid shows the next page of days.
         QTest::keyClick(grid(f.cal), Qt::Key_PageDown);
-        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 18));
+        QCOMPARE(f.cal.firstDay(), QDate(2025, 3, 18));
         // The wheel turned towards the operator shows later days, a day per notch.
         QWidget* body = grid(f.cal)->viewport();
         const QPoint at = body->rect().center();
         QWheelEvent wheel(QPointF(at), QPointF(body->mapToGlobal(at)), QPoint(), QPoint(0, -240), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(body, &wheel);
-        QCOMPARE(f.cal.dtDate, QDate(2025, 3, 20));
+        QCOMPARE(f.cal.firstDay(), QDate(2025, 3, 20));
     }
 
     void slipBarChoosesFirstSlip() {
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(grid(f.cal)->model()->rowCount(), 4);
         QCOMPARE(grid(f.cal)->model()->columnCount(), 3);
         fitTo(f.cal, 12, 8);
-        QCOMPARE(f.cal.iRows, 13);
+        QCOMPARE(f.cal.rows(), 13);
         QCOMPARE(f.cal.VisibleSlipCols(), 8);
         QCOMPARE(grid(f.cal)->model()->rowCount(), 12);
         QCOMPARE(yellowRows(f.cal, 7), QList<int>{9});
@@ -368,8 +368,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* cal = main.picCalendar()->findChild<Calendar*>(QStringLiteral("MainCalendar"));
         QVERIFY(cal);
-        QCOMPARE(cal->dtDate, QDate(2024, 9, 1));
-        QVERIFY(cal->iRows > 3);
+        QCOMPARE(cal->firstDay(), QDate(2024, 9, 1));
+        QVERIFY(cal->rows() > 3);
         QCOMPARE(cal->CellBookingIds(1, 1), booking);
         QTableView* g = grid(*cal);
         qint64 freeSummary = -1;

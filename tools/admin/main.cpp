@@ -1,5 +1,6 @@
 // Sets up a server database for a marina where several desks book from one reservation book:
 // makes the program's tables, and moves a single desk's db.mdb into it.
+#include "Upgrade.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
 
@@ -21,12 +22,17 @@ const char* const kDescription =
     "                        it has no tables yet, copy makes them first (as init does).\n"
     "                        A file whose bookings break the booking rules (a slip held by two\n"
     "                        bookings at once) is refused, naming the bookings to settle first.\n"
+    "  upgrade ADDRESS       brings the book in the database ADDRESS up to this program's format\n"
+    "                        version in one transaction, and prints each step it ran. Desks refuse\n"
+    "                        to open an older book until this has run. ADDRESS may also be a\n"
+    "                        db.mdb file or its folder (a desk upgrades a file itself when it opens\n"
+    "                        it; a copy of the file as it was goes into its backups folder first).\n"
     "\n"
     "ADDRESS is postgresql://user@host/database (a port as host:port, options as ?key=value).\n"
     "The address holds no password: the password comes from ~/.pgpass or PGPASSWORD.\n"
     "Then set DBServer=ADDRESS in the [Config] section of each desk's Moorwell.conf.\n"
     "\n"
-    "Exit status: 0 done; 1 the database could not be reached, made or filled, or the file\n"
+    "Exit status: 0 done; 1 the database could not be reached, made, filled or upgraded, or the file\n"
     "could not be read or was refused; 2 wrong arguments.";
 
 // The tool reports every failure itself, in one line; the SQL drivers' own notes on the way (a
@@ -98,7 +104,7 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init or copy"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init, copy or upgrade"));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("[FILE] ADDRESS"));
 
     if (!parser.parse(app.arguments()))
@@ -132,7 +138,14 @@ int main(int argc, char* argv[]) {
             return fail(Usage, wrong);
         return copy(args.at(1), args.at(2));
     }
+    if (command == QLatin1String("upgrade")) {
+        if (args.size() != 2)
+            return fail(Usage, QStringLiteral("upgrade takes one argument: postgresql://user@host/database"));
+        QString error;
+        const int status = AdminUpgrade::run(args.at(1), out(), &error);
+        return status == Done ? Done : fail(status, error);
+    }
     if (command.isEmpty())
-        return fail(Usage, QStringLiteral("name a command: init or copy (--help explains them)"));
-    return fail(Usage, QStringLiteral("unknown command \"%1\": init or copy").arg(command));
+        return fail(Usage, QStringLiteral("name a command: init, copy or upgrade (--help explains them)"));
+    return fail(Usage, QStringLiteral("unknown command \"%1\": init, copy or upgrade").arg(command));
 }

@@ -264,14 +264,23 @@ void BookingWizard::showSlipsStep() {
     }
 }
 
-void BookingWizard::recheckSlips() {
+bool BookingWizard::refreshFor(const BookChanges& changes) {
+    if (isHidden())
+        return false;
+    for (const char* table : {"booking", "bookingslip", "slip"})
+        if (changes.touches(QLatin1String(table)))
+            return recheckSlips();
+    return false;
+}
+
+bool BookingWizard::recheckSlips() {
     if (m_bookingId == 0 || m_step != 1 || m_steps->currentWidget() != m_slipsPage)
-        return;
+        return false;
     QList<FreeSlip> slips;
     QString error;
     // A failed read leaves the list as it was: the save checks the slips again in any case.
     if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error))
-        return;
+        return false;
     SlipGridModel* model = m_slips->slipModel();
     const QList<qint64> ticked = model->selectedSlipIds();
     const qint64 current = model->slipId(m_slips->currentIndex().row());
@@ -301,6 +310,7 @@ void BookingWizard::recheckSlips() {
                       .arg(taken.join(QStringLiteral(", "))));
         m_slipsTaken->show();
     }
+    return true;
 }
 
 void BookingWizard::showPanel(QWidget* panel) {

@@ -45,10 +45,15 @@ public:
     // The current step's label bold, the others plain.
     void SetBookingStepLabel(int step);
     SlipGrid* lstSlips() const { return m_slips; }
-    // Another desk has changed the book. On the slips step the free slips are read again: the
-    // operator's ticks stay on the slips still free, and a ticked slip that is gone is named in
-    // the page. Other steps keep what was typed; their slips are checked again when saved.
-    void recheckSlips();
+    // On the slips step the free slips are read again: the operator's ticks stay on the slips
+    // still free, and a ticked slip that is gone is named in the page. False when the wizard is
+    // on another step (those keep what was typed; their slips are checked again when saved) or
+    // the read failed.
+    bool recheckSlips();
+
+    // Main window load or a replaced book: back on step 0 (ResetForLoad).
+    void reload() override { ResetForLoad(); }
+    void releaseDatabase() override {}
 
 signals:
     // The wizard has ended (confirmed, cancelled, or a booking could not be started): the day's
@@ -57,6 +62,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // In front on the slips step, a change of bookings, their slips or the slips: any of them
+    // may take or free a slip (a booking gone frees its slips without a trace to read).
+    bool refreshFor(const BookChanges& changes) override;
 
 private:
     void buildButtons();

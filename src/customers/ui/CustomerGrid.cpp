@@ -35,7 +35,7 @@ CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new Cu
     connect(m_model, &CustomerTableModel::linesUnreadable, this, &CustomerGrid::linesUnreadable);
 }
 
-bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
+bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int selectRow, qint64 selectCustomerId,
                         QString* error) {
     QList<qint64> ids;
     // A failed search keeps the lines of the last one that worked: an empty grid would say no
@@ -46,15 +46,15 @@ bool CustomerGrid::load(Database& db, const CustomerStatement& statement, int Se
     }
     m_model->setIds(&db, std::move(ids));
     // The customer's own line wins over the row number.
-    if (SelectCustomerID != 0) {
-        const int own = m_model->rowOf(SelectCustomerID);
+    if (selectCustomerId != 0) {
+        const int own = m_model->rowOf(selectCustomerId);
         if (own >= 0)
-            SelectRow = own + 1;
+            selectRow = own + 1;
     }
     // Past the end: the last line, which is the heading row when the list is empty.
-    if (SelectRow >= rowsInGrid())
-        SelectRow = rowsInGrid() - 1;
-    makeCurrent(SelectRow);
+    if (selectRow >= rowsInGrid())
+        selectRow = rowsInGrid() - 1;
+    makeCurrent(selectRow);
     return true;
 }
 

@@ -18,10 +18,10 @@ class CustomerGrid : public QTableView {
 public:
     explicit CustomerGrid(QWidget* parent = nullptr);
 
-    // Runs the statement and shows its rows, then makes SelectRow current, or the row of
-    // SelectCustomerID when that customer is listed. False with the engine's message when the
+    // Runs the statement and shows its rows, then makes selectRow current, or the row of
+    // selectCustomerId when that customer is listed. False with the engine's message when the
     // statement failed (the grid then keeps the lines it had).
-    bool load(Database& db, const CustomerStatement& statement, int SelectRow, qint64 SelectCustomerID,
+    bool load(Database& db, const CustomerStatement& statement, int selectRow, qint64 selectCustomerId,
               QString* error = nullptr);
     // Only the heading row.
     void clearLines();

@@ -42,19 +42,36 @@ CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
     connect(cmdDeleteCustomer, &QPushButton::clicked, this, &CustomerPanel::cmdDeleteCustomer_Click);
 }
 
-void CustomerPanel::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
+void CustomerPanel::RefreshCustomerScreen(int selectRow, qint64 selectCustomerId) {
     if (!m_ctx.hasDatabase()) {
         // The lines must not go on reading a connection that was closed.
         gcust->clearLines();
         return;
     }
+    m_listed = true;
     QString error;
-    if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), SelectRow, SelectCustomerID, &error))
+    if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), selectRow, selectCustomerId, &error))
         MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
 }
 
 void CustomerPanel::refreshKeepingSelection() {
     RefreshCustomerScreen(gcust->currentGridRow(), gcust->currentRowValue());
+}
+
+void CustomerPanel::reload() {
+    if (m_listed || !isHidden())
+        RefreshCustomerScreen(1, 0);
+}
+
+void CustomerPanel::releaseDatabase() {
+    gcust->clearLines();
+}
+
+bool CustomerPanel::refreshFor(const BookChanges& changes) {
+    if (isHidden() || !m_ctx.hasDatabase() || !changes.touches(QStringLiteral("customer")))
+        return false;
+    refreshKeepingSelection();
+    return true;
 }
 
 void CustomerPanel::focusList() {

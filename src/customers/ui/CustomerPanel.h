@@ -13,14 +13,23 @@ class CustomerPanel : public ViewPanel {
 public:
     CustomerPanel(AppContext& context, QWidget* parent);
 
-    // Rebuilds the list and makes row SelectRow current (1 is the first customer), or the row of
-    // SelectCustomerID when that customer is listed.
-    void RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID);
+    // Rebuilds the list and makes row selectRow current (1 is the first customer), or the row of
+    // selectCustomerId when that customer is listed.
+    void RefreshCustomerScreen(int selectRow, qint64 selectCustomerId);
     // Rebuilds the list keeping the selected customer, or the same row number when it is gone.
     void refreshKeepingSelection();
     void focusList();
 
     CustomerGrid* grid() const { return gcust; }
+
+    // The list, once it has been shown; until then it is read when the view opens.
+    void reload() override;
+    void releaseDatabase() override;
+
+protected:
+    // In front, any change of a customer: the list holds every customer, so a change is either
+    // of a line or of who is listed. Bookings are not shown here.
+    bool refreshFor(const BookChanges& changes) override;
 
 private:
     void cmdCreateCustomer_Click();
@@ -28,6 +37,7 @@ private:
     void cmdDeleteCustomer_Click();
 
     AppContext& m_ctx;
+    bool m_listed = false;
     CustomerGrid* gcust;
     QPushButton* cmdCreateCustomer;
     QPushButton* cmdEditCustomer;

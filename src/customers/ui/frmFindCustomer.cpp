@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // Height the grid gets when the first search opens the result area.
 constexpr int kResultHeight = 150;
@@ -35,10 +37,8 @@ frmFindCustomer::frmFindCustomer(AppContext& context, QWidget* parent) : QDialog
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     buildControls();
-    connect(&m_ctx, &AppContext::databaseChanged, this, [this](const QSet<QString>& tables) {
-        if (tables.contains(QStringLiteral("customer")))
-            rereadResults();
-    });
+    connect(&m_ctx, &AppContext::databaseChanged, this, [this](const BookChanges& changes) { followChanges(changes); });
+    connect(&m_ctx, &AppContext::databaseClosing, this, [this] { releaseDatabase(); });
     // Short at first: the search fields and the buttons only.
     m_results->hide();
     resize(760, sizeHint().height());
@@ -141,7 +141,7 @@ void frmFindCustomer::buildControls() {
     connect(cmdDeleteCustomer, &QPushButton::clicked, this, &frmFindCustomer::cmdDeleteCustomer_Click);
 }
 
-void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
+void frmFindCustomer::RefreshCustomerScreen(int selectRow, qint64 selectCustomerId) {
     BusyCursor busy;
     // Business name searches like the other fields: an operator who types into a search field
     // expects it to be searched.
@@ -166,7 +166,7 @@ void frmFindCustomer::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomer
         return;
     }
     QString error;
-    const bool ok = gcust->load(m_ctx.db(), statement, SelectRow, SelectCustomerID, &error);
+    const bool ok = gcust->load(m_ctx.db(), statement, selectRow, selectCustomerId, &error);
     if (ok) {
         m_searched = statement;
         lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
@@ -185,6 +185,30 @@ void frmFindCustomer::rereadResults() {
         lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
     else
         MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
+}
+
+void frmFindCustomer::releaseDatabase() {
+    gcust->clearLines();
+    m_searched = {};
+}
+
+bool frmFindCustomer::refreshFor(const BookChanges& changes) {
+    if (m_searched.isEmpty() || !m_ctx.hasDatabase() || !changes.touches(QStringLiteral("customer")))
+        return false;
+    const QSet<qint64> changed = changes.ids(QStringLiteral("customer"));
+    bool reaches = changes.wholeTable(QStringLiteral("customer"));
+    for (int row = 1; !reaches && row < gcust->rowsInGrid(); ++row)
+        reaches = changed.contains(gcust->rowValue(row));
+    if (!reaches) {
+        // Not listed: only a customer that the search now finds changes the lines. A failed
+        // read cannot tell, and the search run again says why.
+        QList<qint64> found;
+        reaches = !CustomerSearch::readIds(m_ctx.db(), m_searched, &found) ||
+                  std::any_of(found.cbegin(), found.cend(), [&](qint64 id) { return changed.contains(id); });
+    }
+    if (reaches)
+        rereadResults();
+    return reaches;
 }
 
 void frmFindCustomer::showResults() {

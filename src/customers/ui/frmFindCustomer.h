@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/BookView.h"
 #include "customers/CustomerSearch.h"
 
 #include <QDialog>
@@ -14,14 +15,22 @@ class QPushButton;
 // code, phone or e-mail (any filled field may match) and adds, views, edits and deletes customers
 // from the result the way the customer list does. It opens short, showing only the search fields;
 // the first search lengthens it to show the result grid.
-class frmFindCustomer : public QDialog {
+class frmFindCustomer : public QDialog, public BookView {
     Q_OBJECT
 public:
     explicit frmFindCustomer(AppContext& context, QWidget* parent = nullptr);
 
     // Runs the search with the criteria as they stand in the fields and fills the grid, selecting
     // as the customer list does.
-    void RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID);
+    void RefreshCustomerScreen(int selectRow, qint64 selectCustomerId);
+
+    // Runs the last search again, keeping the selected line.
+    void reload() override { rereadResults(); }
+    void releaseDatabase() override;
+
+protected:
+    // A customer listed changed or went, or a changed customer now matches the search.
+    bool refreshFor(const BookChanges& changes) override;
 
 private:
     void buildControls();
@@ -30,7 +39,7 @@ private:
     void cmdCreateCustomer_Click();
     void cmdEditCustomer_Click();
     void cmdDeleteCustomer_Click();
-    // Another desk changed the customers: the search shown runs again, the same line selected.
+    // The search shown runs again, the same line selected.
     void rereadResults();
 
     AppContext& m_ctx;

@@ -77,12 +77,13 @@ void frmResCustSearch::setNames(const QString& firstName, const QString& lastNam
     txtLastname->setText(lastName);
 }
 
-void frmResCustSearch::RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID) {
+void frmResCustSearch::RefreshCustomerScreen(int selectRow, qint64 selectCustomerId) {
     BusyCursor busy;
     cmdSelect->setEnabled(false);
     QString error;
-    const bool ok = gcust->load(m_ctx.db(), CustomerSearch::pickerStatement(m_ctx.db(), txtFirstname->text(), txtLastname->text()),
-                                SelectRow, SelectCustomerID, &error);
+    const bool ok =
+        gcust->load(m_ctx.db(), CustomerSearch::pickerStatement(m_ctx.db(), txtFirstname->text(), txtLastname->text()),
+                    selectRow, selectCustomerId, &error);
     updateSelect();
     busy.release();
     // Before the window shows (the wizard's own search) the message stands over the wizard.

@@ -18,7 +18,7 @@ public:
 
     void setNames(const QString& firstName, const QString& lastName);
     // Runs the search on the names in the fields; with both empty every customer is listed.
-    void RefreshCustomerScreen(int SelectRow, qint64 SelectCustomerID);
+    void RefreshCustomerScreen(int selectRow, qint64 selectCustomerId);
 
 private:
     void buildControls();

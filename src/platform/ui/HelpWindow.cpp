@@ -31,62 +31,63 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setWindowTitle(ProgramTitle + QStringLiteral(" Help"));
     resize(860, 600);
     auto* layout = new QHBoxLayout(this);
-    tabs = new QTabWidget(this);
-    tabs->setObjectName("tabHelp");
-    tabs->setMaximumWidth(260);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName("tabHelp");
+    m_tabs->setMaximumWidth(260);
 
-    auto* indexPage = new QWidget(tabs);
+    auto* indexPage = new QWidget(m_tabs);
     auto* indexLayout = new QVBoxLayout(indexPage);
-    indexList = new QListWidget(indexPage);
-    indexList->setObjectName("lstHelpIndex");
-    indexLayout->addWidget(indexList);
-    Accessibility::setName(indexList, QStringLiteral("Help pages"), QStringLiteral("Press Enter to open a page."));
-    tabs->addTab(indexPage, QStringLiteral("&Index"));
+    m_indexList = new QListWidget(indexPage);
+    m_indexList->setObjectName("lstHelpIndex");
+    indexLayout->addWidget(m_indexList);
+    Accessibility::setName(m_indexList, QStringLiteral("Help pages"), QStringLiteral("Press Enter to open a page."));
+    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
 
-    auto* searchPage = new QWidget(tabs);
+    auto* searchPage = new QWidget(m_tabs);
     auto* searchLayout = new QVBoxLayout(searchPage);
-    searchBox = new QLineEdit(searchPage);
-    searchBox->setObjectName("txtHelpSearch");
-    searchBox->setPlaceholderText(QStringLiteral("Type a word to find"));
-    searchResults = new QListWidget(searchPage);
-    searchResults->setObjectName("lstHelpSearch");
-    Accessibility::setName(searchBox, QStringLiteral("Search the help"),
+    m_searchBox = new QLineEdit(searchPage);
+    m_searchBox->setObjectName("txtHelpSearch");
+    m_searchBox->setPlaceholderText(QStringLiteral("Type a word to find"));
+    m_searchResults = new QListWidget(searchPage);
+    m_searchResults->setObjectName("lstHelpSearch");
+    Accessibility::setName(m_searchBox, QStringLiteral("Search the help"),
                            QStringLiteral("The pages holding the word are listed below."));
-    Accessibility::setName(searchResults, QStringLiteral("Pages found"), QStringLiteral("Press Enter to open a page."));
-    searchLayout->addWidget(searchBox);
-    searchLayout->addWidget(searchResults);
-    tabs->addTab(searchPage, QStringLiteral("&Search"));
+    Accessibility::setName(m_searchResults, QStringLiteral("Pages found"),
+                           QStringLiteral("Press Enter to open a page."));
+    searchLayout->addWidget(m_searchBox);
+    searchLayout->addWidget(m_searchResults);
+    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
 
-    browser = new QTextBrowser(this);
-    browser->setObjectName("helpBrowser");
-    browser->setOpenExternalLinks(true);
-    Accessibility::setName(browser, QStringLiteral("Help page"));
-    layout->addWidget(tabs);
-    layout->addWidget(browser, 1);
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName("helpBrowser");
+    m_browser->setOpenExternalLinks(true);
+    Accessibility::setName(m_browser, QStringLiteral("Help page"));
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_browser, 1);
 
     QDir dir(Help::helpFolder());
     for (const QString& name : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) {
-        auto* item = new QListWidgetItem(pageTitle(dir.filePath(name)), indexList);
+        auto* item = new QListWidgetItem(pageTitle(dir.filePath(name)), m_indexList);
         item->setData(Qt::UserRole, dir.filePath(name));
     }
-    indexList->sortItems();
-    connect(indexList, &QListWidget::itemActivated, this, &HelpWindow::openItem);
-    connect(indexList, &QListWidget::itemClicked, this, &HelpWindow::openItem);
-    connect(searchResults, &QListWidget::itemActivated, this, &HelpWindow::openItem);
-    connect(searchResults, &QListWidget::itemClicked, this, &HelpWindow::openItem);
-    connect(searchBox, &QLineEdit::textChanged, this, &HelpWindow::search);
+    m_indexList->sortItems();
+    connect(m_indexList, &QListWidget::itemActivated, this, &HelpWindow::openItem);
+    connect(m_indexList, &QListWidget::itemClicked, this, &HelpWindow::openItem);
+    connect(m_searchResults, &QListWidget::itemActivated, this, &HelpWindow::openItem);
+    connect(m_searchResults, &QListWidget::itemClicked, this, &HelpWindow::openItem);
+    connect(m_searchBox, &QLineEdit::textChanged, this, &HelpWindow::search);
 }
 
 void HelpWindow::openPage(const QString& path) {
-    browser->setSource(QUrl::fromLocalFile(path));
+    m_browser->setSource(QUrl::fromLocalFile(path));
 }
 
 void HelpWindow::showTab(int index) {
-    tabs->setCurrentIndex(index);
+    m_tabs->setCurrentIndex(index);
 }
 
 void HelpWindow::focusSearch() {
-    searchBox->setFocus();
+    m_searchBox->setFocus();
 }
 
 void HelpWindow::openItem(QListWidgetItem* item) {
@@ -94,7 +95,7 @@ void HelpWindow::openItem(QListWidgetItem* item) {
 }
 
 void HelpWindow::search(const QString& word) {
-    searchResults->clear();
+    m_searchResults->clear();
     if (word.trimmed().isEmpty())
         return;
     QDir dir(Help::helpFolder());
@@ -105,7 +106,7 @@ void HelpWindow::search(const QString& word) {
         QString text = QString::fromUtf8(f.readAll());
         text.remove(QRegularExpression("<[^>]*>"));
         if (text.contains(word.trimmed(), Qt::CaseInsensitive)) {
-            auto* item = new QListWidgetItem(pageTitle(dir.filePath(name)), searchResults);
+            auto* item = new QListWidgetItem(pageTitle(dir.filePath(name)), m_searchResults);
             item->setData(Qt::UserRole, dir.filePath(name));
         }
     }

@@ -23,9 +23,9 @@ private:
     void openItem(QListWidgetItem* item);
     void search(const QString& word);
 
-    QTabWidget* tabs;
-    QListWidget* indexList;
-    QLineEdit* searchBox;
-    QListWidget* searchResults;
-    QTextBrowser* browser;
+    QTabWidget* m_tabs;
+    QListWidget* m_indexList;
+    QLineEdit* m_searchBox;
+    QListWidget* m_searchResults;
+    QTextBrowser* m_browser;
 };

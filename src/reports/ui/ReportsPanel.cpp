@@ -71,6 +71,24 @@ void ReportsPanel::refreshShown() {
     RefreshGraph(cboGraphType->currentIndex());
 }
 
+void ReportsPanel::reload() {
+    if (!isHidden())
+        readStatistics();
+    SelectStartupGraph();
+}
+
+bool ReportsPanel::refreshFor(const BookChanges& changes) {
+    if (isHidden() || !m_ctx.hasDatabase())
+        return false;
+    for (const char* table : {"booking", "bookingslip", "slip", "customer"}) {
+        if (changes.touches(QLatin1String(table))) {
+            refreshShown();
+            return true;
+        }
+    }
+    return false;
+}
+
 void ReportsPanel::readStatistics() {
     if (!m_ctx.hasDatabase())
         return;
@@ -83,14 +101,14 @@ void ReportsPanel::readStatistics() {
     m_statistics->fill(statistics);
 }
 
-void ReportsPanel::RefreshGraph(int iGraphNo) {
-    if (iGraphNo != ReservationGraph::ThisMonth && iGraphNo != ReservationGraph::PerMonth)
+void ReportsPanel::RefreshGraph(int graphNumber) {
+    if (graphNumber != ReservationGraph::ThisMonth && graphNumber != ReservationGraph::PerMonth)
         return;
     if (!m_ctx.hasDatabase())
         return;
     QList<GraphRow> rows;
     QString error;
-    if (!ReservationGraph::read(m_ctx.db(), iGraphNo, Clock::today(), &rows, &error)) {
+    if (!ReservationGraph::read(m_ctx.db(), graphNumber, Clock::today(), &rows, &error)) {
         MessageBox::critical(this, QStringLiteral("The graph could not be read: ") + error);
         return;
     }

@@ -21,12 +21,21 @@ public:
     // the focus where the operator has it.
     void refreshShown();
     // Draws graph 0 or 1 in the style chosen in cboGraphStyle; any other number changes nothing.
-    void RefreshGraph(int iGraphNo);
+    void RefreshGraph(int graphNumber);
     // Start-up: "3D Bar" and "Reservations this month" selected and drawn.
     void SelectStartupGraph();
 
     ReservationChart* chart() const { return c; }
     bool expanded() const;
+
+    // The statistics when the view is open (they are read whenever it opens) and the start-up graph.
+    void reload() override;
+    void releaseDatabase() override {}
+
+protected:
+    // In front, every change of the book's bookings, slips or customers: the statistics count
+    // them all.
+    bool refreshFor(const BookChanges& changes) override;
 
 private:
     void cmdExpand_Click();

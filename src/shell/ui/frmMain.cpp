@@ -82,6 +82,7 @@ void frmMain::buildViews() {
     m_picCalendar = new AdvancedCalendarPanel(m_ctx, m_picBack);
     m_picReports = new ReportsPanel(m_ctx, m_picBack);
     m_picCustomers = new CustomerPanel(m_ctx, m_picBack);
+    m_views = {m_picBooking, m_picArrivals, m_picCalendar, m_picReports, m_picCustomers};
 
     // What the views ask for is done here, where every view is at hand.
     m_picBooking->setCustomerPicker([this](const QString& firstName, const QString& lastName) {
@@ -97,13 +98,15 @@ void frmMain::buildViews() {
     });
     connect(m_picCalendar, &AdvancedCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);
     connect(&m_ctx, &AppContext::databaseChanged, this, &frmMain::ShowOtherDesksChanges);
+    connect(&m_ctx, &AppContext::databaseClosing, this, [this] {
+        for (ViewPanel* view : std::as_const(m_views))
+            view->releaseDatabase();
+    });
 
     // The five views lie on top of each other in the same place, each filling the view area.
     auto* layout = new QGridLayout(m_picBack);
     layout->setContentsMargins(12, 12, 12, 12);
-    for (QWidget* panel : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
-                           static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
-                           static_cast<QWidget*>(m_picCustomers)}) {
+    for (ViewPanel* panel : std::as_const(m_views)) {
         QPalette light = panel->palette();
         light.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
         panel->setPalette(light);
@@ -272,18 +275,14 @@ bool frmMain::Load() {
         MessageBox::exclamation(this, warnings.join(QLatin1Char('\n')));
 
     Help::setHelpFolder(InstallLayout::HelpFolder(InstallLayout::ShareFolder(m_ctx.programDir())));
-    m_picCalendar->Setup();
-    m_picCalendar->Refresh();
     m_ctx.ShowWizardWelcome = true;
     m_ctx.ShowWebWizardWelcome = true;
     m_ctx.ShowMailListWelcome = true;
+    // Today's reservations in front; the views behind read what they show when they open.
     m_picArrivals->setDate(Clock::today());
-    m_picCalendar->hide();
-    m_picBooking->hide();
-    m_picCustomers->hide();
-    RefreshSimpleCalendar();
-    m_picReports->SelectStartupGraph();
-    m_picBooking->ResetForLoad();
+    showOnly(m_picArrivals);
+    for (ViewPanel* view : std::as_const(m_views))
+        view->reload();
     Startup::LoadPreferences(m_ctx);
     return true;
 }
@@ -305,18 +304,14 @@ void frmMain::FirstRun() {
 }
 
 QWidget* frmMain::currentView() const {
-    for (QWidget* panel : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
-                           static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
-                           static_cast<QWidget*>(m_picCustomers)})
+    for (ViewPanel* panel : m_views)
         if (!panel->isHidden())
             return panel;
     return nullptr;
 }
 
 void frmMain::showOnly(QWidget* panel) {
-    for (QWidget* p : {static_cast<QWidget*>(m_picBooking), static_cast<QWidget*>(m_picArrivals),
-                       static_cast<QWidget*>(m_picCalendar), static_cast<QWidget*>(m_picReports),
-                       static_cast<QWidget*>(m_picCustomers)})
+    for (ViewPanel* p : std::as_const(m_views))
         if (p != panel)
             p->hide();
     panel->show();
@@ -396,21 +391,12 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
     }
 }
 
-void frmMain::ShowOtherDesksChanges(const QSet<QString>& tables) {
+void frmMain::ShowOtherDesksChanges(const BookChanges& changes) {
     if (!m_ctx.hasDatabase())
         return;
-    // The day's list is not read again when it is brought back to the front, so it is kept
-    // current even behind the other views; those read afresh whenever they are opened.
-    m_picArrivals->refreshKeepingPlace();
-    QWidget* shown = currentView();
-    if (shown == m_picCalendar)
-        m_picCalendar->Refresh();
-    else if (shown == m_picReports)
-        m_picReports->refreshShown();
-    else if (shown == m_picCustomers && tables.contains(QStringLiteral("customer")))
-        m_picCustomers->refreshKeepingSelection();
-    else if (shown == m_picBooking)
-        m_picBooking->recheckSlips();
+    // Each view knows what it shows, and whether it follows the book while behind the others.
+    for (ViewPanel* view : std::as_const(m_views))
+        view->followChanges(changes);
 }
 
 void frmMain::ExportCustomers() {
@@ -429,13 +415,9 @@ void frmMain::RestoreBackup() {
     emit commandRun(QStringLiteral("RestoreBackup"));
     // Every view read the database that was replaced: each reads the restored one afresh.
     BackupCommands::RestoreBackup(m_ctx, this, [this] {
-        m_picBooking->ResetForLoad();
-        m_picCalendar->Setup();
-        m_picCalendar->Refresh();
-        m_picCustomers->RefreshCustomerScreen(1, 0);
-        m_picReports->ShowReports();
-        m_picReports->SelectStartupGraph();
-        RefreshSimpleCalendar();
+        showOnly(m_picArrivals);
+        for (ViewPanel* view : std::as_const(m_views))
+            view->reload();
     });
 }
 void frmMain::DoPageSetup() {

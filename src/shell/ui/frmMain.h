@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
-#include <QMap>
-#include <QSet>
 
 class AppContext;
 class AdvancedCalendarPanel;
+class BookChanges;
 class BookingWizard;
 class CustomerPanel;
 class QAction;
 class QToolBar;
 class ReportsPanel;
 class SimpleCalendarPanel;
+class ViewPanel;
 
 // The main window: toolbar, menus and the five views on top of each other in picBack.
 // Every command of the program starts here and is handed to the window or view that does it.
@@ -37,6 +38,8 @@ public:
     QWidget* picBack() const { return m_picBack; }
     // The view in front.
     QWidget* currentView() const;
+    // The five views, in the order they were made.
+    const QList<ViewPanel*>& views() const { return m_views; }
 
 public slots:
     // Views.
@@ -52,8 +55,9 @@ public slots:
     // Deletes a booking and its slip links; false (after telling the operator) when it failed.
     bool DoCancel(qint64 bookingId);
     void ShowBookingSummary(qint64 bookingId);
-    // Other desks changed these tables: what is open is read again, the operator's place kept.
-    void ShowOtherDesksChanges(const QSet<QString>& tables);
+    // Other desks changed these rows: each view whose contents they touch reads again, the
+    // operator's place kept.
+    void ShowOtherDesksChanges(const BookChanges& changes);
 
     // Menu commands.
     void ExportCustomers();
@@ -102,4 +106,5 @@ private:
     AdvancedCalendarPanel* m_picCalendar = nullptr;
     ReportsPanel* m_picReports = nullptr;
     CustomerPanel* m_picCustomers = nullptr;
+    QList<ViewPanel*> m_views;
 };

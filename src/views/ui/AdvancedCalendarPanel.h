@@ -17,11 +17,21 @@ public:
 
     Calendar* MainCalendar() const { return m_calendar; }
 
+    void reload() override;
+    void releaseDatabase() override;
+
 signals:
     // A double click on a booked cell asks for that booking's summary.
     void summaryRequested(qint64 bookingId);
 
+protected:
+    // In front (it reads afresh whenever it opens): reads again when a booking on screen, or the
+    // customer of one (the cells' tips name them), changed, when a changed booking now stays on
+    // the days shown, or when a slip changed.
+    bool refreshFor(const BookChanges& changes) override;
+
 private:
+    bool changesReachCells(const BookChanges& changes) const;
     void MainCalendar_CalendarClick(qint64 bookingId);
 
     AppContext& m_ctx;

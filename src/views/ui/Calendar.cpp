@@ -168,9 +168,14 @@ void Calendar::buildControls() {
     m_picBack->installEventFilter(this);
 }
 
+void Calendar::setConnection(Database* db) {
+    m_db = db;
+    m_model->setDatabase(db);
+}
+
 void Calendar::Setup() {
-    m_model->setDatabase(objConn);
-    dtDate = Clock::today();
+    m_model->setDatabase(m_db);
+    m_firstDay = Clock::today();
     m_visibleSlipCols = 10;
     const QSignalBlocker block(m_hscroll);
     m_hscroll->setMinimum(0);
@@ -202,12 +207,12 @@ void Calendar::Refresh() {
 }
 
 bool Calendar::read() {
-    if (!objConn || !dtDate.isValid())
+    if (!m_db || !m_firstDay.isValid())
         return false;
     const QSize fit = fitNow();
     CalendarWindow::Facts facts;
     QString error;
-    if (!CalendarWindow::ReadFacts(*objConn, &facts, &error))
+    if (!CalendarWindow::ReadFacts(*m_db, &facts, &error))
         return readFailed(error);
     const int visibleSlipCols = facts.slips > 0 && fit.width() > 0 ? qMin(facts.slips, fit.width()) : m_visibleSlipCols;
     const int days = fit.height();
@@ -216,13 +221,13 @@ bool Calendar::read() {
     QList<CalendarWindow::Slip> slips;
     QVector<qint64> cells;
     if (days > 0 && facts.slips > 0) {
-        if (!CalendarWindow::ReadSlips(*objConn, first, qMin(visibleSlipCols, facts.slips - first), &slips, &error))
+        if (!CalendarWindow::ReadSlips(*m_db, first, qMin(visibleSlipCols, facts.slips - first), &slips, &error))
             return readFailed(error);
         QList<qint64> ids;
         ids.reserve(slips.size());
         for (const CalendarWindow::Slip& slip : slips)
             ids << slip.id;
-        if (!CalendarWindow::BookedCells(*objConn, facts, dtDate, days, ids, &cells, &error))
+        if (!CalendarWindow::BookedCells(*m_db, facts, m_firstDay, days, ids, &cells, &error))
             return readFailed(error);
     }
     // Only a whole, good read replaces the picture.
@@ -231,13 +236,13 @@ bool Calendar::read() {
     m_slipCount = facts.slips;
     // With no slips, or not even one column of room, the count of the last refresh stands.
     m_visibleSlipCols = visibleSlipCols;
-    iRows = days + 1;
-    m_shownDate = dtDate;
+    m_rows = days + 1;
+    m_shownDate = m_firstDay;
     setScrollRange();
     m_shownFirstSlip = m_hscroll->value();
     // The model announces only what changed, and the grid draws only that: a refresh that finds
     // the window as it was draws nothing again.
-    m_model->setWindow(objConn, dtDate, qMax(0, days), slips, cells);
+    m_model->setWindow(m_db, m_firstDay, qMax(0, days), slips, cells);
     fillWidth(fit.width());
     return true;
 }
@@ -246,7 +251,7 @@ bool Calendar::readFailed(const QString& error) {
     // The grid keeps the days and slips of the last good read, and the first day and slip go
     // back to them, so what the headings say still matches the cells.
     if (m_shownDate.isValid())
-        dtDate = m_shownDate;
+        m_firstDay = m_shownDate;
     {
         const QSignalBlocker block(m_hscroll);
         m_hscroll->setValue(m_shownFirstSlip);
@@ -260,12 +265,12 @@ bool Calendar::readFailed(const QString& error) {
 }
 
 void Calendar::fitToSize() {
-    if (!m_refreshed || !objConn)
+    if (!m_refreshed || !m_db)
         return;
     const QSize fit = fitNow();
     const int days = fit.height();
     const int columns = m_slipCount > 0 && fit.width() > 0 ? qMin(m_slipCount, fit.width()) : m_visibleSlipCols;
-    if (days == iRows - 1 && columns == m_visibleSlipCols)
+    if (days == m_rows - 1 && columns == m_visibleSlipCols)
         return;
     const int first = m_hscroll->value();
     const bool firstSlipMoves = first > qMax(0, m_slipCount - columns);
@@ -275,7 +280,7 @@ void Calendar::fitToSize() {
         read();
         return;
     }
-    iRows = days + 1;
+    m_rows = days + 1;
     m_visibleSlipCols = columns;
     setScrollRange();
     m_model->showPart(days, columns);
@@ -295,9 +300,9 @@ void Calendar::fillWidth(int fittingColumns) {
 }
 
 void Calendar::moveFirstDay(int days) {
-    if (days == 0 || !dtDate.isValid())
+    if (days == 0 || !m_firstDay.isValid())
         return;
-    dtDate = dtDate.addDays(days);
+    m_firstDay = m_firstDay.addDays(days);
     read();
 }
 
@@ -371,7 +376,7 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_grid) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-                const int page = qMax(1, iRows - 1);
+                const int page = qMax(1, m_rows - 1);
                 keepCell([&] { moveFirstDay(key == Qt::Key_PageUp ? -page : page); });
                 return true;
             }

@@ -13,7 +13,7 @@ class QScrollBar;
 class QTableView;
 class QToolButton;
 
-// The advanced calendar control: which slip is booked on which day. One row per day from dtDate
+// The advanced calendar control: which slip is booked on which day. One row per day from firstDay()
 // down, one column per slip, as many of each as fit; a booked cell is yellow. Two arrow buttons by
 // the dates move the first day, the bar under the grid the first slip. A double click on a cell
 // raises CalendarClick with that cell's booking (0 for a free cell).
@@ -28,12 +28,14 @@ public:
     explicit Calendar(QWidget* parent = nullptr);
     ~Calendar() override;
 
-    // The connection the control reads; set by the owner before Setup.
-    Database* objConn = nullptr;
-    // The day of the first row.
-    QDate dtDate;
-    // Rows of the grid that fit: the heading row and iRows - 1 days.
-    int iRows = 0;
+    // The connection the control reads; set by the owner before Setup, and to none before the
+    // connection closes.
+    void setConnection(Database* db);
+    // The day of the first row; a new one shows at the next Refresh.
+    QDate firstDay() const { return m_firstDay; }
+    void setFirstDay(const QDate& day) { m_firstDay = day; }
+    // Rows of the grid that fit: the heading row and rows() - 1 days.
+    int rows() const { return m_rows; }
 
     // Starts on today with the first slips.
     void Setup();
@@ -76,6 +78,9 @@ private:
     void showSlipTip(const QPoint& headerPos);
     void hideSlipTip();
 
+    Database* m_db = nullptr;
+    QDate m_firstDay;
+    int m_rows = 0;
     CalendarWindowModel* m_model = nullptr;
     QWidget* m_picBack = nullptr;
     QTableView* m_grid = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/CalendarDateEntry.h"
 #include "platform/ui/MessageBox.h"
+#include "views/ChangeReach.h"
 #include "views/SimpleCalendarDay.h"
 #include "views/SimpleCalendarModel.h"
 
@@ -179,6 +180,36 @@ void SimpleCalendarPanel::refreshKeepingPlace() {
         }
     }
     gArrivals->verticalScrollBar()->setValue(scrolled);
+}
+
+bool SimpleCalendarPanel::refreshFor(const BookChanges& changes) {
+    if (!m_ctx.hasDatabase() || !m_shownDate.isValid() || !changesReachDay(changes))
+        return false;
+    refreshKeepingPlace();
+    return true;
+}
+
+bool SimpleCalendarPanel::changesReachDay(const BookChanges& changes) const {
+    QSet<qint64> listed;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->rowValue(row) > 0)
+            listed.insert(m_model->rowValue(row));
+    const QSet<qint64> bookings = changes.bookingIds();
+    const QSet<qint64> customers = changes.ids(QStringLiteral("customer"));
+    if (changes.allBookings() || bookings.intersects(listed))
+        return true;
+    if (!listed.isEmpty() &&
+        (changes.touches(QStringLiteral("slip")) || changes.wholeTable(QStringLiteral("customer"))))
+        return true;
+    if (bookings.size() + customers.size() + listed.size() > ChangeReach::kMostAsked)
+        return true;
+    // A failed read cannot tell: the day read again shows the reservations or says why not.
+    bool reaches = false;
+    if (!bookings.isEmpty() &&
+        (!ChangeReach::bookingsStayWithin(m_ctx.db(), bookings, m_shownDate, m_shownDate, &reaches) || reaches))
+        return true;
+    return !customers.isEmpty() &&
+           (!ChangeReach::bookingsOfCustomers(m_ctx.db(), listed, customers, &reaches) || reaches);
 }
 
 void SimpleCalendarPanel::setDate(const QDate& date) {

@@ -32,6 +32,10 @@ public:
     qint64 selectedBookingId() const;
     SimpleCalendarModel* model() const { return m_model; }
 
+    void reload() override { RefreshSimpleCalendar(); }
+    // The lines are texts read before: nothing here reads the database later.
+    void releaseDatabase() override {}
+
 signals:
     void addRequested();
     void editRequested(qint64 bookingId);
@@ -39,7 +43,14 @@ signals:
     // Asked after the operator confirmed it.
     void cancelRequested(qint64 bookingId);
 
+protected:
+    // Kept current even behind the other views (it is not read again when brought to the front):
+    // reads the day again when a listed booking or its customer changed, when a changed booking
+    // now stays on the day, or when a slip changed while bookings are listed.
+    bool refreshFor(const BookChanges& changes) override;
+
 private:
+    bool changesReachDay(const BookChanges& changes) const;
     // The check before Edit, Show Summary and Cancel: false (after saying so) when no
     // reservation is selected.
     bool checkSelection();

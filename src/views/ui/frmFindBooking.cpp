@@ -6,6 +6,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/MessageBox.h"
+#include "views/ChangeReach.h"
 #include "views/FindBooking.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // Column widths of the results, 2400 and 1600 twips at 15 twips a pixel; a date column is
@@ -127,13 +130,7 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     buttons->addStretch(1);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmFindBooking::cmdOk_Click);
     // Another desk's bookings: the lines shown are listed again for the same criteria.
-    connect(&m_ctx, &AppContext::databaseChanged, this, [this] {
-        if (!m_searched)
-            return;
-        const QModelIndexList rows = m_gres->selectionModel()->selectedRows();
-        const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
-        search(m_searchedArrive, m_searchedDepart, item ? item->data(Qt::UserRole).toLongLong() : 0);
-    });
+    connect(&m_ctx, &AppContext::databaseChanged, this, [this](const BookChanges& changes) { followChanges(changes); });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cmdEditCustomer, &QPushButton::clicked, this, &frmFindBooking::cmdEditCustomer_Click);
 
@@ -214,6 +211,47 @@ bool frmFindBooking::search(const QDate& arrive, const QDate& depart, qint64 kee
     if (selected >= 0)
         m_gres->selectRow(selected);
     return true;
+}
+
+void frmFindBooking::reload() {
+    if (!m_searched || !m_ctx.hasDatabase())
+        return;
+    const QModelIndexList rows = m_gres->selectionModel()->selectedRows();
+    const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
+    search(m_searchedArrive, m_searchedDepart, item ? item->data(Qt::UserRole).toLongLong() : 0);
+}
+
+bool frmFindBooking::refreshFor(const BookChanges& changes) {
+    if (!m_searched || !m_ctx.hasDatabase())
+        return false;
+    QSet<qint64> listed;
+    for (int row = 0; row < m_gres->rowCount(); ++row)
+        if (const QTableWidgetItem* item = m_gres->item(row, 0))
+            listed.insert(item->data(Qt::UserRole).toLongLong());
+    const QSet<qint64> bookings = changes.ids(QStringLiteral("booking"));
+    const QSet<qint64> customers = changes.ids(QStringLiteral("customer"));
+    bool reaches = changes.wholeTable(QStringLiteral("booking")) || bookings.intersects(listed) ||
+                   (changes.wholeTable(QStringLiteral("customer")) && !listed.isEmpty()) ||
+                   bookings.size() + customers.size() + listed.size() > ChangeReach::kMostAsked;
+    // A booking found by its arrival or departure day stays on that day. A failed read cannot
+    // tell: the search run again says why.
+    if (!reaches && !bookings.isEmpty()) {
+        QList<QDate> days;
+        for (const QDate& day : {m_searchedArrive, m_searchedDepart})
+            if (day.isValid())
+                days << day;
+        const auto [first, last] = std::minmax_element(days.cbegin(), days.cend());
+        bool stays = true;
+        reaches =
+            days.isEmpty() || !ChangeReach::bookingsStayWithin(m_ctx.db(), bookings, *first, *last, &stays) || stays;
+    }
+    if (!reaches && !customers.isEmpty()) {
+        bool theirs = true;
+        reaches = !ChangeReach::bookingsOfCustomers(m_ctx.db(), listed, customers, &theirs) || theirs;
+    }
+    if (reaches)
+        reload();
+    return reaches;
 }
 
 void frmFindBooking::expand() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "context/BookView.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -13,7 +15,7 @@ class QTableWidget;
 // Find Booking: search by arrival and departure day, list the matches, pick one. The chosen booking
 // is the window's answer (chosenBookingId). The window starts with only
 // the criteria and buttons and grows to show the results after the first search.
-class frmFindBooking : public QDialog {
+class frmFindBooking : public QDialog, public BookView {
     Q_OBJECT
 public:
     explicit frmFindBooking(AppContext& context, QWidget* parent = nullptr);
@@ -23,6 +25,15 @@ public:
 
     // Lays out the result columns for the window's present width.
     void DoResize();
+
+    // Lists the last search again, keeping the selected line.
+    void reload() override;
+    void releaseDatabase() override {}
+
+protected:
+    // A booking listed changed or went, a booking now stays on the days searched, or the
+    // customer of a listed booking changed (the names are shown).
+    bool refreshFor(const BookChanges& changes) override;
 
 private:
     void cmdOk_Click();
