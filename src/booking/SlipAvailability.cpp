@@ -49,9 +49,9 @@ bool SlipAvailability::IsSlipAvailable(Database& db, qint64 bookingId, qint64 sl
     if (q.next())
         return false;
     // A read that stopped on a failure found nothing, which is not "free".
-    if (q.failed()) {
+    if (!q.ok()) {
         if (error)
-            *error = q.failure();
+            *error = q.error();
         return false;
     }
     return true;
@@ -108,9 +108,9 @@ bool SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from
     Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
     if (!q.next()) {
         // No such booking is the zero stay; a failed read is not.
-        if (q.failed()) {
+        if (!q.ok()) {
             if (error)
-                *error = q.failure();
+                *error = q.error();
             return false;
         }
         return true;

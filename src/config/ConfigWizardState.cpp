@@ -29,6 +29,12 @@ bool ConfigWizardState::start(AppContext& ctx, QString* error) {
         entry.name = q.value(1).isNull() ? QString() : q.value(1).toString();
         m_slips.append(entry);
     }
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        m_slips.clear();
+        return false;
+    }
     return true;
 }
 

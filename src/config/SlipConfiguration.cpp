@@ -27,6 +27,12 @@ bool load(Database& db, QList<SlipEntry>* entries, QString* error) {
         entry.isBooked = q.value(2).toInt() != 0;
         entries->append(entry);
     }
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        entries->clear();
+        return false;
+    }
     return true;
 }
 
@@ -92,6 +98,8 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
         while (q.next())
             if (!kept.contains(q.value(0).toLongLong()))
                 removed << q.value(0).toLongLong();
+        if (!q.ok())
+            return fail(error, QStringLiteral("The slips could not be read."), q.error());
     }
 
     QSet<qint64> customers;

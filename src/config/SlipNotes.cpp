@@ -14,6 +14,12 @@ bool list(Database& db, QList<Slip>* slips, QString* error) {
     }
     while (q.next())
         slips->append(Slip{q.value(0).toLongLong(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        slips->clear();
+        return false;
+    }
     return true;
 }
 

@@ -31,7 +31,7 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     if (!m_database)
         return;
     loadMarinaSettings();
-    if (!m_database->isServer())
+    if (!m_database->hasChangeNotices())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
     // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office

@@ -71,9 +71,9 @@ bool readLines(Database& db, const QList<qint64>& ids, QHash<qint64, CustomerRow
         lines->insert(row.id, row);
     }
     // A read that broke off part-way must not pass for a shorter list of customers.
-    if (q.failed()) {
+    if (!q.ok()) {
         if (error)
-            *error = q.failure();
+            *error = q.error();
         return false;
     }
     return true;

@@ -33,8 +33,11 @@ bool load(Database& db, qint64 customerId, CustomerRecord* record, QString* erro
             *error = q.error();
         return false;
     }
-    if (!q.next())
+    if (!q.next()) {
+        if (!q.ok() && error)
+            *error = q.error();
         return false;
+    }
     record->firstName = q.text(QStringLiteral("FirstName"));
     record->lastName = q.text(QStringLiteral("LastName"));
     record->address1 = q.text(QStringLiteral("Address1"));

@@ -12,11 +12,12 @@
 #include <functional>
 #include <memory>
 
+class DatabaseEngine;
+
 // The program's one connection to its reservation book: db.mdb (an SQLite file) for a single desk,
 // or a PostgreSQL database shared by several desks. Every value reaches a statement as a bound
-// parameter ("?"), never by joining text. What is particular to one engine stays in the data layer.
-struct sqlite3;
-struct pg_conn;
+// parameter ("?"), never by joining text. What is particular to one engine stays in the data layer:
+// this facade keeps what both share and hands the rest to its engine (SqliteEngine, ServerEngine).
 
 class Database {
 public:
@@ -53,8 +54,16 @@ public:
     static QString displayName(const QString& location);
 
     QString path() const { return m_path; }
-    Engine engine() const { return m_engine; }
-    bool isServer() const { return m_engine == Engine::PostgreSQL; }
+    Engine engine() const;
+    bool isServer() const;
+    // Whether the book's backups are made and restored where it is kept (a server) rather than as
+    // the desk's copies of the file (see Backups).
+    bool hasOwnBackups() const;
+    // Whether other desks' changes arrive as notices (see ChangeFeed); a file sends none.
+    bool hasChangeNotices() const;
+    // Whether a file is a book holding every table of the program, looked at without writing
+    // anything (the installation's template). False with the reason in *why.
+    static bool fileHoldsTheTables(const QString& file, QString* why);
     // What the database says when a write would give a slip to two bookings at one moment.
     static QString doubleBookingMessage();
     // The file (or its folder) cannot be written: every write refuses with readOnlyMessage().
@@ -112,39 +121,23 @@ public:
     QString daysBetween(const QString& fromColumn, const QString& toColumn) const;
 
 private:
-    Database(QString connectionName, QString path, Engine engine);
+    Database(QString path, bool server);
+    // A connection of the engine the location names (a new file when `create`).
     static std::unique_ptr<Database> connect(const QString& path, bool create, QString* error);
-    static std::unique_ptr<Database> openServer(const QString& address, bool create, QString* error);
     bool checkTables(QString* error);
-    void tune();
-    // The connection's sqlite3 handle (null for another driver).
-    sqlite3* handle() const;
-    // The connection's libpq handle (null for another driver).
-    pg_conn* serverHandle() const;
     bool refuseWrite(QString* error);
     bool admitVersion(QStringList* notes, QString* error);
-    QString describe(const class QSqlError& e) const;
-    void lookForNotices() const;
-    bool serverWrite(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error);
-    bool forEachServerRow(const QString& sql, const QVariantList& values, const std::function<void(const RowView&)>& row,
-                          QString* error) const;
 
     QString m_name;
     QString m_path;
-    Engine m_engine = Engine::SQLite;
+    std::unique_ptr<DatabaseEngine> m_engine;
     int m_depth = 0;
-    bool m_failed = false;
+    mutable bool m_failed = false; // a failed read can end the transaction's work too
     bool m_readOnly = false;
     // Why writes are refused when it is not the file's permissions (a newer book).
     QString m_readOnlyReason;
-    bool m_listening = false;
 
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more
-    // than running them. The raw statements of forEachRow are kept the same way (finalized before
-    // the connection closes).
+    // than running them.
     mutable StatementCache<Query::KeptStatement> m_kept;
-    struct RawStatement;
-    mutable StatementCache<RawStatement> m_raw;
-    // On a server the raw reads are prepared once under a name of their own.
-    mutable QHash<QString, QByteArray> m_serverStatements;
 };

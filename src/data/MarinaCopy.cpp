@@ -38,8 +38,8 @@ bool readKinds(Database& to, const QString& table, QHash<QString, Kind>* kinds, 
                                                  ? Kind::Real
                                                  : Kind::Text);
     }
-    if (!q.ok() || q.failed())
-        return fail(error, q.failure());
+    if (!q.ok())
+        return fail(error, q.error());
     return true;
 }
 
@@ -207,9 +207,9 @@ bool copyTable(Database& from, Database& to, const QString& table, qint64* copie
         if (++inBatch == MarinaCopy::kBatchRows && !flush())
             return false;
     }
-    if (rows.failed())
+    if (!rows.ok())
         return fail(error,
-                    QStringLiteral("The table %1 of the file could not be read whole: %2").arg(table, rows.failure()));
+                    QStringLiteral("The table %1 of the file could not be read whole: %2").arg(table, rows.error()));
     return flush();
 }
 } // namespace

@@ -1,16 +1,30 @@
 #include "data/Query.h"
 
-Query::Query(QSqlQuery query, bool ok, QString error)
-    : m_query(std::move(query)), m_ok(ok), m_error(std::move(error)) {}
+Query::Query(QSqlQuery query, bool ok, QString error, Describe describe)
+    : m_query(std::move(query)), m_ok(ok), m_error(std::move(error)), m_describe(describe) {}
 
-Query::Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error)
-    : m_kept(std::move(kept)), m_ok(ok), m_error(std::move(error)) {}
+Query::Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error, Describe describe)
+    : m_kept(std::move(kept)), m_ok(ok), m_error(std::move(error)), m_describe(describe) {}
 
 Query::~Query() {
     if (m_kept) {
         m_kept->query.finish();
         m_kept->inUse = false;
     }
+}
+
+bool Query::next() {
+    if (!m_ok)
+        return false;
+    if (q().next())
+        return true;
+    const QSqlError failure = q().lastError();
+    if (failure.isValid()) {
+        m_ok = false;
+        m_error = m_describe ? m_describe(failure)
+                             : (failure.databaseText().isEmpty() ? failure.text() : failure.databaseText()).trimmed();
+    }
+    return false;
 }
 
 QVariant Query::value(const QString& column) const {

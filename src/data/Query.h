@@ -13,8 +13,16 @@
 
 // A read cursor over the rows of one statement. Columns are read by name without regard to
 // case, or by position; a missing or NULL value reads as an invalid/null QVariant.
+//
+// ok() and error() are the one state of the read: a statement that could not run, and rows that
+// stopped on a failure (a damaged page, a lock) rather than at their end. So after the last
+// next(), !ok() tells a read that broke off part-way from the whole answer.
 class Query {
 public:
+    // Puts a failure of the engine into the operator's words (as Database does for every
+    // statement).
+    using Describe = QString (*)(const QSqlError&);
+
     // A kept statement of the connection, lent to one query at a time: it is reset and handed
     // back when the query goes.
     struct KeptStatement {
@@ -22,8 +30,8 @@ public:
         bool inUse = false;
     };
 
-    Query(QSqlQuery query, bool ok, QString error);
-    Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error);
+    Query(QSqlQuery query, bool ok, QString error, Describe describe = nullptr);
+    Query(std::shared_ptr<KeptStatement> kept, bool ok, QString error, Describe describe = nullptr);
     ~Query();
     Query(Query&& other) noexcept = default;
     Query& operator=(Query&& other) noexcept = default;
@@ -32,11 +40,8 @@ public:
 
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }
-    bool next() { return m_ok && q().next(); }
-    // Once next() gave false: whether the rows stopped on a failure (a damaged page, a lock)
-    // rather than at their end. A read that stops early must not pass for the whole answer.
-    bool failed() const { return !m_ok || q().lastError().isValid(); }
-    QString failure() const { return m_ok ? q().lastError().text() : m_error; }
+    // The next row; false at the end and on a failure, which then shows in ok() and error().
+    bool next();
     QVariant value(int column) const { return q().value(column); }
     int columnCount() const;
     QVariant value(const QString& column) const;
@@ -51,6 +56,7 @@ private:
     std::shared_ptr<KeptStatement> m_kept;
     bool m_ok;
     QString m_error;
+    Describe m_describe = nullptr;
     mutable QSqlRecord m_record; // column names, read once
     mutable bool m_haveRecord = false;
 };

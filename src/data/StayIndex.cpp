@@ -91,6 +91,16 @@ StayIndex::Touching StayIndex::touching(const Database& db, const QString& link,
             {upper, lower}};
 }
 
+StayIndex::Touching StayIndex::touching(const Database& db, const QString& link, const QString& from, const QString& to,
+                                        qint64 lowSlip, qint64 highSlip) {
+    Touching links = touching(db, link, from, to);
+    if (!db.isServer()) {
+        links.where += QStringLiteral(" AND r.slo <= ? AND r.shi >= ?");
+        links.values << highSlip << lowSlip;
+    }
+    return links;
+}
+
 bool StayIndex::present(const Database& db) {
     if (db.isServer())
         return true; // part of the server's schema

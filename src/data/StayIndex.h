@@ -45,6 +45,10 @@ public:
         QVariantList values;
     };
     static Touching touching(const Database& db, const QString& link, const QString& from, const QString& to);
+    // The same kept to the slips lowSlip..highSlip where the index can tell slips apart (the file's
+    // boxes hold the slip id; the server's index does not, and the reads' own slip conditions do).
+    static Touching touching(const Database& db, const QString& link, const QString& from, const QString& to,
+                             qint64 lowSlip, qint64 highSlip);
 
     // The minute axis: minutes from 2000-01-01 00:00 of a stored "yyyy-MM-dd HH:mm:ss" text, the
     // seconds dropped. False when the text is not in that form.

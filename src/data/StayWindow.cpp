@@ -8,13 +8,9 @@
 StayWindow::Links StayWindow::touching(const Database& db, const QString& link, const QString& from, const QString& to,
                                        Count count, std::optional<std::pair<qint64, qint64>> slips,
                                        const QDateTime& now) {
-    const StayIndex::Touching found = StayIndex::touching(db, link, from, to);
+    const StayIndex::Touching found = slips ? StayIndex::touching(db, link, from, to, slips->first, slips->second)
+                                            : StayIndex::touching(db, link, from, to);
     Links result{found.from, found.where, found.values};
-    if (slips && !db.isServer()) {
-        // The file's boxes hold the slip id too: the search keeps to the slips asked for.
-        result.where += QStringLiteral(" AND r.slo <= ? AND r.shi >= ?");
-        result.values << slips->second << slips->first;
-    }
     const Links rule = counts(link + QStringLiteral(".BookingID"), count, now);
     result.where += QStringLiteral(" AND ") + rule.where;
     result.values += rule.values;

@@ -119,9 +119,9 @@ bool breaches(Database& db, int limit, QStringList* found, QString* error) {
                            " AND connamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema())"));
         while (q.next())
             unchecked << q.value(0).toString();
-        if (!q.ok() || q.failed()) {
+        if (!q.ok()) {
             if (error)
-                *error = q.failure();
+                *error = q.error();
             return false;
         }
     }
@@ -147,9 +147,9 @@ bool breaches(Database& db, int limit, QStringList* found, QString* error) {
                 if (q.value(2 + 2 * i).toBool())
                     *found << sentence(noun, q.value(0).toString(), *rules.at(i), q.value(1 + 2 * i).toString());
         }
-        if (!q.ok() || q.failed()) {
+        if (!q.ok()) {
             if (error)
-                *error = q.failure();
+                *error = q.error();
             return false;
         }
     }

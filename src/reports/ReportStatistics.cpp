@@ -158,6 +158,11 @@ bool ReportStatistics::read(const Database& db, const QDate& today, ReportStatis
                     q.text(QStringLiteral("firstname")) + QLatin1Char(' ') + q.text(QStringLiteral("lastname"));
                 break;
             }
+            if (!q.ok()) {
+                if (error)
+                    *error = q.error();
+                return false;
+            }
             best->first = 0; // no such customer: the next one
         }
     }

@@ -2,7 +2,6 @@
 
 #include "ancillary/TipBook.h"
 #include "data/Database.h"
-#include "data/Schema.h"
 #include "platform/InstallLayout.h"
 #include "shell/DatabaseLocation.h"
 #include "shell/Startup.h"
@@ -10,48 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
-
-namespace {
-// Whether the template is an SQLite database holding every table, opened read-only through the
-// same driver the program uses (so a missing driver shows here too).
-bool templateHoldsTheTables(const QString& file, QString* why) {
-    if (!QFileInfo(file).isFile()) {
-        *why = QStringLiteral("not found");
-        return false;
-    }
-    const QString name = QStringLiteral("selfcheck-template");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.isValid()) {
-            *why = QStringLiteral("the SQLite driver of Qt is missing");
-        } else if (!db.open()) {
-            *why = db.lastError().text();
-        } else {
-            QStringList missing;
-            for (const QString& table : Schema::tableNames()) {
-                QSqlQuery q(db);
-                q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-                q.addBindValue(table);
-                if (!q.exec() || !q.next() || q.value(0).toInt() != 1)
-                    missing << table;
-            }
-            ok = missing.isEmpty();
-            if (!ok)
-                *why = QStringLiteral("no table ") + missing.join(QStringLiteral(", "));
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-} // namespace
 
 namespace SelfCheck {
 
@@ -75,7 +33,7 @@ bool Run(const QString& programDir, const SettingsStore& settings, const QIcon& 
 
     const QString templateFile = InstallLayout::TemplateDatabase(share);
     QString why;
-    line(templateHoldsTheTables(templateFile, &why), QStringLiteral("template"), templateFile, why);
+    line(Database::fileHoldsTheTables(templateFile, &why), QStringLiteral("template"), templateFile, why);
 
     // The icon is an SVG: without Qt's SVG icon engine it comes out empty.
     line(!programIcon.pixmap(64, 64).isNull(), QStringLiteral("icon"), QStringLiteral(":/icons/berthwise.svg"),

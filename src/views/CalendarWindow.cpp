@@ -159,7 +159,7 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next())
-        return q.failed() ? QStringLiteral("The booking could not be read.\n") + q.failure() : QString();
+        return !q.ok() ? QStringLiteral("The booking could not be read.\n") + q.error() : QString();
     QString who = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
     if (who.isEmpty())
         who = q.value(4).toString().trimmed();
@@ -178,9 +178,9 @@ bool CalendarWindow::BookingHolder(const Database& db, qint64 bookingId, QString
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next()) {
-        if (q.failed()) {
+        if (!q.ok()) {
             if (error)
-                *error = q.failure();
+                *error = q.error();
             return false;
         }
         *who = QStringLiteral("No customer");

@@ -42,9 +42,9 @@ bool FindBooking::Search(const Database& db, const QDate& arriving, const QDate&
         m.name = q.value(3).toString() + QLatin1Char(' ') + q.value(4).toString();
         matches->append(m);
     }
-    if (q.failed()) {
+    if (!q.ok()) {
         if (error)
-            *error = q.failure();
+            *error = q.error();
         matches->clear();
         return false;
     }

@@ -293,9 +293,9 @@ bool SimpleCalendarDay::loadPlain(Database& db, const QDate& day, Sort sort, QLi
             line.slips += QStringLiteral(", ") + q.value(1).toString();
         lines->append(std::move(line));
     }
-    if (q.failed()) {
+    if (!q.ok()) {
         if (error)
-            *error = q.failure();
+            *error = q.error();
         lines->clear();
         return false;
     }

@@ -31,8 +31,13 @@ ReadResult read(Database& db, WebBookingSettings* settings, QString* error) {
             *error = q.error();
         return ReadResult::Failed;
     }
-    if (!q.next())
-        return ReadResult::NoRow;
+    if (!q.next()) {
+        if (q.ok())
+            return ReadResult::NoRow;
+        if (error)
+            *error = q.error();
+        return ReadResult::Failed;
+    }
     settings->email = q.text(QStringLiteral("webbookingemail"));
     settings->providerIndex = providerIndexOf(q.value(QStringLiteral("webbookingproviderindex")));
     settings->customAddress = q.text(QStringLiteral("webbookingprovidercustom"));

@@ -219,12 +219,12 @@ private slots:
         });
         main.ConfigureSlips();
         QCOMPARE(env.count("slip"), 2);
-        QCOMPARE(env.db().scalar("SELECT group_concat(id) FROM booking").toString(), QString::number(kept));
+        QCOMPARE(env.column("SELECT id FROM booking"), QStringList{QString::number(kept)});
         QCOMPARE(
             env.db().scalar("SELECT count(*) FROM bookingslip WHERE BookingID NOT IN (SELECT id FROM booking)").toInt(),
             0);
         QCOMPARE(env.count("bookingslip"), 1);
-        QCOMPARE(env.db().scalar("SELECT group_concat(ID) FROM customer").toString(), QString::number(regular));
+        QCOMPARE(env.column("SELECT ID FROM customer"), QStringList{QString::number(regular)});
         // B1 is free again, so the next look at the list shows it without the mark.
         Modal::enqueue([&](QDialog& d) {
             QCOMPARE(items(d), QStringList({"B1", "C1 (is booked)"}));
@@ -238,7 +238,7 @@ private slots:
         TestEnv env;
         const qint64 a = env.addSlip("A1");
         env.addBooking(env.addCustomer("Ann", "Lee"), dt("2026-06-15 09:00:00"), dt("2026-06-16 14:00:00"), {a});
-        env.refuse("refuse", "slip", "DELETE", "disk trouble");
+        env.failWrites("DELETE", "slip", "disk trouble");
         frmMain& main = env.startMain();
         bool stillOpen = false;
         Modal::enqueue([&](QDialog& d) {

@@ -244,10 +244,8 @@ private slots:
         onPage("frmWizConfig_Complete", next);
         main.ConfigurationWizard();
         QCOMPARE(slipNames(env), QStringList({"B1", "C1"}));
-        QCOMPARE(env.db().scalar("SELECT group_concat(customerid) FROM booking").toString(),
-                 QString::number(marina.bob));
-        QCOMPARE(env.db().scalar("SELECT group_concat(slipid) FROM bookingslip").toString(),
-                 QString::number(marina.c1));
+        QCOMPARE(env.column("SELECT customerid FROM booking"), QStringList{QString::number(marina.bob)});
+        QCOMPARE(env.column("SELECT slipid FROM bookingslip"), QStringList{QString::number(marina.c1)});
         QCOMPARE(env.count("customer"), 2);
         // The day's list no longer shows the deleted booking.
         QVERIFY(!dayList(main).contains("Ann"));
@@ -438,7 +436,7 @@ private slots:
         Marina marina(env);
         frmMain& main = env.startMain();
         const QStringList before = snapshot(env, main);
-        env.refuse("no_new_slips", "slip", "INSERT", "disk full");
+        env.failWrites("INSERT", "slip", "disk full");
         onPage("frmWizConfig_Welcome", next);
         onPage("frmWizConfig_Regional", [](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentText("Zip Code");
@@ -457,7 +455,7 @@ private slots:
             QCOMPARE(MessageBox::log().last().icon, MessageBox::Critical);
             QVERIFY(MessageBox::log().last().text.contains("disk full"));
             QCOMPARE(snapshot(env, main), before);
-            env.dropRefusal("no_new_slips", "slip");
+            env.stopFailing("slip");
             next(d);
         });
         main.ConfigurationWizard();

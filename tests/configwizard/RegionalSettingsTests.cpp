@@ -121,7 +121,7 @@ private slots:
         frmMain& main = env.startMain();
         const QByteArray before = storeFile(env);
         if (how == "book")
-            env.refuse("refuse", "marinasetting", "UPDATE", "disk trouble");
+            env.failWrites("UPDATE", "marinasetting", "disk trouble");
         Modal::enqueue([&](QDialog& d) {
             d.findChild<QComboBox*>("cmdPostcode")->setCurrentIndex(1);
             if (how == "rate")

@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -177,7 +178,8 @@ private slots:
     void failureKeepsTheOldFileAndSaysWhy_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("reasonContains");
-        QTest::newRow("statement fails") << QString("statement") << QString("no such table");
+        QTest::newRow("statement fails") << QString("statement")
+                                         << QString(TestEngine::onServer() ? "does not exist" : "no such table");
         QTest::newRow("write fails") << QString("write") << QString();
         QTest::newRow("folder missing") << QString("folder") << QString();
     }
@@ -200,7 +202,8 @@ private slots:
             runExport(env, &ExportCommands::ExportCustomers, path);
         }
         QCOMPARE(readFile(env.folder() + "/old.csv"), old);
-        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList({"db.mdb", "old.csv"}));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files),
+                 TestEngine::onServer() ? QStringList{"old.csv"} : QStringList({"db.mdb", "old.csv"}));
         QCOMPARE(MessageBox::log().size(), 1);
         const MessageBox::Shown shown = MessageBox::log().constFirst();
         QCOMPARE(shown.icon, MessageBox::Critical);
@@ -212,6 +215,7 @@ private slots:
 
     // Picking the marina's own db.mdb as the export file is refused; every booking stays.
     void theDatabaseItselfIsNeverReplaced() {
+        SKIP_ON_SERVER("a book on a server is no file an export could name");
         TestEnv env;
         fill(env);
         const qint64 bookings = env.count("booking");

@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "context/SettingKeys.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
@@ -40,7 +41,8 @@ Run runTool(const QStringList& args, const QString& configDir) {
 class ExportToolTests : public QObject {
     Q_OBJECT
 private slots:
-    // The tool writes what the menu commands write, from the folder or the file named by --db.
+    // The tool writes what the menu commands write, from the folder or the file named by --db (on
+    // the server run, from the server's address).
     void writesEachKind_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("dbIsFolder");
@@ -57,8 +59,8 @@ private slots:
         TestEnv env;
         fill(env);
         const QString out = env.folder() + "/out.csv";
-        const Run run =
-            runTool({kind, "--db", dbIsFolder ? env.folder() : env.dbPath(), "--out", out}, env.folder() + "/config");
+        const QString db = TestEngine::onServer() ? env.location() : dbIsFolder ? env.folder() : env.dbPath();
+        const Run run = runTool({kind, "--db", db, "--out", out}, env.folder() + "/config");
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readFile(out), expected);
@@ -90,7 +92,8 @@ private slots:
         QFETCH(QString, reasonStart);
         TestEnv env;
         fill(env);
-        QString kind = "customers", db = env.folder(), out = env.folder() + "/out.csv";
+        QString kind = "customers", db = TestEngine::onServer() ? env.location() : env.folder();
+        QString out = env.folder() + "/out.csv";
         if (failure == "kind")
             kind = "bookings";
         if (failure == "missingdb")

@@ -1,4 +1,6 @@
 #include "booking/SlipAvailability.h"
+#include "config/SlipConfiguration.h"
+#include "config/SlipNotes.h"
 #include "customers/ui/CustomerGrid.h"
 #include "customers/ui/CustomerPanel.h"
 #include "customers/ui/frmFindCustomer.h"
@@ -48,6 +50,30 @@ struct HiddenTable {
             qFatal("cannot hide %s: %s", qPrintable(name), qPrintable(error));
     }
     ~HiddenTable() { db.exec(QStringLiteral("ALTER TABLE %1_hidden RENAME TO %1").arg(name)); }
+};
+
+// A read that breaks off part-way: the table is put behind a view whose rows after the first id
+// fail as they are stepped to (SQLite hands out the first row before that; the server, which
+// answers whole, fails the statement).
+struct BrokenOffTable {
+    Database& db;
+    QString name;
+    BrokenOffTable(Database& database, const QString& table, qint64 firstId) : db(database), name(table) {
+        const QString failing = TestEngine::onServer() ? QStringLiteral("CAST(1 AS INTEGER) / 0 = 1")
+                                                       : QStringLiteral("abs(-9223372036854775808) > 0");
+        QString error;
+        if (!db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_whole").arg(name), {}, &error) ||
+            !db.exec(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1_whole WHERE id <= %2 OR %3")
+                         .arg(name)
+                         .arg(firstId)
+                         .arg(failing),
+                     {}, &error))
+            qFatal("cannot break %s: %s", qPrintable(name), qPrintable(error));
+    }
+    ~BrokenOffTable() {
+        db.exec(QStringLiteral("DROP VIEW %1").arg(name));
+        db.exec(QStringLiteral("ALTER TABLE %1_whole RENAME TO %1").arg(name));
+    }
 };
 
 QStringList failureMessages() {
@@ -123,6 +149,36 @@ private slots:
             QVector<qint64> cells;
             QVERIFY(!CalendarWindow::BookedCells(env.db(), {}, QDate(2024, 9, 1), 3, {a}, &cells, &error));
         }
+    }
+
+    // Rows that stop on a failure are a failed read, never a shorter list.
+    void brokenOffReadFails() {
+        TestEnv env;
+        const qint64 a = env.addSlip(QStringLiteral("A"));
+        env.addSlip(QStringLiteral("B"));
+        env.addSlip(QStringLiteral("C"));
+        BrokenOffTable broken(env.db(), QStringLiteral("slip"), a);
+        {
+            Query q = env.db().query(QStringLiteral("SELECT id FROM slip ORDER BY id"));
+            QList<qint64> ids;
+            while (q.next())
+                ids << q.value(0).toLongLong();
+            QVERIFY(!q.ok());
+            QVERIFY(!q.error().isEmpty());
+            QVERIFY(ids.size() <= 1);
+            QVERIFY(!q.next()); // the failure stays
+        }
+        QString error;
+        QList<SlipNotes::Slip> slips;
+        QVERIFY(!SlipNotes::list(env.db(), &slips, &error));
+        QVERIFY(slips.isEmpty());
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QList<SlipEntry> entries;
+        QVERIFY(!SlipConfiguration::load(env.db(), &entries, &error));
+        QVERIFY(!error.isEmpty());
+        QVariant value;
+        QVERIFY(!env.db().scalar(QStringLiteral("SELECT max(length(name)) FROM slip"), {}, &value, &error));
     }
 
     // The day list keeps the last day it read, and the calendar goes back to that day.

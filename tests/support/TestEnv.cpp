@@ -114,33 +114,6 @@ qint64 TestEnv::addBooking(qint64 customerId, const QDateTime& from, const QDate
     return id;
 }
 
-void TestEnv::refuse(const QString& name, const QString& table, const QString& event, const QString& message) {
-    const QStringList statements =
-        m_serverDatabase.isEmpty()
-            ? QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                              .arg(name, event, table, message)}
-            : QStringList{QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                                         " RAISE EXCEPTION '%2'; END $$")
-                              .arg(name, message),
-                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
-                              .arg(name, event, table)};
-    for (const QString& statement : statements) {
-        QString error;
-        if (!db().exec(statement, {}, &error))
-            QTest::qFail(qPrintable(statement + QStringLiteral(": ") + error), __FILE__, __LINE__);
-    }
-}
-
-void TestEnv::dropRefusal(const QString& name, const QString& table) {
-    const QStringList statements =
-        m_serverDatabase.isEmpty()
-            ? QStringList{QStringLiteral("DROP TRIGGER %1").arg(name)}
-            : QStringList{QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table),
-                          QStringLiteral("DROP FUNCTION %1()").arg(name)};
-    for (const QString& statement : statements)
-        db().exec(statement);
-}
-
 QString TestEnv::marinaSetting(const QString& key) {
     const QVariant value = db().scalar(QStringLiteral("SELECT Value FROM marinasetting WHERE Name = ?"), {key});
     return value.isValid() ? value.toString() : QStringLiteral("<none>");
@@ -158,6 +131,49 @@ void TestEnv::setMarinaSetting(const QString& key, const QString& text) {
 
 qint64 TestEnv::count(const QString& table) {
     return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
+}
+
+QStringList TestEnv::column(const QString& sql) {
+    QStringList texts;
+    Query q = db().query(sql);
+    while (q.next())
+        texts << q.value(0).toString();
+    if (!q.ok())
+        QTest::qFail(qPrintable(QStringLiteral("cannot read: ") + q.error()), __FILE__, __LINE__);
+    return texts;
+}
+
+void TestEnv::failWrites(const QString& when, const QString& table, const QString& message) {
+    QStringList statements;
+    if (m_serverDatabase.isEmpty()) {
+        statements << QStringLiteral(
+                          "CREATE TRIGGER bw_test_fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                          .arg(table, when, message);
+    } else {
+        statements << QStringLiteral("CREATE FUNCTION bw_test_fail_%1() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION '%2'; END $$")
+                          .arg(table, message)
+                   << QStringLiteral("CREATE TRIGGER bw_test_fail_%1 BEFORE %2 ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                     "bw_test_fail_%1()")
+                          .arg(table, when);
+    }
+    QString error;
+    for (const QString& statement : std::as_const(statements))
+        if (!db().exec(statement, {}, &error))
+            QTest::qFail(qPrintable(QStringLiteral("cannot make writes fail: ") + error), __FILE__, __LINE__);
+}
+
+void TestEnv::stopFailing(const QString& table) {
+    QStringList statements;
+    if (m_serverDatabase.isEmpty())
+        statements << QStringLiteral("DROP TRIGGER bw_test_fail_%1").arg(table);
+    else
+        statements << QStringLiteral("DROP TRIGGER bw_test_fail_%1 ON %1").arg(table)
+                   << QStringLiteral("DROP FUNCTION bw_test_fail_%1()").arg(table);
+    QString error;
+    for (const QString& statement : std::as_const(statements))
+        if (!db().exec(statement, {}, &error))
+            QTest::qFail(qPrintable(QStringLiteral("cannot stop failing writes: ") + error), __FILE__, __LINE__);
 }
 
 void TestEnv::allowRuleBreaches() {

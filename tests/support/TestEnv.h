@@ -40,14 +40,17 @@ public:
     qint64 addBooking(qint64 customerId, const QDateTime& from, const QDateTime& to, const QList<qint64>& slipIds = {},
                       const ColumnValues& more = {});
     qint64 count(const QString& table);
+    // The first column of every row of a read, as texts; a failed read fails the test.
+    QStringList column(const QString& sql);
     // Lifts the rules the database enforces (a slip held by one booking at a time, links to rows
     // that exist, dates and amounts in their form), as in a file written before it enforced them:
     // for views that must still show such files.
     void allowRuleBreaches();
-    // A trigger named name that refuses one kind of write (event: INSERT, UPDATE or DELETE) to a
-    // table with the message, as a failing disk would, on either engine; dropRefusal takes it away.
-    void refuse(const QString& name, const QString& table, const QString& event, const QString& message);
-    void dropRefusal(const QString& name, const QString& table);
+    // Makes a write fail from now on, as a full disk would, on either engine: `when` is the
+    // trigger's event ("INSERT", "DELETE", "UPDATE OF column") on the table, and the failure says
+    // `message`. stopFailing() lifts it.
+    void failWrites(const QString& when, const QString& table, const QString& message);
+    void stopFailing(const QString& table);
     // The text the book holds for a marina setting; "<none>" when it holds none.
     QString marinaSetting(const QString& key);
     // Writes a marina setting's text straight into the book, unchecked, as a script might, and

@@ -4,6 +4,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 #include "web/BookingPageWriter.h"
@@ -113,6 +114,8 @@ private slots:
     }
     void unknownProviderWritesNoFormLine() {
         QFETCH(QVariant, index);
+        if (index.metaType().id() == QMetaType::QString)
+            SKIP_ON_SERVER("the server's integer column holds no text");
         TestEnv env;
         Clock::setNow(dt("2026-03-05 10:00:00"));
         storeSettings(env, QVariant(QMetaType::fromType<QString>()), index, QVariant(QMetaType::fromType<QString>()));

@@ -341,8 +341,7 @@ private slots:
     void failedFinishChangesNothing() {
         TestEnv env;
         QVERIFY(env.db().exec("UPDATE settings SET webbookingemail = 'keep@example.com'"));
-        QVERIFY(env.db().exec("CREATE TRIGGER refuse BEFORE UPDATE OF webbookingprovidercustom ON settings"
-                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        env.failWrites("UPDATE OF webbookingprovidercustom", "settings", "disk is full");
         frmMain& main = env.startMain();
         main.context().ShowWebWizardWelcome = false;
         onPage("frmWizOConfig_Email", [](QDialog& d) {

@@ -15,7 +15,7 @@ namespace BackupCommands {
 
 void DailyBackup(AppContext& context, QWidget* parent) {
     // A server database is backed up by its server, not by each desk.
-    if (!context.hasDatabase() || context.db().isServer())
+    if (!context.hasDatabase() || context.db().hasOwnBackups())
         return;
     SettingsStore& settings = context.settings();
     QString error;
@@ -42,7 +42,7 @@ void DailyBackup(AppContext& context, QWidget* parent) {
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload) {
     if (!context.hasDatabase())
         return;
-    if (context.db().isServer()) {
+    if (context.db().hasOwnBackups()) {
         MessageBox::information(parent, QStringLiteral("This reservation book is kept on the database server %1, "
                                                        "which every desk shares. Its backups are made and restored "
                                                        "on the server.")

@@ -1,0 +1,304 @@
+#include "data/ServerEngine.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+
+namespace {
+// The server's error classes the operator is told in words (SQLSTATE codes).
+QString serverMessage(const QString& state) {
+    if (state == QLatin1String("23P01"))
+        return Database::doubleBookingMessage();
+    if (state == QLatin1String("23503"))
+        return QStringLiteral("FOREIGN KEY constraint failed"); // as SQLite says it
+    // A lock not granted within the wait, a deadlock, or a transaction the server had to cancel
+    // because another desk's changed the same rows.
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        return DatabaseEngine::busyMessage();
+    return {};
+}
+
+QString describeFailure(const QSqlError& e) {
+    const QString said = serverMessage(e.nativeErrorCode());
+    return said.isEmpty() ? DatabaseEngine::engineText(e) : said;
+}
+
+class ServerRow : public RowView {
+public:
+    explicit ServerRow(const PGresult* result) : m_result(result) {}
+    void setRow(int row) { m_row = row; }
+    qint64 int64(int column) const override {
+        const char* text = PQgetvalue(m_result, m_row, column);
+        if (text[0] == 't' && text[1] == '\0') // a truth value reads as 1, as SQLite gives it
+            return 1;
+        return std::strtoll(text, nullptr, 10);
+    }
+    QByteArrayView text(int column) const override {
+        if (PQgetisnull(m_result, m_row, column))
+            return {};
+        return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+    }
+
+private:
+    const PGresult* m_result;
+    int m_row = 0;
+};
+
+// "?" marks outside quoted text become the server's numbered "$n".
+QByteArray numberedMarks(const QString& sql) {
+    QByteArray result;
+    const QByteArray text = sql.toUtf8();
+    result.reserve(text.size() + 16);
+    int number = 0;
+    char quote = 0;
+    for (char c : text) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '?') {
+            result += '$' + QByteArray::number(++number);
+            continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+QByteArray serverText(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// The values of a statement as the server's text parameters (NULL stays a null pointer).
+struct ServerValues {
+    explicit ServerValues(const QVariantList& values) {
+        texts.reserve(values.size());
+        for (const QVariant& v : values) {
+            texts << (v.isNull() ? QByteArray() : serverText(v));
+            pointers << (v.isNull() ? nullptr : texts.constLast().constData());
+        }
+    }
+    QList<QByteArray> texts;
+    QList<const char*> pointers;
+};
+
+// Why a server statement failed, in the operator's words where the program has them.
+QString serverFailure(PGconn* conn, const PGresult* result) {
+    const QString said = serverMessage(QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)));
+    if (!said.isEmpty())
+        return said;
+    const QString text = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    return text.isEmpty() ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : text;
+}
+
+// Kept server statements are named; beyond this many a statement runs unnamed (its text is one
+// of the id lists whose length varies).
+constexpr int kServerStatementLimit = 64;
+} // namespace
+
+ServerEngine::ServerEngine(QString connectionName) : DatabaseEngine(std::move(connectionName)) {}
+
+Query::Describe ServerEngine::describer() const {
+    return describeFailure;
+}
+
+bool ServerEngine::setAddress(QSqlDatabase& db, const QString& address, QString* error) {
+    // The client library reads the password from ~/.pgpass or PGPASSWORD; the settings file never
+    // holds one, so an address that carries one is refused rather than kept in the clear.
+    const QUrl url(address);
+    if (!url.isValid() || (url.host().isEmpty() && !QUrlQuery(url).hasQueryItem(QStringLiteral("host")))) {
+        if (error)
+            *error = QStringLiteral("The address is not of the form postgresql://user@host/database.");
+        return false;
+    }
+    if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password"))) {
+        if (error)
+            *error = QStringLiteral("The address holds a password. Remove it from the settings and keep it in the "
+                                    "file ~/.pgpass (or PGPASSWORD) instead.");
+        return false;
+    }
+    db.setHostName(url.host());
+    if (url.port() > 0)
+        db.setPort(url.port());
+    db.setUserName(url.userName());
+    db.setDatabaseName(url.path().mid(1));
+    QStringList options;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        options << key + QLatin1Char('=') + value;
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    return true;
+}
+
+bool ServerEngine::connect(const QString& address, bool, QString* error) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    if (!db.isValid()) {
+        if (error)
+            *error = QStringLiteral("The PostgreSQL driver of Qt is not installed.");
+        return false;
+    }
+    if (!setAddress(db, address, error))
+        return false;
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text().trimmed();
+        return false;
+    }
+    // Set for this program's connection: a write waits for another desk as long as a file's write
+    // waits for another copy of the program.
+    QSqlQuery settings(db);
+    if (!settings.exec(QStringLiteral("SET lock_timeout = %1").arg(Database::kBusyTimeoutMs))) {
+        if (error)
+            *error = describe(settings.lastError());
+        return false;
+    }
+    return true;
+}
+
+pg_conn* ServerEngine::handle() const {
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<pg_conn* const*>(handle.constData());
+}
+
+QString ServerEngine::tableCatalogue() const {
+    return QStringLiteral(
+        "SELECT lower(table_name) FROM information_schema.tables WHERE table_schema = current_schema()");
+}
+
+QString ServerEngine::beginStatement() const {
+    // The rows another desk writes at the same moment are kept apart by row locks and the
+    // database's own rules; the transactions need no lock taken up front.
+    return QStringLiteral("BEGIN");
+}
+
+bool ServerEngine::listen(const QString& channel) {
+    QSqlDriver* driver = connection().driver();
+    m_listening =
+        driver && (driver->subscribedToNotifications().contains(channel) || driver->subscribeToNotification(channel));
+    return m_listening;
+}
+
+void ServerEngine::unlisten(const QString& channel) {
+    if (!m_listening)
+        return;
+    m_listening = false;
+    if (QSqlDriver* driver = connection().driver(); driver && driver->isOpen())
+        driver->unsubscribeFromNotification(channel);
+}
+
+bool ServerEngine::exec(const QString& sql, const QVariantList& values, QString* error) {
+    if (!handle())
+        return DatabaseEngine::exec(sql, values, error);
+    return write(sql, values, nullptr, error);
+}
+
+bool ServerEngine::insert(const QString& sql, const QVariantList& values, qint64* newId, QString* error) {
+    if (!handle())
+        return DatabaseEngine::insert(sql, values, newId, error);
+    // The server gives the id of the new row only when asked for it.
+    return write(sql + QStringLiteral(" RETURNING id"), values, newId, error);
+}
+
+bool ServerEngine::forEachRow(const QString& sql, const QVariantList& values,
+                              const std::function<void(const RowView&)>& row, QString* error) const {
+    PGconn* conn = handle();
+    if (!conn)
+        return DatabaseEngine::forEachRow(sql, values, row, error);
+    QByteArray name = m_statements.value(sql);
+    const auto fail = [&](const PGresult* result) {
+        if (error)
+            *error = serverFailure(conn, result);
+        return false;
+    };
+    if (name.isEmpty() && m_statements.size() < kServerStatementLimit) {
+        const QByteArray candidate = "bw_read_" + QByteArray::number(m_statements.size() + 1);
+        PGresult* prepared = PQprepare(conn, candidate.constData(), numberedMarks(sql).constData(), 0, nullptr);
+        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) {
+            fail(prepared);
+            PQclear(prepared);
+            return false;
+        }
+        PQclear(prepared);
+        m_statements.insert(sql, candidate);
+        name = candidate;
+    }
+    const ServerValues parameters(values);
+    const char* const* pointers = parameters.pointers.constData();
+    PGresult* result = name.isEmpty()
+                           ? PQexecParams(conn, numberedMarks(sql).constData(), int(values.size()), nullptr, pointers,
+                                          nullptr, nullptr, 0)
+                           : PQexecPrepared(conn, name.constData(), int(values.size()), pointers, nullptr, nullptr, 0);
+    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        fail(result);
+        PQclear(result);
+        return false;
+    }
+    lookForNotices();
+    ServerRow current(result);
+    const int rows = PQntuples(result);
+    for (int i = 0; i < rows; ++i) {
+        current.setRow(i);
+        row(current);
+    }
+    PQclear(result);
+    return true;
+}
+
+bool ServerEngine::write(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error) {
+    // Run unnamed, so that nothing of the statement stays behind on the server, even when it fails
+    // and leaves the transaction unable to run another command until it is rolled back.
+    PGconn* conn = handle();
+    const ServerValues parameters(values);
+    // Statements without values (the schema's) go as written: a "?" in them is no mark.
+    const QByteArray text = values.isEmpty() ? sql.toUtf8() : numberedMarks(sql);
+    PGresult* result = PQexecParams(conn, text.constData(), int(values.size()), nullptr,
+                                    parameters.pointers.constData(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (ok && returnedId)
+        *returnedId = PQntuples(result) > 0 ? std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10) : 0;
+    if (!ok && error)
+        *error = serverFailure(conn, result);
+    PQclear(result);
+    lookForNotices();
+    return ok;
+}
+
+void ServerEngine::lookForNotices() const {
+    // A call through the client library reads whatever the server sent with its answer, other
+    // desks' notices included, past the driver, whose socket notifier will not fire for them: the
+    // driver is asked to look.
+    if (m_listening)
+        QMetaObject::invokeMethod(connection().driver(), "_q_handleNotification", Qt::QueuedConnection);
+}
+
+QString ServerEngine::containsText(const QString& column) const {
+    // Folded by the Unicode rules of the ICU root locale; no character of the typed text is an
+    // escape, as with SQLite's LIKE.
+    // The pattern is a sub-select so that it is folded once per statement, not once per row.
+    return QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE (SELECT '%' || lower(CAST(? AS TEXT) COLLATE"
+                          " \"und-x-icu\") || '%') ESCAPE ''")
+        .arg(column);
+}
+
+QString ServerEngine::daysBetween(const QString& fromColumn, const QString& toColumn) const {
+    return QStringLiteral("(bw_days(%2) - bw_days(%1))").arg(fromColumn, toColumn);
+}
