@@ -45,7 +45,7 @@ bool lowestFree(Database& db, qint64* lowest, QString* error) {
                                 QLatin1String(db.isServer() ? kNumericServer : kNumeric),
                                 QStringLiteral("id NOT IN (%1)").arg(BookingHolds::notBookedIds())));
     if (!q.next())
-        return fail(error, q.failed() ? q.failure() : QStringLiteral("The booking numbers could not be read."));
+        return fail(error, !q.ok() ? q.error() : QStringLiteral("The booking numbers could not be read."));
     const QVariant largest = q.value(0);
     *lowest = std::max(largest.isNull() ? 0 : largest.toLongLong() + 1, q.value(1).toLongLong());
     return true;
@@ -183,8 +183,8 @@ bool confirm(Database& db, qint64 bookingId, QString* number, QString* error) {
         Query q =
             db.query(QStringLiteral("SELECT State, SlipConfirmationNumber FROM booking WHERE id = ?"), {bookingId});
         if (!q.next()) {
-            if (q.failed())
-                return fail(error, q.failure());
+            if (!q.ok())
+                return fail(error, q.error());
             return fail(error, QStringLiteral("The booking no longer exists."));
         }
         state = q.value(0).toString();
@@ -278,8 +278,8 @@ bool repeatedNumbers(Database& db, int limit, QStringList* breaches, QString* er
                                         " %3 and %4.")
                              .arg(QString::number(count), number, q.value(2).toString(), q.value(3).toString());
     }
-    if (q.failed())
-        return fail(error, q.failure());
+    if (!q.ok())
+        return fail(error, q.error());
     return true;
 }
 } // namespace BookingHolds
