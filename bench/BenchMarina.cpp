@@ -21,14 +21,15 @@ namespace {
 const char* const kGeneratorVersion = "g5";
 
 QString keyOf(const MarinaPlan& plan) {
-    QString key = QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
-                      .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::currentVersion()))
-                      .arg(plan.slips)
-                      .arg(plan.customers)
-                      .arg(plan.bookings)
-                      .arg(plan.firstDay.toString(Qt::ISODate))
-                      .arg(plan.years)
-                      .arg(plan.seed);
+    QString key =
+        QStringLiteral("%1-%2slips-%3customers-%4bookings-from%5-%6y-seed%7")
+            .arg(QLatin1String(kGeneratorVersion) + QStringLiteral("f%1").arg(SchemaUpgrade::currentVersion()))
+            .arg(plan.slips)
+            .arg(plan.customers)
+            .arg(plan.bookings)
+            .arg(plan.firstDay.toString(Qt::ISODate))
+            .arg(plan.years)
+            .arg(plan.seed);
     if (plan.yearStays > 0)
         key += QStringLiteral("-%1yearstays").arg(plan.yearStays);
     if (plan.longStayYears > 0)
@@ -56,10 +57,11 @@ bool checkMarina(const QString& path, const MarinaPlan& plan, QString* error) {
         }
     }
     QVariant clashes;
-    if (!db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
-                                  "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
-                                  "bs.BookingID) WHERE previous >= FromDate"),
-                   {}, &clashes, error))
+    if (!db->scalar(
+            QStringLiteral("SELECT count(*) FROM (SELECT b.FromDate, lag(b.ToDate) OVER (PARTITION BY bs.SlipID "
+                           "ORDER BY b.FromDate) AS previous FROM bookingslip AS bs JOIN booking AS b ON b.id = "
+                           "bs.BookingID) WHERE previous >= FromDate"),
+            {}, &clashes, error))
         return false;
     if (clashes.toInt() != 0) {
         *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());
@@ -176,8 +178,7 @@ int openFloor(const char* path, sqlite3** db) {
     // The mode of the program's own connection (Qt's driver opens read-write, without the
     // library's mutexes and with a private cache); a read-only or serialized connection pays
     // for locking the program does not.
-    int rc =
-        sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    int rc = sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(*db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     // The name order and LIKE of the program's connection: its statements need them.

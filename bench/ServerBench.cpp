@@ -12,10 +12,10 @@
 // checks that its answer has the size of the program's. The client and the server are two
 // processes, so the times are wall-clock (UseRealTime), not this process's CPU.
 #include "BenchMarina.h"
+#include "booking/SlipAvailability.h"
 #include "customers/CustomerSearch.h"
 #include "data/MarinaCopy.h"
 #include "data/SqlDateTime.h"
-#include "booking/SlipAvailability.h"
 #include "support/TestEngine.h"
 #include "views/CalendarWindow.h"
 #include "views/SimpleCalendarDay.h"
@@ -154,9 +154,7 @@ public:
             m_error = PQresultErrorMessage(r);
         PQclear(r);
     }
-    ~Prepared() {
-        PQclear(PQexec(m_conn, ("DEALLOCATE " + m_name).c_str()));
-    }
+    ~Prepared() { PQclear(PQexec(m_conn, ("DEALLOCATE " + m_name).c_str())); }
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
     // Runs with text values; the result belongs to the caller (PQclear).
@@ -263,7 +261,7 @@ qint64 weekLongBooking(ServerMarina& m) {
                                                          " bw_days(ToDate) - bw_days(FromDate) BETWEEN 6.5 AND 7.5"
                                                          " ORDER BY FromDate LIMIT 1"),
                                           {SqlDateTime::dayStart(benchDay())})
-                                  .toLongLong();
+                                 .toLongLong();
     return id;
 }
 
@@ -486,7 +484,8 @@ void BM_Server_FindCustomerFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
         return;
-    runCustomersFloor(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
+    runCustomersFloor(state,
+                      CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
                       "bench_find",
                       "SELECT id FROM customer WHERE lower(firstname COLLATE \"und-x-icu\") LIKE '%an%'"
                       " ORDER BY LastNameKey, FirstNameKey");

@@ -179,8 +179,7 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
         return false;
     for (qint64 slipId : std::as_const(chosen)) {
         QString failure;
-        if (db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr,
-                      &failure))
+        if (db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr, &failure))
             continue;
         // On a server another desk's booking of the slip may still have been open when the slips
         // were checked: the database refuses the second one when the first is saved.

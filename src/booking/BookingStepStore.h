@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-
 class Database;
 
 // What the dates step shows and saves.

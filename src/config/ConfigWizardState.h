@@ -49,6 +49,6 @@ private:
     // The marina settings the run changed, as keys and texts.
     QMap<QString, QString> settingChanges() const;
 
-    MarinaSettings m_started; // the settings in force when the run started
+    MarinaSettings m_started;       // the settings in force when the run started
     QList<WizardSlipEntry> m_slips; // position p is m_slips[p - 1]
 };

@@ -12,8 +12,8 @@
 #include <memory>
 
 // What the windows of one running program share: the settings store, the one database
-// connection, the marina's settings read from it and the preferences set at start-up. Windows answer their openers directly;
-// nothing is handed over through here.
+// connection, the marina's settings read from it and the preferences set at start-up. Windows answer their openers
+// directly; nothing is handed over through here.
 class AppContext : public QObject {
     Q_OBJECT
 public:

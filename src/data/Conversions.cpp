@@ -1,6 +1,5 @@
 #include "data/Conversions.h"
 
-
 QString NullToEmpty(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();
 }

@@ -13,9 +13,9 @@ namespace {
 enum class Kind { Integer, Real, Text };
 
 // The order the rows must arrive in: a link names a booking and a slip that are there already.
-const QStringList kCopyOrder{QStringLiteral("booking"), QStringLiteral("slip"), QStringLiteral("customer"),
-                             QStringLiteral("bookingslip"), QStringLiteral("settings"),
-                             QStringLiteral("marinasetting")};
+const QStringList kCopyOrder{QStringLiteral("booking"),  QStringLiteral("slip"),
+                             QStringLiteral("customer"), QStringLiteral("bookingslip"),
+                             QStringLiteral("settings"), QStringLiteral("marinasetting")};
 
 bool fail(QString* error, const QString& reason) {
     if (error)
@@ -240,8 +240,9 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
     if (!tx.ok())
         return fail(error, tx.error());
     // No other desk writes while the marina moves in, so "empty" stays true until the commit.
-    if (!to.exec(QStringLiteral("LOCK TABLE booking, customer, slip, bookingslip, settings, marinasetting IN EXCLUSIVE MODE"), {},
-                 error))
+    if (!to.exec(QStringLiteral(
+                     "LOCK TABLE booking, customer, slip, bookingslip, settings, marinasetting IN EXCLUSIVE MODE"),
+                 {}, error))
         return false;
     QStringList held;
     if (!heldRows(to, &held, error))

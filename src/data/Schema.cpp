@@ -32,9 +32,10 @@ const char* const kLinkDatesOnBooking =
 // the free-slip list applies (see SlipAvailability): the new arrival or departure lies within the
 // other stay, or the other stay lies within the new one, end points included.
 #define BW_BLOCKS(F, T)                                                                                                \
-    "((" F " >= l.StayFrom AND " F " <= l.StayTo) OR (" T " >= l.StayFrom AND " T " <= l.StayTo) OR"                 \
+    "((" F " >= l.StayFrom AND " F " <= l.StayTo) OR (" T " >= l.StayFrom AND " T " <= l.StayTo) OR"                   \
     " (l.StayFrom >= " F " AND l.StayTo <= " T "))"
-#define BW_REFUSE " BEGIN SELECT RAISE(ABORT, 'The slip is already booked for another reservation during this stay.'); END"
+#define BW_REFUSE                                                                                                      \
+    " BEGIN SELECT RAISE(ABORT, 'The slip is already booked for another reservation during this stay.'); END"
 const char* const kNoOverlapOnLink =
     "CREATE TRIGGER bookingslip_no_overlap_on_link BEFORE INSERT ON bookingslip"
     " WHEN EXISTS (SELECT 1 FROM booking AS b, bookingslip AS l WHERE b.id = NEW.BookingID AND l.SlipID = NEW.SlipID"

@@ -317,10 +317,10 @@ bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
     QStringList& found = *breaches;
     // Links naming a booking or slip that is not there.
     {
-        Query q = db.query(QStringLiteral(
-            "SELECT l.id, l.BookingID, l.SlipID, b.id IS NULL, s.id IS NULL FROM bookingslip AS l"
-            " LEFT JOIN booking AS b ON b.id = l.BookingID LEFT JOIN slip AS s ON s.id = l.SlipID"
-            " WHERE b.id IS NULL OR s.id IS NULL ORDER BY l.id LIMIT ?"),
+        Query q = db.query(
+            QStringLiteral("SELECT l.id, l.BookingID, l.SlipID, b.id IS NULL, s.id IS NULL FROM bookingslip AS l"
+                           " LEFT JOIN booking AS b ON b.id = l.BookingID LEFT JOIN slip AS s ON s.id = l.SlipID"
+                           " WHERE b.id IS NULL OR s.id IS NULL ORDER BY l.id LIMIT ?"),
             {kReportLimit + 1});
         while (q.next()) {
             const QString link = q.value(0).toString();
@@ -348,8 +348,9 @@ bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
         qint64 slip = 0;
         QByteArray latestEnd;
         const bool ok = db.forEachRow(
-            QStringLiteral("SELECT SlipID, BookingID, StayFrom, StayTo FROM bookingslip"
-                           " WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL ORDER BY SlipID, StayFrom, StayTo, BookingID"),
+            QStringLiteral(
+                "SELECT SlipID, BookingID, StayFrom, StayTo FROM bookingslip"
+                " WHERE StayFrom IS NOT NULL AND StayTo IS NOT NULL ORDER BY SlipID, StayFrom, StayTo, BookingID"),
             {},
             [&](const RowView& row) {
                 const QByteArrayView from = row.text(2);
@@ -375,17 +376,17 @@ bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
             break;
         const QString from = s[2].toString();
         const QString to = s[3].toString();
-        Query q = db.query(QStringLiteral(
-            "SELECT DISTINCT l.BookingID, coalesce(slip.name, l.SlipID) FROM bookingslip AS l"
-            " LEFT JOIN slip ON slip.id = l.SlipID WHERE l.SlipID = ? AND l.BookingID <> ? AND"
-            " ((? >= l.StayFrom AND ? <= l.StayTo) OR (? >= l.StayFrom AND ? <= l.StayTo) OR"
-            " (l.StayFrom >= ? AND l.StayTo <= ?)) ORDER BY l.BookingID"),
-            {s[0], s[1], from, from, to, to, from, to});
+        Query q =
+            db.query(QStringLiteral("SELECT DISTINCT l.BookingID, coalesce(slip.name, l.SlipID) FROM bookingslip AS l"
+                                    " LEFT JOIN slip ON slip.id = l.SlipID WHERE l.SlipID = ? AND l.BookingID <> ? AND"
+                                    " ((? >= l.StayFrom AND ? <= l.StayTo) OR (? >= l.StayFrom AND ? <= l.StayTo) OR"
+                                    " (l.StayFrom >= ? AND l.StayTo <= ?)) ORDER BY l.BookingID"),
+                     {s[0], s[1], from, from, to, to, from, to});
         while (q.next()) {
             const qint64 a = std::min(q.value(0).toLongLong(), s[1].toLongLong());
             const qint64 b = std::max(q.value(0).toLongLong(), s[1].toLongLong());
-            const QString pair = s[0].toString() + QLatin1Char(':') + QString::number(a) + QLatin1Char(':') +
-                                 QString::number(b);
+            const QString pair =
+                s[0].toString() + QLatin1Char(':') + QString::number(a) + QLatin1Char(':') + QString::number(b);
             if (reported.contains(pair))
                 continue;
             reported.insert(pair);

@@ -187,7 +187,10 @@ QStringList Schema::serverAnnounceStatements() {
     };
     // The links are announced by their bookings: a view thinks in bookings.
     const QList<QPair<QString, QString>> announced = {
-        {"booking", "id"}, {"bookingslip", "bookingid"}, {"customer", "id"}, {"slip", "id"},
+        {"booking", "id"},
+        {"bookingslip", "bookingid"},
+        {"customer", "id"},
+        {"slip", "id"},
         // The settings are few and read whole: the table alone says enough.
         {"marinasetting", ""}};
     for (const auto& [table, idColumn] : announced)

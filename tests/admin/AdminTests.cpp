@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -465,7 +465,8 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("unknown key") << QStringList{"get", "Rate"} << 2 << "no marina setting called \"Rate\"";
         QTest::newRow("set unknown key") << QStringList{"set", "DBPath", "/tmp"} << 2 << "no marina setting";
-        QTest::newRow("rate not an amount") << QStringList{"set", "CostPerNight", "lots"} << 2 << "an amount of 0 or more";
+        QTest::newRow("rate not an amount")
+            << QStringList{"set", "CostPerNight", "lots"} << 2 << "an amount of 0 or more";
         QTest::newRow("negative rate") << QStringList{"set", "CostPerNight", "-5"} << 2 << "an amount of 0 or more";
         QTest::newRow("tax not a number") << QStringList{"set", "SalesTaxPercentage", "some"} << 2 << "number of 0";
         QTest::newRow("no time") << QStringList{"set", "CheckinTime", "soon"} << 2 << "check-in time must be a time";
@@ -496,8 +497,9 @@ private slots:
     void helpExplainsTheCommands() {
         const Run run = runAdmin({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* word : {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS", "postgresql://user@host/database",
-                                 ".pgpass", "DBServer", "Exit status", "settings [--db FOLDER]", "set KEY VALUE"})
+        for (const char* word :
+             {"init ADDRESS", "copy FILE ADDRESS", "upgrade ADDRESS", "postgresql://user@host/database", ".pgpass",
+              "DBServer", "Exit status", "settings [--db FOLDER]", "set KEY VALUE"})
             QVERIFY2(run.out.contains(QLatin1String(word)), word);
     }
 };

@@ -85,7 +85,8 @@ private slots:
         frmMain main(env.context());
         Modal::enqueue([&](QDialog& d) { QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 1000); });
         QVERIFY(!RunStartup(main, &frmSplash::ShowSplash));
-        QCOMPARE(MessageBox::texts(), QStringList{"Unable to open database " + env.dbPath() + "\n\nThe file does not exist."});
+        QCOMPARE(MessageBox::texts(),
+                 QStringList{"Unable to open database " + env.dbPath() + "\n\nThe file does not exist."});
         QVERIFY(!main.isVisible());
     }
 

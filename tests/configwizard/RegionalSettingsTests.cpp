@@ -111,8 +111,10 @@ private slots:
     void aFailedWriteIsToldAndTheDialogStays_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("says");
-        QTest::newRow("rate refused") << "rate" << "The cost per night must be an amount";
-        QTest::newRow("book refuses") << "book" << "disk trouble";
+        QTest::newRow("rate refused") << "rate"
+                                      << "The cost per night must be an amount";
+        QTest::newRow("book refuses") << "book"
+                                      << "disk trouble";
     }
     void aFailedWriteIsToldAndTheDialogStays() {
         QFETCH(QString, how);

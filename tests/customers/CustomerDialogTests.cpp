@@ -71,7 +71,8 @@ private slots:
 
     void editingRoundTripsApostrophesAndTheMemberFlag() {
         TestEnv env;
-        const qint64 id = env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", 1}, {"SubmittedDate", "2024-01-01 08:00:00"}});
+        const qint64 id =
+            env.addCustomer("Ann", "Lee", {{"IsYachtClubMember", 1}, {"SubmittedDate", "2024-01-01 08:00:00"}});
         {
             frmCustomer dialog(env.context(), id, 0);
             QVERIFY(dialog.findChild<QCheckBox*>("chkYachtClubMember")->isChecked());

@@ -1,12 +1,12 @@
 // Pictures of the customer view and of Find Customer after a search, for the documentation.
 // Runs only when asked:
 //   BERTHWISE_SHOTS=<folder holding a generated db.mdb>:<output folder> test_customers -class CustomerScreenshots
-#include "customers/ui/CustomerPanel.h"
-#include "customers/ui/frmFindCustomer.h"
-#include "platform/ui/Modal.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
+#include "customers/ui/CustomerPanel.h"
+#include "customers/ui/frmFindCustomer.h"
+#include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestRegistry.h"
 

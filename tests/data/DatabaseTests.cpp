@@ -1,7 +1,7 @@
 #include "customers/CustomerSearch.h"
 #include "data/Database.h"
-#include "data/SchemaUpgrade.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
 #include "data/StayLengths.h"
@@ -99,14 +99,17 @@ private slots:
     void serverAddressesThatDoNotOpen_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("password in the address") << "postgresql://desk:secret@127.0.0.1:1/marina" << "holds a password";
+        QTest::newRow("password in the address") << "postgresql://desk:secret@127.0.0.1:1/marina"
+                                                 << "holds a password";
         QTest::newRow("password as an option") << "postgresql://desk@127.0.0.1:1/marina?password=secret"
                                                << "holds a password";
-        QTest::newRow("no host") << "postgresql:///marina" << "not of the form";
-        QTest::newRow("nothing listening") << "postgresql://desk@127.0.0.1:1/marina" << "127.0.0.1";
+        QTest::newRow("no host") << "postgresql:///marina"
+                                 << "not of the form";
+        QTest::newRow("nothing listening") << "postgresql://desk@127.0.0.1:1/marina"
+                                           << "127.0.0.1";
         if (TestEngine::onServer())
-            QTest::newRow("database without the tables") << TestEngine::createEmptyServerDatabase()
-                                                         << "The table booking is missing.";
+            QTest::newRow("database without the tables")
+                << TestEngine::createEmptyServerDatabase() << "The table booking is missing.";
     }
     void serverAddressesThatDoNotOpen() {
         QFETCH(QString, address);
@@ -127,9 +130,10 @@ private slots:
         for (const QString& table : Schema::tableNames())
             QVERIFY2(db.query("SELECT * FROM " + table).ok(), qPrintable(table));
         QCOMPARE(env.count("settings"), 1);
-        const QString indexes = TestEngine::onServer()
-                                    ? "SELECT count(*) FROM pg_indexes WHERE indexname = 'booking_dates'"
-                                    : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'";
+        const QString indexes =
+            TestEngine::onServer()
+                ? "SELECT count(*) FROM pg_indexes WHERE indexname = 'booking_dates'"
+                : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'booking_dates'";
         QCOMPARE(db.scalar(indexes).toInt(), 1);
     }
 
@@ -162,7 +166,9 @@ private slots:
         Query q = env.db().query("SELECT Address1 FROM customer WHERE LastName = ?", {"o'neil"});
         QVERIFY(q.next());
         QCOMPARE(q.text("address1"), QString("1 Smith's Wharf"));
-        QCOMPARE(env.db().scalar("SELECT ID FROM customer WHERE " + env.db().containsText("FirstName"), {"ANN"}).toLongLong(),
+        QCOMPARE(env.db()
+                     .scalar("SELECT ID FROM customer WHERE " + env.db().containsText("FirstName"), {"ANN"})
+                     .toLongLong(),
                  id);
         // Ordering ignores case too: "adams" before "O'Neil".
         QCOMPARE(env.db().scalar("SELECT LastName FROM customer ORDER BY LastName LIMIT 1").toString(),
@@ -354,7 +360,8 @@ private slots:
         // nothing; booking 3 (07-11 to 07-13) holds A2; booking 4 (07-20 to 07-22) holds A1.
         QTest::newRow("link whose stay begins as another ends")
             << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 1)" << taken;
-        QTest::newRow("link moved onto a held slip") << "UPDATE bookingslip SET SlipID = 1 WHERE BookingID = 3" << taken;
+        QTest::newRow("link moved onto a held slip")
+            << "UPDATE bookingslip SET SlipID = 1 WHERE BookingID = 3" << taken;
         QTest::newRow("link moved to a booking whose stay clashes")
             << "UPDATE bookingslip SET BookingID = 3 WHERE BookingID = 4" << taken;
         QTest::newRow("dates moved onto a held stay, touching its end")
@@ -369,8 +376,8 @@ private slots:
         QTest::newRow("slip deleted under its links") << "DELETE FROM slip WHERE id = 1" << key;
         QTest::newRow("allowed: a free slip for the touching stay")
             << "INSERT INTO bookingslip (BookingID, SlipID) VALUES (2, 3)" << QString();
-        QTest::newRow("allowed: dates moved clear") << "UPDATE booking SET ToDate = '2026-07-25 09:00:00' WHERE id = 4"
-                                                    << QString();
+        QTest::newRow("allowed: dates moved clear")
+            << "UPDATE booking SET ToDate = '2026-07-25 09:00:00' WHERE id = 4" << QString();
     }
     void rulesHoldWhoeverWrites() {
         QFETCH(QString, sql);
@@ -405,7 +412,8 @@ private slots:
             for (const char* statement :
                  {"INSERT INTO slip (id, name) VALUES (1, 'A1'), (2, 'A2')",
                   "INSERT INTO booking (id, FromDate, ToDate) VALUES (1, '2026-07-10 09:00:00', '2026-07-12 14:00:00'),"
-                  " (2, '2026-07-12 14:00:00', '2026-07-14 10:00:00'), (3, '2026-08-01 09:00:00', '2026-08-02 09:00:00')",
+                  " (2, '2026-07-12 14:00:00', '2026-07-14 10:00:00'), (3, '2026-08-01 09:00:00', '2026-08-02 "
+                  "09:00:00')",
                   "INSERT INTO bookingslip (id, BookingID, SlipID) VALUES (1, 1, 1), (2, 2, 1), (3, 3, 5), (4, 3, 2)",
                   "DELETE FROM bookingslip WHERE id = 4",
                   "INSERT INTO customer (FirstName, LastName) VALUES ('Z', 'Zoe'), ('E', 'Émile'), ('A', 'adams'),"
@@ -476,15 +484,24 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("match");
-        QTest::newRow("accented capitals") << "%RENÉE%" << "Mme Renée Ory" << true;
-        QTest::newRow("Greek") << "%ΣΟΦΊΑ%" << "σοφία" << true;
-        QTest::newRow("Cyrillic") << "иван%" << "ИВАНОВ" << true;
-        QTest::newRow("accents are letters of their own") << "%renee%" << "Renée" << false;
-        QTest::newRow("one character outside the basic plane") << "a_b" << "a😀b" << true;
-        QTest::newRow("every percent may stretch") << "%a%b%c%" << "xxaxxbxxcxx" << true;
-        QTest::newRow("backtracking past a false start") << "%aab" << "aaaab" << true;
-        QTest::newRow("no match") << "%a%b%c" << "abca" << false;
-        QTest::newRow("empty pattern") << "" << "" << true;
+        QTest::newRow("accented capitals") << "%RENÉE%"
+                                           << "Mme Renée Ory" << true;
+        QTest::newRow("Greek") << "%ΣΟΦΊΑ%"
+                               << "σοφία" << true;
+        QTest::newRow("Cyrillic") << "иван%"
+                                  << "ИВАНОВ" << true;
+        QTest::newRow("accents are letters of their own") << "%renee%"
+                                                          << "Renée" << false;
+        QTest::newRow("one character outside the basic plane") << "a_b"
+                                                               << "a😀b" << true;
+        QTest::newRow("every percent may stretch") << "%a%b%c%"
+                                                   << "xxaxxbxxcxx" << true;
+        QTest::newRow("backtracking past a false start") << "%aab"
+                                                         << "aaaab" << true;
+        QTest::newRow("no match") << "%a%b%c"
+                                  << "abca" << false;
+        QTest::newRow("empty pattern") << ""
+                                       << "" << true;
     }
     void unicodeCaseInSearchAndOrder() {
         QFETCH(QString, pattern);
@@ -502,7 +519,8 @@ private slots:
         env.addCustomer("Émile", "Ash");
         env.addCustomer("adam", "Ash");
         QList<qint64> ids;
-        QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::findStatement(env.db(), {{"firstname", "RENÉE"}}), &ids));
+        QVERIFY(
+            CustomerSearch::readIds(env.db(), CustomerSearch::findStatement(env.db(), {{"firstname", "RENÉE"}}), &ids));
         QCOMPARE(ids, QList<qint64>{renee});
         // By last name, then first name: É with the E's, before Z.
         QVERIFY(CustomerSearch::readIds(env.db(), CustomerSearch::listStatement(), &ids));

@@ -121,10 +121,10 @@ private slots:
         QCOMPARE(marina.maxStayNights, 30);
         QCOMPARE(marina.holdMinutes, 30);
         const QList<QPair<QString, QString>> stored = {
-            {SettingKeys::CostPerNight, "45.5"},  {SettingKeys::SalesTaxPercentage, "12.5"},
-            {SettingKeys::PostCode, "Zip Code"},  {SettingKeys::SalesTaxName, "Sales Tax"},
+            {SettingKeys::CostPerNight, "45.5"},   {SettingKeys::SalesTaxPercentage, "12.5"},
+            {SettingKeys::PostCode, "Zip Code"},   {SettingKeys::SalesTaxName, "Sales Tax"},
             {SettingKeys::CheckinTime, "9:00 AM"}, {SettingKeys::CheckoutTime, "2:00 PM"},
-            {SettingKeys::MaxStayNights, "30"},   {SettingKeys::HoldMinutes, "30"},
+            {SettingKeys::MaxStayNights, "30"},    {SettingKeys::HoldMinutes, "30"},
             {SettingKeys::MarinaName, ""},
         };
         for (const auto& [key, value] : stored)

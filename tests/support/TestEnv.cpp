@@ -1,12 +1,12 @@
 #include "support/TestEnv.h"
 #include "support/OldBooks.h"
 
+#include "context/SettingKeys.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
-#include "context/SettingKeys.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEngine.h"
 
@@ -93,8 +93,9 @@ qint64 TestEnv::insert(const QString& table, const ColumnValues& columns) {
 }
 
 qint64 TestEnv::addSlip(const QString& name, double length, double width, bool power) {
-    return insert(QStringLiteral("slip"),
-                  {{"name", name}, {"length", length}, {"width", width}, {"haspower", power ? 1 : 0}, {"israilslip", 0}});
+    return insert(
+        QStringLiteral("slip"),
+        {{"name", name}, {"length", length}, {"width", width}, {"haspower", power ? 1 : 0}, {"israilslip", 0}});
 }
 
 qint64 TestEnv::addCustomer(const QString& first, const QString& last, const ColumnValues& more) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Database.h"
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
+#include "data/Database.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "booking/ui/BookingWizard.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -5,7 +6,6 @@
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
-#include "booking/ui/BookingWizard.h"
 #include "views/ui/SimpleCalendarPanel.h"
 #include "views/ui/frmBookingSummary.h"
 

@@ -1,9 +1,9 @@
 // Sets up a server database for a marina where several desks book from one reservation book:
 // makes the program's tables, and moves a single desk's db.mdb into it.
+#include "SettingsCommand.h"
 #include "Upgrade.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
-#include "SettingsCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -103,7 +103,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("berthwise-admin"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription).arg(QString::fromLatin1(SettingsCommand::kHelp)));
+    parser.setApplicationDescription(
+        QString::fromLatin1(kDescription).arg(QString::fromLatin1(SettingsCommand::kHelp)));
     if (app.arguments().value(1) == QLatin1String("settings"))
         return SettingsCommand::run(app.arguments().mid(2));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));

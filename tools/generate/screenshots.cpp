@@ -4,10 +4,10 @@
 // The marina and the settings go to a temporary folder; nothing of the operator's is touched.
 #include "MarinaGenerator.h"
 #include "config/ui/frmConfigSlips.h"
-#include "platform/Clock.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
+#include "platform/Clock.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/SimpleCalendarPanel.h"
 

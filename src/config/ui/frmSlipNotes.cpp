@@ -1,8 +1,8 @@
 #include "config/ui/frmSlipNotes.h"
 
 #include "config/SlipNotes.h"
-#include "platform/ui/MessageBox.h"
 #include "context/AppContext.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QEvent>

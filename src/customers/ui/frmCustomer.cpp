@@ -1,11 +1,11 @@
 #include "customers/ui/frmCustomer.h"
 
+#include "context/AppContext.h"
 #include "customers/CustomerStore.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/MessageBox.h"
-#include "context/AppContext.h"
 #include "platform/ui/OkCancelRow.h"
 
 #include <QCheckBox>
@@ -146,9 +146,8 @@ void frmCustomer::cmdOk_Click() {
     r.yachtClubMember = chkYachtClubMember->isChecked();
 
     QString error;
-    const bool stored = m_customerId == -1
-                            ? CustomerStore::add(m_ctx.db(), r, m_linkBookingId, nullptr, &error)
-                            : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
+    const bool stored = m_customerId == -1 ? CustomerStore::add(m_ctx.db(), r, m_linkBookingId, nullptr, &error)
+                                           : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
     if (!stored) {
         // The dialog stays open so that nothing typed is lost.
         MessageBox::critical(this, QStringLiteral("The customer could not be saved.\n\n") + error);

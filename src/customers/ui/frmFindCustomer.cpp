@@ -145,19 +145,20 @@ void frmFindCustomer::RefreshCustomerScreen(int selectRow, qint64 selectCustomer
     BusyCursor busy;
     // Business name searches like the other fields: an operator who types into a search field
     // expects it to be searched.
-    const CustomerStatement statement = CustomerSearch::findStatement(m_ctx.db(), {
-        {QStringLiteral("firstname"), txtFirstname->text()},
-        {QStringLiteral("lastname"), txtLastname->text()},
-        {QStringLiteral("businessname"), txtBusinessName->text()},
-        {QStringLiteral("address1"), txtAddress1->text()},
-        {QStringLiteral("address2"), txtAddress2->text()},
-        {QStringLiteral("city"), txtCity->text()},
-        {QStringLiteral("state"), txtState->text()},
-        {QStringLiteral("country"), txtCountry->text()},
-        {QStringLiteral("postcode"), txtPostcode->text()},
-        {QStringLiteral("phone"), txtPhone->text()},
-        {QStringLiteral("email"), txtEmail->text()},
-    });
+    const CustomerStatement statement =
+        CustomerSearch::findStatement(m_ctx.db(), {
+                                                      {QStringLiteral("firstname"), txtFirstname->text()},
+                                                      {QStringLiteral("lastname"), txtLastname->text()},
+                                                      {QStringLiteral("businessname"), txtBusinessName->text()},
+                                                      {QStringLiteral("address1"), txtAddress1->text()},
+                                                      {QStringLiteral("address2"), txtAddress2->text()},
+                                                      {QStringLiteral("city"), txtCity->text()},
+                                                      {QStringLiteral("state"), txtState->text()},
+                                                      {QStringLiteral("country"), txtCountry->text()},
+                                                      {QStringLiteral("postcode"), txtPostcode->text()},
+                                                      {QStringLiteral("phone"), txtPhone->text()},
+                                                      {QStringLiteral("email"), txtEmail->text()},
+                                                  });
     if (statement.isEmpty()) {
         // The grid keeps the last result.
         busy.release();

@@ -67,7 +67,8 @@ void frmResCustSearch::buildControls() {
     connect(cmdSelect, &QPushButton::clicked, this, &frmResCustSearch::takeCurrentLine);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(gcust, &CustomerGrid::doubleClickedAnywhere, this, &frmResCustSearch::takeCurrentLine);
-    Accessibility::setName(gcust, QStringLiteral("Search Results"), QStringLiteral("Enter takes the selected customer."));
+    Accessibility::setName(gcust, QStringLiteral("Search Results"),
+                           QStringLiteral("Enter takes the selected customer."));
     Accessibility::openOnEnter(gcust, [this] { takeCurrentLine(); });
     connect(gcust->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmResCustSearch::updateSelect);
 }

@@ -9,8 +9,8 @@
 #include "context/SettingKeys.h"
 #include "customers/ui/CustomerCommands.h"
 #include "customers/ui/CustomerPanel.h"
-#include "exports/ui/ExportCommands.h"
 #include "data/BookingDeletion.h"
+#include "exports/ui/ExportCommands.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/InstallLayout.h"
@@ -182,7 +182,7 @@ void frmMain::buildMenus() {
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             connect(action, &QAction::triggered, this, item.run);
-            }
+        }
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
