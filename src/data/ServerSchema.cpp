@@ -150,7 +150,8 @@ QStringList Schema::serverStatements() {
     };
     result += NameKeys::serverStatements();
     result += ValueRules::serverStatements(true);
-    return result + serverAnnounceStatements();
+    // The marina's settings are few and read whole: their notices name the table alone.
+    return result + serverAnnounceStatements() + serverAnnounceTriggers(QStringLiteral("marinasetting"), {});
 }
 
 QStringList Schema::serverAnnounceStatements() {
@@ -187,12 +188,7 @@ QStringList Schema::serverAnnounceStatements() {
     };
     // The links are announced by their bookings: a view thinks in bookings.
     const QList<QPair<QString, QString>> announced = {
-        {"booking", "id"},
-        {"bookingslip", "bookingid"},
-        {"customer", "id"},
-        {"slip", "id"},
-        // The settings are few and read whole: the table alone says enough.
-        {"marinasetting", ""}};
+        {"booking", "id"}, {"bookingslip", "bookingid"}, {"customer", "id"}, {"slip", "id"}};
     for (const auto& [table, idColumn] : announced)
         statements += serverAnnounceTriggers(table, idColumn);
     return statements;

@@ -139,7 +139,9 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
                         Kind::Text, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text});
     writer.header(reservationsHeader());
     // CROSS JOIN walks the bookings in their own order and looks each customer up by its key, so
-    // rows leave the engine as they are read, with no sort or temporary table in between.
+    // rows leave the engine as they are read, with no sort or temporary table in between. The order
+    // is named, so that a server (whose rows move when they are updated) writes the same file: on
+    // a file it is the order of the walk and costs nothing.
     return run(db,
                QStringLiteral("SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, "
                               "PaymentMethod, OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, "
@@ -147,7 +149,7 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
                               "Address2, City, Customer.State, PostCode, Country, Phone, Email, SubmittedDate, "
                               "BusinessName FROM Booking CROSS JOIN Customer WHERE customer.id=booking.customerid "
                               "AND ") +
-                   StayWindow::bookingsOnly(QStringLiteral("booking.id")),
+                   StayWindow::bookingsOnly(QStringLiteral("booking.id")) + QStringLiteral(" ORDER BY booking.id"),
                {}, writer, error);
 }
 

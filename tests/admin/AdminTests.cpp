@@ -346,15 +346,20 @@ private slots:
         marina.close();
         ServerDatabase server;
         QCOMPARE(runAdmin({"copy", marina.path(), server.address}).exitCode, 0);
-        const QStringList keys{"firstnamekey", "lastnamekey"};
+        // What version 4 did not have is left out of the comparison, and checked on its own below.
+        const QStringList keys{"firstnamekey", "lastnamekey", "state", "helduntil"};
+        QStringList tables = Schema::tableNames();
+        tables.removeAll("marinasetting");
         QMap<QString, QStringList> before;
         {
             auto db = Database::open(server.address);
             QVERIFY(db);
             QString error;
             QVERIFY2(OldBooks::makeVersionFour(*db, &error), qPrintable(error));
-            for (const QString& table : Schema::tableNames())
+            for (const QString& table : std::as_const(tables)) {
                 before[table] = dump(*db, table, keys);
+                QVERIFY2(!before[table].isEmpty() || table == "settings", qPrintable(table));
+            }
         }
         const QString shown = Database::displayName(server.address);
         QString error;
@@ -371,8 +376,9 @@ private slots:
 
         auto db = Database::open(server.address, &error);
         QVERIFY2(db, qPrintable(error));
-        for (const QString& table : Schema::tableNames())
+        for (const QString& table : std::as_const(tables))
             QCOMPARE(dump(*db, table, keys), before.value(table));
+        QCOMPARE(db->scalar("SELECT count(*) FROM booking WHERE State IS DISTINCT FROM 'confirmed'").toInt(), 0);
         QList<qint64> ids;
         QVERIFY(CustomerSearch::readIds(*db, CustomerSearch::listStatement(), &ids));
         QCOMPARE(ids, QList<qint64>({2, 1})); // O'Hara, Østergaard

@@ -45,7 +45,7 @@ void makeVersionZero(Database& db) {
           "CREATE INDEX bookingslip_slip ON bookingslip (SlipID, BookingID)", "DROP INDEX customer_name",
           "DROP INDEX customer_first", "CREATE INDEX customer_name ON customer (LastName, FirstName)",
           "CREATE INDEX customer_first ON customer (FirstName, LastName)", "DROP INDEX booking_arrivals",
-          "DROP TABLE marinasetting", "PRAGMA user_version = 0"})
+          "PRAGMA user_version = 0"})
         QVERIFY2(db.exec(statement), statement);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "exports/CsvExporter.h"
 #include "platform/Clock.h"
 #include "reports/ReportStatistics.h"
+#include "support/OldBooks.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -278,13 +279,12 @@ private slots:
         {
             auto db = Database::create(path);
             QVERIFY(db);
-            for (const char* statement :
-                 {"DROP INDEX booking_held", "DROP INDEX booking_confirmation", "ALTER TABLE booking DROP COLUMN State",
-                  "ALTER TABLE booking DROP COLUMN HeldUntil", "PRAGMA user_version = 4",
-                  "INSERT INTO booking (id, FromDate, ToDate, SlipConfirmationNumber) VALUES"
-                  " (3, '2024-05-01 09:00:00', '2024-05-02 14:00:00', '12'),"
-                  " (5, '2024-06-01 09:00:00', '2024-06-02 14:00:00', '12'),"
-                  " (6, '2024-07-01 09:00:00', '2024-07-02 14:00:00', '13')"})
+            QString error;
+            QVERIFY2(OldBooks::makeVersionFour(*db, &error), qPrintable(error));
+            for (const char* statement : {"INSERT INTO booking (id, FromDate, ToDate, SlipConfirmationNumber) VALUES"
+                                          " (3, '2024-05-01 09:00:00', '2024-05-02 14:00:00', '12'),"
+                                          " (5, '2024-06-01 09:00:00', '2024-06-02 14:00:00', '12'),"
+                                          " (6, '2024-07-01 09:00:00', '2024-07-02 14:00:00', '13')"})
                 QVERIFY2(db->exec(statement), statement);
         }
         const QString indexed = "SELECT count(*) FROM sqlite_master WHERE name = 'booking_confirmation'";

@@ -439,9 +439,12 @@ bool fill(const QString& dbPath, const MarinaPlan& plan, QString* error) {
     // Rows go in without index upkeep or triggers; the schema's indexes and triggers are made once at
     // the end.
     const QStringList indexes = deferredStatements();
-    for (const QString& statement : indexes)
-        if (!db->exec(QStringLiteral("DROP ") + statement.section(QLatin1Char(' '), 1, 2), {}, error))
+    for (const QString& statement : indexes) {
+        // "CREATE INDEX [IF NOT EXISTS] name ..." gives "DROP INDEX name".
+        const QString head = QString(statement).remove(QStringLiteral("IF NOT EXISTS "));
+        if (!db->exec(QStringLiteral("DROP ") + head.section(QLatin1Char(' '), 1, 2), {}, error))
             return false;
+    }
 
     Dice dice(plan.seed);
     std::vector<qint64> slipIds;
