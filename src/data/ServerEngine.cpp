@@ -99,7 +99,14 @@ struct ServerValues {
 
 // Why a server statement failed, in the operator's words where the program has them.
 QString serverFailure(PGconn* conn, const PGresult* result) {
-    const QString said = serverMessage(QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)));
+    const QString state = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+    // Two desks that give one slip to two bookings at the same moment may each wait for the other
+    // while the server checks the stays; it then ends one of them as a deadlock. That desk lost the
+    // slip to the other, exactly as if it had come second.
+    if (state == QLatin1String("40P01") &&
+        QString::fromUtf8(PQresultErrorField(result, PG_DIAG_CONTEXT)).contains(QLatin1String("exclusion constraint")))
+        return Database::doubleBookingMessage();
+    const QString said = serverMessage(state);
     if (!said.isEmpty())
         return said;
     const QString text = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
