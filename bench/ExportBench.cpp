@@ -161,8 +161,9 @@ std::string floorBytes(sqlite3_stmt* stmt, std::size_t expectedSize) {
 const char* const kFloorSql =
     "SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, PaymentMethod, OtherCharges, SalesTax, "
     "TotalPayable, AmountPayed, CreditCardNo, CreditCardExpiry, CreditCardType, CostPerNight, FirstName, LastName, "
-    "Address1, Address2, City, State, PostCode, Country, Phone, Email, SubmittedDate, BusinessName "
-    "FROM booking CROSS JOIN customer WHERE customer.id = booking.customerid";
+    "Address1, Address2, City, customer.State, PostCode, Country, Phone, Email, SubmittedDate, BusinessName "
+    "FROM booking CROSS JOIN customer WHERE customer.id = booking.customerid"
+    " AND (booking.State = 'confirmed' OR booking.State IS NULL) ORDER BY booking.id";
 
 bool writeOnce(const QString& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "wb");
