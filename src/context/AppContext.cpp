@@ -1,5 +1,7 @@
 #include "context/AppContext.h"
 
+#include "data/BookingHolds.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -68,6 +70,8 @@ bool AppContext::loadMarinaSettings(QString* error) {
         loaded = MarinaSettings::fromDesk(m_settings);
     }
     m_marinaRead = ok;
+    // A hold lasts as long as the marina says, whichever desk makes it.
+    BookingHolds::setHoldMinutes(loaded.holdMinutes);
     if (!(loaded == m_marina)) {
         m_marina = loaded;
         emit marinaSettingsChanged();
