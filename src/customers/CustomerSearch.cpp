@@ -6,6 +6,10 @@ namespace {
 const QString kSelect = QStringLiteral("SELECT id FROM customer ");
 // By letter in every alphabet: the name index's own order (see NameKeys).
 const QString kOrder = QStringLiteral("ORDER BY LastNameKey, FirstNameKey");
+// A search keeps a part of the customers: reading the table and sorting what matched is several
+// times faster than walking the whole name index for them, so the keys are given as expressions
+// the index cannot serve. The id settles equal names as the index would.
+const QString kFoundOrder = QStringLiteral("ORDER BY LastNameKey || '', FirstNameKey || '', id");
 } // namespace
 
 namespace CustomerSearch {
@@ -25,7 +29,8 @@ CustomerStatement findStatement(const Database& db, const QList<Criterion>& crit
     }
     if (conditions.isEmpty())
         return {};
-    return {kSelect + QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" OR ")) + QLatin1Char(' ') + kOrder,
+    return {kSelect + QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" OR ")) + QLatin1Char(' ') +
+                kFoundOrder,
             values};
 }
 
