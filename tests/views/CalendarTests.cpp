@@ -350,7 +350,7 @@ private slots:
         for (QLabel* label : key->findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 captions << label->text();
-        QCOMPARE(captions, QStringList({"Booked", "Available"}));
+        QCOMPARE(captions, QStringList({"Booked", "Available", "Held"}));
         QCOMPARE(key->findChild<QLabel*>(QStringLiteral("shpBooked"))->palette().color(QPalette::Window), kYellow);
         QCOMPARE(f.cal.findChild<QLabel*>(QStringLiteral("lblHeading"))->text(), QStringLiteral("Slips"));
     }
@@ -398,6 +398,31 @@ private slots:
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(shown, QStringLiteral("frmBookingSummary"));
         QCOMPARE(summaryOf, booking);
+    }
+
+    // The README's picture of a hold among bookings:
+    // BERTHWISE_SHOTS=<folder> build/bin/test_views -class CalendarTests heldCellsPicture
+    void heldCellsPicture() {
+        const QString folder = qEnvironmentVariable("BERTHWISE_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("pictures are made on request (BERTHWISE_SHOTS)");
+        Fixture f;
+        const qint64 ann = f.env.addCustomer("Ann", "O'Brien");
+        const qint64 bob = f.env.addCustomer("Bob", "Smith");
+        QList<qint64> slips;
+        for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6"})
+            slips << f.env.addSlip(QString::fromLatin1(name));
+        f.env.addBooking(ann, dt("2024-09-01 12:00:00"), dt("2024-09-04 10:00:00"), {slips[0]});
+        f.env.addBooking(bob, dt("2024-09-03 12:00:00"), dt("2024-09-08 10:00:00"), {slips[2], slips[3]});
+        const qint64 hold = f.env.addBooking(0, dt("2024-09-05 12:00:00"), dt("2024-09-09 10:00:00"), {slips[1]});
+        QVERIFY(f.env.db().exec("UPDATE booking SET State = 'held', HeldUntil = '2024-09-01 10:30:00' WHERE id = ?",
+                                {hold}));
+        f.start(10, 6);
+        f.cal.resize(f.cal.sizeHint().expandedTo(QSize(600, 330)));
+        f.cal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.cal));
+        f.cal.Refresh();
+        QVERIFY(f.cal.grab().save(folder + "/advanced-calendar-held.png"));
     }
 };
 BW_TEST(CalendarTests)

@@ -142,6 +142,16 @@ void Calendar::buildControls() {
     auto* available = new QLabel(QStringLiteral("Available"), m_picKey);
     available->setObjectName(QStringLiteral("lblAvailable"));
     key->addWidget(available);
+    key->addSpacing(12);
+    // A slip kept for a booking still being made: hatched in the grid, and so in the key.
+    QLabel* heldSquare = legendSquare(m_picKey, QStringLiteral("shpHeld"), CalendarWindowModel::FreeColour);
+    QPalette heldPalette = heldSquare->palette();
+    heldPalette.setBrush(QPalette::Window, CalendarWindowModel::heldBrush());
+    heldSquare->setPalette(heldPalette);
+    key->addWidget(heldSquare);
+    auto* held = new QLabel(QStringLiteral("Held"), m_picKey);
+    held->setObjectName(QStringLiteral("lblHeld"));
+    key->addWidget(held);
     auto* keyRow = new QHBoxLayout;
     keyRow->addStretch(1);
     keyRow->addWidget(m_picKey);
