@@ -1,6 +1,7 @@
 #include "data/BookingHolds.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 
@@ -87,15 +88,7 @@ bool nextNumber(Database& db, bool peek, QString* number, QString* error) {
 }
 
 bool hasNumberIndex(Database& db, bool* present, QString* error) {
-    QVariant rows;
-    if (!db.scalar(db.isServer() ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"
-                                                  " AND indexname = 'booking_confirmation'")
-                                 : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
-                                                  " AND name = 'booking_confirmation'"),
-                   {}, &rows, error))
-        return false;
-    *present = rows.toLongLong() > 0;
-    return true;
+    return Schema::hasIndex(db, QStringLiteral("booking_confirmation"), present, error);
 }
 } // namespace
 

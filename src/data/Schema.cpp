@@ -224,18 +224,40 @@ const QMap<QString, QStringList>& Schema::columns() {
     return columns;
 }
 
+bool Schema::presentColumns(Database& db, const QString& table, QStringList* columns, QString* error) {
+    columns->clear();
+    Query q = db.query(db.isServer() ? QStringLiteral("SELECT lower(column_name) FROM information_schema.columns"
+                                                      " WHERE table_schema = current_schema() AND table_name = ?")
+                                     : QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"),
+                       {table});
+    while (q.next())
+        *columns << q.value(0).toString();
+    if (q.ok())
+        return true;
+    if (error)
+        *error = q.error();
+    return false;
+}
+
+bool Schema::hasIndex(Database& db, const QString& name, bool* present, QString* error) {
+    QVariant rows;
+    if (!db.scalar(db.isServer()
+                       ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"
+                                        " AND indexname = ?")
+                       : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                   {name}, &rows, error))
+        return false;
+    *present = rows.toLongLong() > 0;
+    return true;
+}
+
 QString Schema::missingColumn(Database& db) {
     const QMap<QString, QStringList>& expected = columns();
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QStringList present;
-        Query q = db.query(db.isServer() ? QStringLiteral("SELECT lower(column_name) FROM information_schema.columns"
-                                                          " WHERE table_schema = current_schema() AND table_name = ?")
-                                         : QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"),
-                           {it.key()});
-        while (q.next())
-            present << q.value(0).toString();
-        if (!q.ok())
-            return QStringLiteral("The columns of the table %1 could not be read: %2").arg(it.key(), q.error());
+        QString failure;
+        if (!presentColumns(db, it.key(), &present, &failure))
+            return QStringLiteral("The columns of the table %1 could not be read: %2").arg(it.key(), failure);
         for (const QString& column : it.value()) {
             if (!present.contains(column))
                 return QStringLiteral("The column %1 of the table %2 is missing.").arg(column, it.key());

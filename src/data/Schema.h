@@ -57,4 +57,8 @@ public:
     static const QMap<QString, QStringList>& columns();
     // A sentence naming the first column of those that the file lacks; empty when none is missing.
     static QString missingColumn(Database& db);
+    // What the book holds now, on either engine: the table's column names in lower case, and
+    // whether an index of that name exists. False, with the engine's message, when the read failed.
+    static bool presentColumns(Database& db, const QString& table, QStringList* columns, QString* error = nullptr);
+    static bool hasIndex(Database& db, const QString& name, bool* present, QString* error = nullptr);
 };

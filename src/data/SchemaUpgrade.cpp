@@ -18,12 +18,10 @@ namespace {
 // Version 1: the slip links carry their booking's stay dates. Files made before the version was
 // kept may already have them.
 bool toLinkDates(Database& db, QString* error) {
-    QVariant has;
-    if (!db.scalar(
-            QStringLiteral("SELECT count(*) FROM pragma_table_info('bookingslip') WHERE lower(name) = 'stayfrom'"), {},
-            &has, error))
+    QStringList columns;
+    if (!Schema::presentColumns(db, QStringLiteral("bookingslip"), &columns, error))
         return false;
-    if (has.toLongLong() > 0)
+    if (columns.contains(QLatin1String("stayfrom")))
         return true;
     for (const QString& statement : Schema::upgradeStatements())
         if (!db.exec(statement, {}, error))
@@ -135,16 +133,11 @@ bool toMarinaSettings(Database& db, QString* error) {
 // once they have been mended (start-up names the repeats). Written for either engine.
 bool toHolds(Database& db, QString* error) {
     // A book that has the columns already (made by a program that had them) keeps them.
-    QVariant has;
-    if (!db.scalar(db.isServer()
-                       ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema ="
-                                        " current_schema() AND table_name = 'booking' AND column_name = 'state'")
-                       : QStringLiteral("SELECT count(*) FROM pragma_table_info('booking')"
-                                        " WHERE lower(name) = 'state'"),
-                   {}, &has, error))
+    QStringList columns;
+    if (!Schema::presentColumns(db, QStringLiteral("booking"), &columns, error))
         return false;
     QStringList statements;
-    if (has.toLongLong() == 0)
+    if (!columns.contains(QLatin1String("state")))
         statements << QStringLiteral("ALTER TABLE booking ADD COLUMN State TEXT DEFAULT 'confirmed'"
                                      " CHECK (State IN ('held', 'confirmed', 'requested', 'cancelled'))")
                    << (db.isServer() ? QStringLiteral("ALTER TABLE booking ADD COLUMN HeldUntil TEXT COLLATE \"C\"")
