@@ -211,6 +211,15 @@ std::unique_ptr<Database> Database::openForUpgrade(const QString& path, QString*
     return db;
 }
 
+std::unique_ptr<Database> Database::openAnother(const QString& path, bool readOnly, QString* error) {
+    std::unique_ptr<Database> db = connect(path, false, error);
+    if (!db)
+        return nullptr;
+    db->m_engine->tune();
+    db->m_readOnly = readOnly || db->m_engine->openedReadOnly();
+    return db;
+}
+
 std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
     if (isServerAddress(path)) {
         // The server keeps its own pages whole and enforces the booking rules by itself: there is

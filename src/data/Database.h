@@ -44,6 +44,10 @@ public:
     // Opens a book of any format version without bringing it up to date or refusing it, for the
     // administrator's upgrade (see SchemaUpgrade::bringUpToDate).
     static std::unique_ptr<Database> openForUpgrade(const QString& path, QString* error = nullptr);
+    // A further connection to a book that is open already, for long work on a thread of its own
+    // (exports, checks, backups, reports): made, used and closed on that thread, without open()'s
+    // checks and tidying. Every write refuses where `readOnly`.
+    static std::unique_ptr<Database> openAnother(const QString& path, bool readOnly, QString* error = nullptr);
 
     // Whether a location names a server database rather than a file.
     static bool isServerAddress(const QString& location);
