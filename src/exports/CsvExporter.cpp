@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-enum class Kind { Text, Money, Date, CardNumber, YesNo, Skip };
+enum class Kind { Text, Money, Date, CardNumber, YesNo };
 
 // Lines are gathered into blocks of about this size before they go to the device.
 constexpr qsizetype kBlock = 64 * 1024;
@@ -25,13 +25,11 @@ constexpr qint64 kRowsPerLook = 1024;
 class Writer {
 public:
     Writer(QIODevice& out, std::vector<Kind> columns, Progress* progress)
-        : m_out(out), m_columns(std::move(columns)), m_progress(progress) {
-        m_block.reserve(kBlock + 4096);
-    }
+        : m_out(out), m_columns(std::move(columns)), m_progress(progress) {}
 
     void header(const QByteArray& line) {
-        m_block += line;
-        m_block += "\r\n";
+        m_block.put(line);
+        m_block.put(QByteArrayView("\r\n"));
     }
 
     void row(const RowView& row) {
@@ -44,16 +42,12 @@ public:
                 return;
             }
         }
-        bool first = true;
-        int column = 0;
-        for (const Kind kind : m_columns) {
-            const QByteArrayView value = row.text(column++);
-            if (kind == Kind::Skip)
-                continue;
-            if (!first)
-                m_block += ',';
-            first = false;
-            switch (kind) {
+        const int columns = int(m_columns.size());
+        for (int column = 0; column < columns; ++column) {
+            const QByteArrayView value = row.text(column);
+            if (column != 0)
+                m_block.put(',');
+            switch (m_columns[std::size_t(column)]) {
             case Kind::Text:
                 m_text.appendText(m_block, value);
                 break;
@@ -69,11 +63,9 @@ public:
             case Kind::YesNo:
                 m_text.appendYesNo(m_block, value);
                 break;
-            case Kind::Skip:
-                break;
             }
         }
-        m_block += "\r\n";
+        m_block.put(QByteArrayView("\r\n"));
         if (m_block.size() >= kBlock)
             flush();
     }
@@ -99,9 +91,9 @@ public:
 
 private:
     void flush() {
-        if (m_failed || m_block.isEmpty())
+        if (m_failed || m_block.size() == 0)
             return;
-        if (!ExportFile::writeAll(m_out, m_block, &m_writeError))
+        if (!ExportFile::writeAll(m_out, m_block.view(), &m_writeError))
             m_failed = true;
         m_block.clear();
     }
@@ -111,7 +103,7 @@ private:
     Progress* m_progress;
     qint64 m_rows = 0;
     CsvText m_text;
-    QByteArray m_block;
+    CsvBlock m_block;
     bool m_failed = false;
     QString m_writeError;
 };
@@ -172,10 +164,10 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
     // a count without a condition is read from the smallest index at once.
     begin(db, progress, QCoreApplication::translate("CsvExporter", "Exporting reservations..."),
           QStringLiteral("SELECT count(*) FROM Booking"));
-    Writer writer(out, {Kind::Date, Kind::Date,  Kind::Text,  Kind::Skip,  Kind::Text,  Kind::Text,       Kind::Text,
-                        Kind::Text, Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text,
-                        Kind::Text, Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text,
-                        Kind::Text, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text},
+    Writer writer(out, {Kind::Date,  Kind::Date,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
+                        Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text, Kind::Text,
+                        Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
+                        Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text},
                   progress);
     writer.header(reservationsHeader());
     // CROSS JOIN walks the bookings in their own order and looks each customer up by its key, so
@@ -183,7 +175,7 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
     // is named, so that a server (whose rows move when they are updated) writes the same file: on
     // a file it is the order of the walk and costs nothing.
     return run(db,
-               QStringLiteral("SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, "
+               QStringLiteral("SELECT FromDate, ToDate, BookedBy, Notes, NoAdults, NoKids, "
                               "PaymentMethod, OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, "
                               "CreditCardExpiry, CreditCardType, CostPerNight, FirstName, LastName, Address1, "
                               "Address2, City, Customer.State, PostCode, Country, Phone, Email, SubmittedDate, "
