@@ -33,8 +33,10 @@ public:
     }
 
     void row(const RowView& row) {
-        if (m_failed)
+        if (m_failed) {
+            row.stop(); // the rest would go nowhere
             return;
+        }
         if (m_progress && m_rows++ % kRowsPerLook == 0) {
             m_progress->setDone(m_rows - 1);
             if (m_progress->cancelled()) {

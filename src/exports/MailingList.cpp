@@ -31,7 +31,7 @@ bool MailingList::write(const Database& db, QIODevice& out, QString* error, Prog
             block += row.text(0);
             if (block.size() >= kBlock) {
                 flush();
-                if (Progress::stopping(progress))
+                if (writeFailed || Progress::stopping(progress))
                     row.stop();
             }
         },
