@@ -17,6 +17,7 @@
 #include "exports/ExportFile.h"
 #include "exports/ui/ExportCommands.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -327,6 +328,9 @@ void BM_ExportReservations_Stall(benchmark::State& state) {
     window.resize(800, 600);
     window.show();
     const QString path = dir.filePath(QStringLiteral("reservations.csv"));
+    // The dialogs answer at once (the save dialog with the file name); a failure shows in the log.
+    FileDialog::setTestMode(true);
+    MessageBox::setTestMode(true);
     Heartbeat heartbeat;
     qint64 longest = 0;
     for (auto _ : state) {
@@ -335,7 +339,13 @@ void BM_ExportReservations_Stall(benchmark::State& state) {
         ExportCommands::ExportReservations(context, &window);
         heartbeat.stop();
         longest = std::max(longest, heartbeat.longestGapMs());
+        if (!MessageBox::log().isEmpty()) {
+            state.SkipWithError(qPrintable(MessageBox::log().constFirst().text));
+            break;
+        }
     }
+    FileDialog::setTestMode(false);
+    MessageBox::setTestMode(false);
     state.counters["longest_stall_ms"] = double(longest);
     state.counters["bytes"] = double(QFile(path).size());
 }
