@@ -177,16 +177,31 @@ QString CsvText::dateText(const QString& stored) {
 }
 
 const QByteArray* CsvText::dayText(int key) {
-    auto day = m_days.constFind(key);
-    if (day == m_days.constEnd()) {
-        const QDate date(key / 10000, key / 100 % 100, key % 100);
-        if (!date.isValid())
-            return nullptr;
-        if (m_days.size() >= kMaxCachedDates)
-            m_days.clear();
-        day = m_days.insert(key, QLocale().toString(date, QLocale::ShortFormat).toUtf8());
+    const int year = key / 10000;
+    const int month = key / 100 % 100;
+    const int day = key % 100;
+    const auto format = [&]() -> QByteArray {
+        const QDate date(year, month, day);
+        return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat).toUtf8() : QByteArray();
+    };
+    if (year >= kFirstYear && year < kFirstYear + kYears && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        if (m_days.empty())
+            m_days.resize(std::size_t(kYears * 12 * 31));
+        QByteArray& text = m_days[std::size_t(((year - kFirstYear) * 12 + month - 1) * 31 + day - 1)];
+        if (text.isEmpty())
+            text = format();
+        return text.isEmpty() ? nullptr : &text;
     }
-    return &*day;
+    auto known = m_otherDays.constFind(key);
+    if (known == m_otherDays.constEnd()) {
+        const QByteArray text = format();
+        if (text.isEmpty())
+            return nullptr;
+        if (m_otherDays.size() >= kMaxCachedDates)
+            m_otherDays.clear();
+        known = m_otherDays.insert(key, text);
+    }
+    return &*known;
 }
 
 const QByteArray* CsvText::timeText(int key) {

@@ -79,7 +79,12 @@ private:
     QString m_timeFormat;
     // A marina's stays fall on a few thousand days and start and end at a few times of day, so
     // each day and each time is formatted once (keyed as yyyymmdd and hhmmss). Bounded so that
-    // memory stays flat whatever the row count.
-    QHash<int, QByteArray> m_days;
+    // memory stays flat whatever the row count. The days of 1900 to 2199 sit in place (31 to a
+    // month; 2.7 MB once a date is met), since every row has three dates and an index costs less
+    // than a hash look-up; any other day goes through m_otherDays.
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kYears = 300;
+    std::vector<QByteArray> m_days;
+    QHash<int, QByteArray> m_otherDays;
     QHash<int, QByteArray> m_times; // with its leading blank; empty at midnight
 };
