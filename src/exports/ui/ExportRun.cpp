@@ -31,7 +31,19 @@ bool writeOrSay(AppContext& ctx, QWidget* parent, const QString& title, const QS
             if (!db)
                 return false;
             return ExportFile::write(
-                fileName, [&](QIODevice& out, QString* e) { return write(*db, out, e, &progress); }, error);
+                fileName,
+                [&](QIODevice& out, QString* e) {
+                    if (!write(*db, out, e, &progress))
+                        return false;
+                    // A Cancel after the last row still keeps the old file; once the new one
+                    // replaces it, the export has ended.
+                    if (!progress.cancelled())
+                        return true;
+                    if (e)
+                        *e = Progress::cancelledMessage();
+                    return false;
+                },
+                error);
         },
         &reason);
     if (outcome == LongWork::Outcome::Failed)
