@@ -80,6 +80,8 @@ bool DatabaseEngine::forEachRow(const QString& sql, const QVariantList& values,
     while (q.next()) {
         const QueryRow current(q);
         row(current);
+        if (current.stopped())
+            break;
     }
     if (q.lastError().isValid()) {
         if (error)

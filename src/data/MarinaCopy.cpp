@@ -5,7 +5,9 @@
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/Transaction.h"
+#include "platform/Progress.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -148,7 +150,8 @@ bool heldRows(Database& to, QStringList* held, QString* error) {
 }
 
 // Copies one table's rows, MarinaCopy::kBatchRows to a statement.
-bool copyTable(Database& from, Database& to, const QString& table, qint64* copied, qint64* highestId, QString* error) {
+bool copyTable(Database& from, Database& to, const QString& table, qint64* copied, qint64* highestId, QString* error,
+               Progress* progress) {
     const QStringList columns = Schema::columns().value(table);
     const bool hasId = columns.contains(QLatin1String("id"));
     QHash<QString, Kind> kinds;
@@ -183,7 +186,11 @@ bool copyTable(Database& from, Database& to, const QString& table, qint64* copie
             return fail(error, QStringLiteral("The server refused %1 of the table %2: %3").arg(which, table, reason));
         }
         *copied += inBatch;
+        if (progress)
+            progress->add(inBatch);
         inBatch = 0;
+        if (Progress::stopping(progress))
+            return fail(error, Progress::cancelledMessage());
         return true;
     };
     while (rows.next()) {
@@ -229,12 +236,20 @@ bool checkSource(Database& from, QString* error) {
     return true;
 }
 
-bool copy(Database& from, Database& to, Report* report, QString* error) {
+bool copy(Database& from, Database& to, Report* report, QString* error, Progress* progress) {
     if (!to.isServer())
         return fail(error, QStringLiteral("The copy goes into a server database (postgresql://...)."));
 
+    if (progress)
+        progress->setStage(QCoreApplication::translate("MarinaCopy", "Checking the file..."));
     if (!checkSource(from, error))
         return false;
+    if (progress) {
+        qint64 total = 0;
+        for (const QString& table : kCopyOrder)
+            total += from.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
+        progress->setTotal(total);
+    }
 
     Transaction tx(to);
     if (!tx.ok())
@@ -260,7 +275,9 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
     QHash<QString, qint64> copied;
     for (const QString& table : kCopyOrder) {
         qint64 count = 0, highestId = 0;
-        if (!copyTable(from, to, table, &count, &highestId, error))
+        if (progress)
+            progress->setStage(QCoreApplication::translate("MarinaCopy", "Copying %1...").arg(table));
+        if (!copyTable(from, to, table, &count, &highestId, error, progress))
             return false;
         copied.insert(table, count);
         if (!Schema::columns().value(table).contains(QLatin1String("id")))
@@ -279,6 +296,8 @@ bool copy(Database& from, Database& to, Report* report, QString* error) {
                                       {highestId}, error))
             return false;
     }
+    if (progress)
+        progress->setStage(QCoreApplication::translate("MarinaCopy", "Saving the copy..."));
     if (!BookingHolds::moveSequencePastNumbers(to, error) || !tx.commit(error))
         return false;
     to.analyze(); // the planner's figures for the new rows

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Database;
+class Progress;
 
 // Moves a whole marina from its db.mdb into an empty server database, for a marina that goes from
 // one desk to several. Every row of every table is copied with its id, in one transaction: the
@@ -27,7 +28,11 @@ bool checkSource(Database& from, QString* error = nullptr);
 //   reason names the table, the row's id and the column.
 // The identity counters of the target are moved past the copied ids (and past ids the file had
 // given out and since deleted), so the next row the server makes gets a new id.
-bool copy(Database& from, Database& to, Report* report = nullptr, QString* error = nullptr);
+// With a Progress, the copy names the table it copies and counts the rows copied out of all the
+// file's rows; cancelled, it stops between two batches, writing nothing, with
+// Progress::cancelledMessage().
+bool copy(Database& from, Database& to, Report* report = nullptr, QString* error = nullptr,
+          Progress* progress = nullptr);
 
 // Rows written per INSERT statement.
 constexpr int kBatchRows = 500;

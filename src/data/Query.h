@@ -69,4 +69,10 @@ public:
     virtual ~RowView() = default;
     virtual qint64 int64(int column) const = 0;
     virtual QByteArrayView text(int column) const = 0; // UTF-8; empty for NULL
+    // Ends the walk after this row (long work that was cancelled); the read still counts as done.
+    void stop() const { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
+
+private:
+    mutable bool m_stopped = false;
 };

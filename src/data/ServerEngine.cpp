@@ -264,6 +264,8 @@ bool ServerEngine::forEachRow(const QString& sql, const QVariantList& values,
     for (int i = 0; i < rows; ++i) {
         current.setRow(i);
         row(current);
+        if (current.stopped())
+            break;
     }
     PQclear(result);
     return true;

@@ -171,10 +171,13 @@ bool SqliteEngine::forEachRow(const QString& sql, const QVariantList& values,
     const SqliteRow current(stmt);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW)
+        if (rc == SQLITE_ROW) {
             row(current);
+            if (current.stopped())
+                break;
+        }
     }
-    const bool ok = rc == SQLITE_DONE;
+    const bool ok = rc == SQLITE_DONE || current.stopped();
     if (!ok && error)
         *error = isBusy(rc) ? busyMessage() : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_reset(stmt);

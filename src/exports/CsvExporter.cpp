@@ -6,42 +6,50 @@
 #include "data/StayWindow.h"
 #include "exports/CsvText.h"
 #include "exports/ExportFile.h"
+#include "platform/Progress.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIODevice>
 
 #include <vector>
 
 namespace {
-enum class Kind { Text, Money, Date, CardNumber, YesNo, Skip };
+enum class Kind { Text, Money, Date, CardNumber, YesNo };
 
 // Lines are gathered into blocks of about this size before they go to the device.
 constexpr qsizetype kBlock = 64 * 1024;
+// Rows between two looks at the Progress: often enough for a prompt Cancel, rare enough to cost nothing.
+constexpr qint64 kRowsPerLook = 1024;
 
 class Writer {
 public:
-    Writer(QIODevice& out, std::vector<Kind> columns) : m_out(out), m_columns(std::move(columns)) {
-        m_block.reserve(kBlock + 4096);
-    }
+    Writer(QIODevice& out, std::vector<Kind> columns, Progress* progress)
+        : m_out(out), m_columns(std::move(columns)), m_progress(progress) {}
 
     void header(const QByteArray& line) {
-        m_block += line;
-        m_block += "\r\n";
+        m_block.put(line);
+        m_block.put(QByteArrayView("\r\n"));
     }
 
     void row(const RowView& row) {
-        if (m_failed)
+        if (m_failed) {
+            row.stop(); // the rest would go nowhere
             return;
-        bool first = true;
-        int column = 0;
-        for (const Kind kind : m_columns) {
-            const QByteArrayView value = row.text(column++);
-            if (kind == Kind::Skip)
-                continue;
-            if (!first)
-                m_block += ',';
-            first = false;
-            switch (kind) {
+        }
+        if (m_progress && m_rows++ % kRowsPerLook == 0) {
+            m_progress->setDone(m_rows - 1);
+            if (m_progress->cancelled()) {
+                row.stop();
+                return;
+            }
+        }
+        const int columns = int(m_columns.size());
+        for (int column = 0; column < columns; ++column) {
+            const QByteArrayView value = row.text(column);
+            if (column != 0)
+                m_block.put(',');
+            switch (m_columns[std::size_t(column)]) {
             case Kind::Text:
                 m_text.appendText(m_block, value);
                 break;
@@ -57,11 +65,9 @@ public:
             case Kind::YesNo:
                 m_text.appendYesNo(m_block, value);
                 break;
-            case Kind::Skip:
-                break;
             }
         }
-        m_block += "\r\n";
+        m_block.put(QByteArrayView("\r\n"));
         if (m_block.size() >= kBlock)
             flush();
     }
@@ -72,7 +78,14 @@ public:
                 *error = readError;
             return false;
         }
+        if (Progress::stopping(m_progress)) {
+            if (error)
+                *error = Progress::cancelledMessage();
+            return false;
+        }
         flush();
+        if (m_progress && !m_failed)
+            m_progress->setDone(std::max(m_rows, m_progress->total()));
         if (m_failed && error)
             *error = m_writeError;
         return !m_failed;
@@ -80,17 +93,19 @@ public:
 
 private:
     void flush() {
-        if (m_failed || m_block.isEmpty())
+        if (m_failed || m_block.size() == 0)
             return;
-        if (!ExportFile::writeAll(m_out, m_block, &m_writeError))
+        if (!ExportFile::writeAll(m_out, m_block.view(), &m_writeError))
             m_failed = true;
         m_block.clear();
     }
 
     QIODevice& m_out;
     std::vector<Kind> m_columns;
+    Progress* m_progress;
+    qint64 m_rows = 0;
     CsvText m_text;
-    QByteArray m_block;
+    CsvBlock m_block;
     bool m_failed = false;
     QString m_writeError;
 };
@@ -100,6 +115,16 @@ bool run(const Database& db, const QString& sql, const QVariantList& values, Wri
     const bool ok = db.forEachRow(
         sql, values, [&writer](const RowView& r) { writer.row(r); }, &readError);
     return writer.finish(ok, readError, error);
+}
+
+// Names the stage and, where `countSql` is given, the rows there are to write.
+void begin(const Database& db, Progress* progress, const QString& stage, const QString& countSql = QString()) {
+    if (!progress)
+        return;
+    progress->setStage(stage);
+    QVariant count;
+    if (!countSql.isEmpty() && db.scalar(countSql, {}, &count))
+        progress->setTotal(count.toLongLong());
 }
 } // namespace
 
@@ -122,9 +147,13 @@ QByteArray CsvExporter::todaysReservationsHeader() {
                              "From Date, To Date");
 }
 
-bool CsvExporter::writeCustomers(const Database& db, QIODevice& out, QString* error) {
-    Writer writer(out, {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
-                        Kind::Text, Kind::Text, Kind::Text, Kind::Date});
+bool CsvExporter::writeCustomers(const Database& db, QIODevice& out, QString* error, Progress* progress) {
+    begin(db, progress, QCoreApplication::translate("CsvExporter", "Exporting customers..."),
+          QStringLiteral("SELECT count(*) FROM Customer"));
+    Writer writer(out,
+                  {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
+                   Kind::Text, Kind::Text, Kind::Text, Kind::Date},
+                  progress);
     writer.header(customersHeader());
     return run(db,
                QStringLiteral("SELECT FirstName, LastName, Address1, Address2, City, State, PostCode, Country, "
@@ -132,18 +161,23 @@ bool CsvExporter::writeCustomers(const Database& db, QIODevice& out, QString* er
                {}, writer, error);
 }
 
-bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString* error) {
-    Writer writer(out, {Kind::Date, Kind::Date,  Kind::Text,  Kind::Skip,  Kind::Text,  Kind::Text,       Kind::Text,
-                        Kind::Text, Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text,
-                        Kind::Text, Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text,
-                        Kind::Text, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text});
+bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString* error, Progress* progress) {
+    // Every booking, held ones too: a few rows more than the file's is near enough for a bar, and
+    // a count without a condition is read from the smallest index at once.
+    begin(db, progress, QCoreApplication::translate("CsvExporter", "Exporting reservations..."),
+          QStringLiteral("SELECT count(*) FROM Booking"));
+    Writer writer(out, {Kind::Date,  Kind::Date,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
+                        Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text, Kind::Text,
+                        Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
+                        Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text},
+                  progress);
     writer.header(reservationsHeader());
     // CROSS JOIN walks the bookings in their own order and looks each customer up by its key, so
     // rows leave the engine as they are read, with no sort or temporary table in between. The order
     // is named, so that a server (whose rows move when they are updated) writes the same file: on
     // a file it is the order of the walk and costs nothing.
     return run(db,
-               QStringLiteral("SELECT FromDate, ToDate, BookedBy, CustomerID, Notes, NoAdults, NoKids, "
+               QStringLiteral("SELECT FromDate, ToDate, BookedBy, Notes, NoAdults, NoKids, "
                               "PaymentMethod, OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, "
                               "CreditCardExpiry, CreditCardType, CostPerNight, FirstName, LastName, Address1, "
                               "Address2, City, Customer.State, PostCode, Country, Phone, Email, SubmittedDate, "
@@ -153,7 +187,10 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
                {}, writer, error);
 }
 
-bool CsvExporter::writeTodaysReservations(const Database& db, const QDate& today, QIODevice& out, QString* error) {
+bool CsvExporter::writeTodaysReservations(const Database& db, const QDate& today, QIODevice& out, QString* error,
+                                          Progress* progress) {
+    // A day's stays are few: the stage alone.
+    begin(db, progress, QCoreApplication::translate("CsvExporter", "Exporting today's reservations..."));
     // The day's rule is the simple calendar's: a stay touches the day when it arrives by the
     // day's last second and departs no earlier than its first. The lower bound on the arrival
     // (the longest stay before the day) only shortens the scan of the dates index.
@@ -165,8 +202,10 @@ bool CsvExporter::writeTodaysReservations(const Database& db, const QDate& today
         return false;
     }
     const QString lowest = lengths.earliestArrivalReaching(QDateTime(today, QTime(0, 0)));
-    Writer writer(out, {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::YesNo, Kind::Text, Kind::Date,
-                        Kind::Date});
+    Writer writer(
+        out,
+        {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::YesNo, Kind::Text, Kind::Date, Kind::Date},
+        progress);
     writer.header(todaysReservationsHeader());
     return run(db,
                QStringLiteral("SELECT FirstName, LastName, boatname, Phone, BusinessName, IsYachtClubMember, "

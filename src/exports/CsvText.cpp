@@ -19,16 +19,27 @@ int number(QByteArrayView text, qsizetype from, qsizetype length) {
     return value;
 }
 
-// "yyyy-MM-dd HH:mm:ss", the form every date-time is stored in, read without a parser.
-bool readStoredForm(QByteArrayView text, QDate* date, QTime* time) {
+// "yyyy-MM-dd HH:mm:ss", the form every date-time is stored in, read without a parser as the
+// keys yyyymmdd and hhmmss (not yet known to be a real day and time).
+bool readStoredKeys(QByteArrayView text, int* dayKey, int* timeKey) {
     if (text.size() != 19 || text.at(4) != '-' || text.at(7) != '-' || text.at(10) != ' ' || text.at(13) != ':' ||
         text.at(16) != ':')
         return false;
     for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
         if (!digitAt(text, i))
             return false;
-    *date = QDate(number(text, 0, 4), number(text, 5, 2), number(text, 8, 2));
-    *time = QTime(number(text, 11, 2), number(text, 14, 2), number(text, 17, 2));
+    *dayKey = number(text, 0, 4) * 10000 + number(text, 5, 2) * 100 + number(text, 8, 2);
+    *timeKey = number(text, 11, 2) * 10000 + number(text, 14, 2) * 100 + number(text, 17, 2);
+    return true;
+}
+
+bool readStoredForm(QByteArrayView text, QDate* date, QTime* time) {
+    int day = 0;
+    int second = 0;
+    if (!readStoredKeys(text, &day, &second))
+        return false;
+    *date = QDate(day / 10000, day / 100 % 100, day % 100);
+    *time = QTime(second / 10000, second / 100 % 100, second % 100);
     return date->isValid() && time->isValid();
 }
 
@@ -63,18 +74,18 @@ QString CsvText::q(const QString& value) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-void CsvText::appendQuoted(QByteArray& out, QByteArrayView value) {
-    out += '"';
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) == '"') {
-            out.append(value.sliced(start, i + 1 - start));
-            out += '"';
-            start = i + 1;
-        }
+void CsvText::appendQuoted(CsvBlock& out, QByteArrayView value) {
+    out.put('"');
+    const char* text = value.data();
+    const char* const end = text + value.size();
+    while (const char* quote =
+               text == end ? nullptr : static_cast<const char*>(std::memchr(text, '"', std::size_t(end - text)))) {
+        out.put(QByteArrayView(text, quote + 1));
+        out.put('"');
+        text = quote + 1;
     }
-    out.append(value.sliced(start));
-    out += '"';
+    out.put(QByteArrayView(text, end));
+    out.put('"');
 }
 
 QString CsvText::timeFormatWithoutZone(const QString& longFormat) {
@@ -97,37 +108,51 @@ QString CsvText::moneyText(qint64 cents) const {
     return QString::fromUtf8(text);
 }
 
-void CsvText::appendCents(QByteArray& out, qint64 cents) const {
+namespace {
+void put(QByteArray& out, QByteArrayView text) {
+    out.append(text);
+}
+void put(QByteArray& out, char c) {
+    out.append(c);
+}
+void put(CsvBlock& out, QByteArrayView text) {
+    out.put(text);
+}
+void put(CsvBlock& out, char c) {
+    out.put(c);
+}
+} // namespace
+
+template <class Out> void CsvText::appendCents(Out& out, qint64 cents) const {
     const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
     if (cents < 0)
-        out += m_minus;
+        put(out, m_minus);
     char digits[24];
     int n = 0;
     quint64 whole = magnitude / 100;
     do {
-        digits[n++] = char('0' + whole % 10);
+        digits[23 - n++] = char('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    while (n > 0)
-        out += digits[--n];
+    put(out, QByteArrayView(digits + 24 - n, n));
     const int fraction = int(magnitude % 100);
     if (fraction != 0) {
-        out += m_decimalPoint;
-        out += char('0' + fraction / 10);
+        put(out, m_decimalPoint);
+        put(out, char('0' + fraction / 10));
         if (fraction % 10 != 0)
-            out += char('0' + fraction % 10);
+            put(out, char('0' + fraction % 10));
     }
 }
 
-void CsvText::appendMoney(QByteArray& out, QByteArrayView storedCents) const {
+void CsvText::appendMoney(CsvBlock& out, QByteArrayView storedCents) const {
     qint64 cents = 0;
     if (!readWhole(storedCents, &cents)) {
         appendQuoted(out, storedCents); // not an amount the program wrote: as stored
         return;
     }
-    out += '"';
+    out.put('"');
     appendCents(out, cents);
-    out += '"';
+    out.put('"');
 }
 
 QByteArray CsvText::dateBytes(QByteArrayView stored) {
@@ -151,37 +176,65 @@ QString CsvText::dateText(const QString& stored) {
     return QString::fromUtf8(dateBytes(stored.toUtf8()));
 }
 
-void CsvText::appendDate(QByteArray& out, QByteArrayView stored) {
+const QByteArray* CsvText::dayText(int key) {
+    const int year = key / 10000;
+    const int month = key / 100 % 100;
+    const int day = key % 100;
+    const auto format = [&]() -> QByteArray {
+        const QDate date(year, month, day);
+        return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat).toUtf8() : QByteArray();
+    };
+    if (year >= kFirstYear && year < kFirstYear + kYears && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        if (m_days.empty())
+            m_days.resize(std::size_t(kYears * 12 * 31));
+        QByteArray& text = m_days[std::size_t(((year - kFirstYear) * 12 + month - 1) * 31 + day - 1)];
+        if (text.isEmpty())
+            text = format();
+        return text.isEmpty() ? nullptr : &text;
+    }
+    auto known = m_otherDays.constFind(key);
+    if (known == m_otherDays.constEnd()) {
+        const QByteArray text = format();
+        if (text.isEmpty())
+            return nullptr;
+        if (m_otherDays.size() >= kMaxCachedDates)
+            m_otherDays.clear();
+        known = m_otherDays.insert(key, text);
+    }
+    return &*known;
+}
+
+const QByteArray* CsvText::timeText(int key) {
+    auto text = m_times.constFind(key);
+    if (text == m_times.constEnd()) {
+        const QTime time(key / 10000, key / 100 % 100, key % 100);
+        if (!time.isValid())
+            return nullptr;
+        if (m_times.size() >= kMaxCachedDates)
+            m_times.clear();
+        text = m_times.insert(key, key == 0 ? QByteArray() : ' ' + QLocale().toString(time, m_timeFormat).toUtf8());
+    }
+    return &*text;
+}
+
+void CsvText::appendDate(CsvBlock& out, QByteArrayView stored) {
     if (stored.isEmpty()) {
-        out += "\"\"";
+        out.put(QByteArrayView("\"\""));
         return;
     }
-    QDate date;
-    QTime time;
-    if (!readStoredForm(stored, &date, &time)) {
+    // Two look-ups in the caches, no calendar arithmetic, for a date-time in the stored form.
+    int dayKey = 0;
+    int timeKey = 0;
+    const QByteArray* day = nullptr;
+    const QByteArray* time = nullptr;
+    if (!readStoredKeys(stored, &dayKey, &timeKey) || !(day = dayText(dayKey)) || !(time = timeText(timeKey))) {
         appendQuoted(out, dateBytes(stored));
         return;
     }
-    const int dayKey = date.year() * 10000 + date.month() * 100 + date.day();
-    auto day = m_days.constFind(dayKey);
-    if (day == m_days.constEnd()) {
-        if (m_days.size() >= kMaxCachedDates)
-            m_days.clear();
-        day = m_days.insert(dayKey, QLocale().toString(date, QLocale::ShortFormat).toUtf8());
-    }
-    out += '"';
-    out += *day;
-    if (time != QTime(0, 0)) {
-        const int timeKey = time.hour() * 10000 + time.minute() * 100 + time.second();
-        auto text = m_times.constFind(timeKey);
-        if (text == m_times.constEnd()) {
-            if (m_times.size() >= kMaxCachedDates)
-                m_times.clear();
-            text = m_times.insert(timeKey, ' ' + QLocale().toString(time, m_timeFormat).toUtf8());
-        }
-        out += *text;
-    }
-    out += '"';
+    out.put('"');
+    out.put(*day);
+    out.put(*time);
+    out.put('"');
 }
 
 QString CsvText::cardNumberText(const QString& stored) {
@@ -192,19 +245,19 @@ QString CsvText::cardNumberText(const QString& stored) {
     return digits.right(4);
 }
 
-void CsvText::appendCardNumber(QByteArray& out, QByteArrayView stored) const {
+void CsvText::appendCardNumber(CsvBlock& out, QByteArrayView stored) const {
     // Only the last four digits leave the program: enough to tell two cards apart.
     char last[4];
     int count = 0;
     for (qsizetype i = stored.size() - 1; i >= 0 && count < 4; --i)
         if (digitAt(stored, i))
             last[3 - count++] = stored.at(i);
-    out += '"';
-    out.append(last + 4 - count, count);
-    out += '"';
+    out.put('"');
+    out.put(QByteArrayView(last + 4 - count, count));
+    out.put('"');
 }
 
-void CsvText::appendYesNo(QByteArray& out, QByteArrayView stored) const {
+void CsvText::appendYesNo(CsvBlock& out, QByteArrayView stored) const {
     bool yes = false;
     qint64 value = 0;
     if (readWhole(stored, &value))
@@ -212,5 +265,5 @@ void CsvText::appendYesNo(QByteArray& out, QByteArrayView stored) const {
     else
         yes = QByteArrayView("true").compare(stored, Qt::CaseInsensitive) == 0 ||
               QByteArrayView("yes").compare(stored, Qt::CaseInsensitive) == 0;
-    out += yes ? QByteArrayView("\"Yes\"") : QByteArrayView("\"No\"");
+    out.put(yes ? QByteArrayView("\"Yes\"") : QByteArrayView("\"No\""));
 }

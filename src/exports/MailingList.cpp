@@ -2,11 +2,16 @@
 
 #include "data/Database.h"
 #include "exports/ExportFile.h"
+#include "platform/Progress.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
-bool MailingList::write(const Database& db, QIODevice& out, QString* error) {
+bool MailingList::write(const Database& db, QIODevice& out, QString* error, Progress* progress) {
     constexpr qsizetype kBlock = 64 * 1024;
+    // The addresses come sorted, all at once after the sort: the stage says enough.
+    if (progress)
+        progress->setStage(QCoreApplication::translate("MailingList", "Writing the mailing list..."));
     QByteArray block;
     bool first = true;
     bool writeFailed = false;
@@ -24,13 +29,21 @@ bool MailingList::write(const Database& db, QIODevice& out, QString* error) {
                 block += ", ";
             first = false;
             block += row.text(0);
-            if (block.size() >= kBlock)
+            if (block.size() >= kBlock) {
                 flush();
+                if (writeFailed || Progress::stopping(progress))
+                    row.stop();
+            }
         },
         &readError);
     if (!ok) {
         if (error)
             *error = readError;
+        return false;
+    }
+    if (Progress::stopping(progress)) {
+        if (error)
+            *error = Progress::cancelledMessage();
         return false;
     }
     flush();

@@ -194,7 +194,7 @@ private slots:
             command.replace(kExampleAddress, server.address).replace(kExampleFile, marina.path());
             const Run run = runAdmin(QProcess::splitCommand(command).mid(1));
             QVERIFY2(run.exitCode == 0, qPrintable(command + ": " + run.err));
-            QCOMPARE(run.err, QString());
+            QCOMPARE(run.err, QString()); // no progress either: standard error is a pipe here
         }
         const Run again = runAdmin({"--help"});
         QCOMPARE(again.exitCode, 0);

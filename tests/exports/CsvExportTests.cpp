@@ -2,8 +2,12 @@
 
 #include "exports/CsvExporter.h"
 #include "exports/CsvText.h"
+#include "exports/ExportFile.h"
+#include "exports/MailingList.h"
 #include "exports/ui/ExportCommands.h"
+#include "exports/ui/ExportRun.h"
 #include "platform/Clock.h"
+#include "platform/Progress.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
@@ -51,6 +55,37 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// Passes writes on to the file and presses Cancel once the first block has gone out, as an
+// operator would in the middle of a long export.
+class CancelAfterFirstWrite : public QIODevice {
+public:
+    CancelAfterFirstWrite(QIODevice& out, Progress& progress) : m_out(out), m_progress(progress) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    qint64 written = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        const qint64 n = m_out.write(data, size);
+        written += std::max<qint64>(n, 0);
+        m_progress.cancel();
+        return n;
+    }
+
+private:
+    QIODevice& m_out;
+    Progress& m_progress;
+};
+
+// Enough customers with addresses that each export fills more than one block.
+void addManyCustomers(TestEnv& env, int count) {
+    QVERIFY(env.db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "INSERT INTO customer (FirstName, LastName, Email) "
+                          "SELECT 'First ' || i, 'Last ' || i, 'someone.' || i || '@example.com' FROM n",
+                          {count}));
+}
 } // namespace
 
 class CsvExportTests : public QObject {
@@ -135,6 +170,87 @@ private slots:
         }
         QCOMPARE(QDir(env.folder()).entryList({"*.csv", "*.CSV"}, QDir::Files), QStringList());
         QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // Cancel keeps the old file byte for byte, leaves no temporary file behind and says nothing.
+    void cancelKeepsTheOldFileAndSaysNothing_data() {
+        QTest::addColumn<void*>("command");
+        QTest::newRow("customers") << reinterpret_cast<void*>(&ExportCommands::ExportCustomers);
+        QTest::newRow("reservations") << reinterpret_cast<void*>(&ExportCommands::ExportReservations);
+        QTest::newRow("today's reservations") << reinterpret_cast<void*>(&ExportCommands::ExportTodaysReservations);
+    }
+    void cancelKeepsTheOldFileAndSaysNothing() {
+        QFETCH(void*, command);
+        TestEnv env;
+        fill(env);
+        const QString path = env.folder() + "/old.csv";
+        const QByteArray old("old contents\r\n");
+        writeFile(path, old);
+        ExportRun::cancelNext();
+        runExport(env, reinterpret_cast<Command>(command), path);
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files),
+                 TestEngine::onServer() ? QStringList{"old.csv"} : QStringList({"db.mdb", "old.csv"}));
+        QVERIFY(MessageBox::log().isEmpty());
+        // Only the one export was cancelled: the next one writes.
+        runExport(env, reinterpret_cast<Command>(command), path);
+        QVERIFY(readFile(path) != old);
+    }
+
+    // A Cancel in the middle stops the writer within a few rows; what it had written goes with the
+    // temporary file, and the progress told how far it had come.
+    void cancelMidwayStopsTheWriter_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("customers") << QString("customers");
+        QTest::newRow("mailing list") << QString("mailing list");
+    }
+    void cancelMidwayStopsTheWriter() {
+        QFETCH(QString, writer);
+        TestEnv env;
+        addManyCustomers(env, 6000);
+        const QString path = env.folder() + "/old.csv";
+        const QByteArray old(100, 'x');
+        writeFile(path, old);
+        Progress progress;
+        qint64 written = 0;
+        QString error;
+        const bool ok = ExportFile::write(
+            path,
+            [&](QIODevice& out, QString* e) {
+                CancelAfterFirstWrite device(out, progress);
+                const bool done = writer == "customers" ? CsvExporter::writeCustomers(env.db(), device, e, &progress)
+                                                        : MailingList::write(env.db(), device, e, &progress);
+                written = device.written;
+                return done;
+            },
+            &error);
+        QVERIFY(!ok);
+        QCOMPARE(error, Progress::cancelledMessage());
+        QVERIFY(written > 0); // it was stopped midway, after its first block
+        QVERIFY(written < 200 * 1024);
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(env.folder()).entryList({"old*"}, QDir::Files), QStringList{"old.csv"});
+        if (writer == "customers") {
+            QCOMPARE(progress.total(), qint64(6000));
+            QVERIFY(progress.done() > 0 && progress.done() < 6000);
+        }
+    }
+
+    // The progress of a whole export: its stage, and every row written out of the count.
+    void progressCountsTheRows() {
+        TestEnv env;
+        addManyCustomers(env, 3000);
+        Progress progress;
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(CsvExporter::writeCustomers(env.db(), out, nullptr, &progress));
+        QCOMPARE(progress.stage(), QString("Exporting customers..."));
+        QCOMPARE(progress.total(), qint64(3000));
+        QCOMPARE(progress.done(), qint64(3000));
+        QBuffer plain;
+        plain.open(QIODevice::WriteOnly);
+        QVERIFY(CsvExporter::writeCustomers(env.db(), plain));
+        QCOMPARE(out.data(), plain.data());
     }
 
     // Customers and today's reservations: CSV or text, the name exactly as typed, a question before

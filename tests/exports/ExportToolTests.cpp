@@ -1,6 +1,8 @@
 #include "ExportFixture.h"
 
 #include "context/SettingKeys.h"
+#include "platform/Progress.h"
+#include "platform/TerminalProgress.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -9,6 +11,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace ExportFixture;
 
@@ -61,9 +67,49 @@ private slots:
         const QString out = env.folder() + "/out.csv";
         const QString db = TestEngine::onServer() ? env.location() : dbIsFolder ? env.folder() : env.dbPath();
         const Run run = runTool({kind, "--db", db, "--out", out}, env.folder() + "/config");
-        QCOMPARE(run.err, QString());
+        QCOMPARE(run.err, QString()); // no progress either: standard error is a pipe here
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readFile(out), expected);
+    }
+
+    // On a terminal the progress is one line redrawn in place, left at its last figure; on a pipe
+    // nothing is written at all.
+    void progressIsDrawnOnATerminalOnly() {
+        Progress progress;
+        progress.setStage("Exporting reservations...");
+        progress.setTotal(200);
+        progress.setDone(90);
+        QCOMPARE(TerminalProgress::line(progress), QString("Exporting reservations... 45%"));
+
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        {
+            const TerminalProgress shown(progress, pipeEnds[1]);
+            QVERIFY(!shown.drawing());
+        }
+        ::close(pipeEnds[1]);
+        char byte;
+        QCOMPARE(::read(pipeEnds[0], &byte, 1), ssize_t(0));
+        ::close(pipeEnds[0]);
+
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0);
+        {
+            const TerminalProgress shown(progress, terminal);
+            QVERIFY(shown.drawing());
+            progress.setDone(200);
+        }
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        QByteArray drawn;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            drawn.append(buffer, n);
+        QVERIFY2(drawn.startsWith("\r") && drawn.contains("\rExporting reservations... 100%"), drawn.constData());
+        ::close(terminal);
+        ::close(master);
     }
 
     // Without --db the program's own rule: the DBPath setting of the user's settings.

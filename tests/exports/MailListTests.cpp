@@ -2,6 +2,7 @@
 
 #include "exports/MailListMemory.h"
 #include "exports/ui/ExportCommands.h"
+#include "exports/ui/ExportRun.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
@@ -87,6 +88,18 @@ private slots:
         writeFile(path, "old text");
         runTo(env, path);
         QCOMPARE(readFile(path), QByteArray());
+    }
+
+    // Cancel while the list is written keeps the old file and says nothing.
+    void cancelledWriteKeepsTheOldFile() {
+        TestEnv env;
+        fill(env);
+        const QString path = env.folder() + "/list.txt";
+        writeFile(path, "old text");
+        ExportRun::cancelNext();
+        runTo(env, path);
+        QCOMPARE(readFile(path), QByteArray("old text"));
+        QVERIFY(MessageBox::log().isEmpty());
     }
 
     void pagesShowTheirTexts() {

@@ -4,6 +4,8 @@
 #include "Upgrade.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
+#include "platform/Progress.h"
+#include "platform/TerminalProgress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,6 +25,7 @@ const char* const kDescription =
     "                        it has no tables yet, copy makes them first (as init does).\n"
     "                        A file whose bookings break the booking rules (a slip held by two\n"
     "                        bookings at once) is refused, naming the bookings to settle first.\n"
+    "                        On a terminal, a line on standard error shows how far the copy is.\n"
     "  upgrade ADDRESS       brings the book in the database ADDRESS up to this program's format\n"
     "                        version in one transaction, and prints each step it ran. Desks refuse\n"
     "                        to open an older book until this has run. ADDRESS may also be a\n"
@@ -87,7 +90,13 @@ int copy(const QString& file, const QString& address) {
     }
 
     MarinaCopy::Report report;
-    if (!MarinaCopy::copy(*from, *to, &report, &error))
+    Progress progress;
+    bool copied = false;
+    {
+        const TerminalProgress shown(progress);
+        copied = MarinaCopy::copy(*from, *to, &report, &error, &progress);
+    }
+    if (!copied)
         return fail(Failed, QStringLiteral("Nothing was copied to %1. %2").arg(Database::displayName(address), error));
     out() << "Copied " << file << " to " << Database::displayName(address) << ":\n";
     for (const auto& [table, rows] : report.rows)

@@ -6,6 +6,8 @@
 #include "exports/ExportFile.h"
 #include "exports/MailingList.h"
 #include "platform/Clock.h"
+#include "platform/Progress.h"
+#include "platform/TerminalProgress.h"
 #include "shell/DatabaseLocation.h"
 
 #include <QCommandLineParser>
@@ -31,6 +33,7 @@ const char* const kDescription =
     "($XDG_DATA_HOME/Berthwise, or ~/.local/share/Berthwise).\n"
     "The file is replaced whole, or left as it was when anything fails.\n"
     "Dates and amounts follow the locale of the environment (LANG, LC_ALL).\n"
+    "On a terminal, a line on standard error shows how far the export is.\n"
     "\n"
     "Exit status: 0 written; 1 the database could not be opened or read, or the file could not be\n"
     "written; 2 wrong arguments.";
@@ -71,16 +74,17 @@ int main(int argc, char* argv[]) {
     const QString kind = kinds.constFirst();
     ExportFile::Writer writer;
     std::unique_ptr<Database> database;
+    Progress progress;
     if (kind == QLatin1String("customers"))
-        writer = [&database](QIODevice& o, QString* e) { return CsvExporter::writeCustomers(*database, o, e); };
+        writer = [&](QIODevice& o, QString* e) { return CsvExporter::writeCustomers(*database, o, e, &progress); };
     else if (kind == QLatin1String("reservations"))
-        writer = [&database](QIODevice& o, QString* e) { return CsvExporter::writeReservations(*database, o, e); };
+        writer = [&](QIODevice& o, QString* e) { return CsvExporter::writeReservations(*database, o, e, &progress); };
     else if (kind == QLatin1String("today"))
-        writer = [&database](QIODevice& o, QString* e) {
-            return CsvExporter::writeTodaysReservations(*database, Clock::today(), o, e);
+        writer = [&](QIODevice& o, QString* e) {
+            return CsvExporter::writeTodaysReservations(*database, Clock::today(), o, e, &progress);
         };
     else if (kind == QLatin1String("mailing-list"))
-        writer = [&database](QIODevice& o, QString* e) { return MailingList::write(*database, o, e); };
+        writer = [&](QIODevice& o, QString* e) { return MailingList::write(*database, o, e, &progress); };
     else
         return fail(Usage,
                     QStringLiteral("unknown kind \"%1\": customers, reservations, today or mailing-list").arg(kind));
@@ -94,7 +98,12 @@ int main(int argc, char* argv[]) {
         return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(path), error));
 
     const QString file = parser.value(out);
-    if (!ExportFile::write(file, writer, &error))
+    bool written = false;
+    {
+        const TerminalProgress shown(progress);
+        written = ExportFile::write(file, writer, &error);
+    }
+    if (!written)
         return fail(Failed, ExportFile::failureMessage(file, QString()) + QLatin1Char(' ') + error);
     return Done;
 }

@@ -3,12 +3,13 @@
 #include "context/AppContext.h"
 #include "exports/CsvExporter.h"
 #include "exports/ExportFile.h"
+#include "exports/ui/ExportRun.h"
 #include "exports/ui/MailListWizard.h"
 #include "exports/ui/SaveDialog.h"
 #include "platform/Clock.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
 
 namespace {
 // The dialog of Export Customers and Export Today's Reservations: CSV or text, the name used
@@ -20,15 +21,6 @@ QString askCsvOrText(QWidget* parent) {
     request.confirmOverwrite = true;
     return FileDialog::getSaveFile(parent, request).fileName;
 }
-
-void writeOrSay(QWidget* parent, const QString& name, const ExportFile::Writer& writer) {
-    QString reason;
-    BusyCursor busy;
-    const bool ok = ExportFile::write(name, writer, &reason);
-    busy.release();
-    if (!ok)
-        MessageBox::critical(parent, ExportFile::failureMessage(name, reason));
-}
 } // namespace
 
 namespace ExportCommands {
@@ -36,8 +28,8 @@ void ExportCustomers(AppContext& ctx, QWidget* parent) {
     const QString name = askCsvOrText(parent);
     if (name.isEmpty())
         return;
-    writeOrSay(parent, name,
-               [&ctx](QIODevice& out, QString* error) { return CsvExporter::writeCustomers(ctx.db(), out, error); });
+    ExportRun::writeOrSay(ctx, parent, QCoreApplication::translate("ExportCommands", "Export Customers"), name,
+                          &CsvExporter::writeCustomers);
 }
 
 void ExportReservations(AppContext& ctx, QWidget* parent) {
@@ -49,8 +41,8 @@ void ExportReservations(AppContext& ctx, QWidget* parent) {
     if (!ShowSaveDialog(fileName, fileTitle, filter, filterIndex, QString(), QString(), QStringLiteral(".csv"), nullptr,
                         flags, 0))
         return;
-    writeOrSay(parent, fileName,
-               [&ctx](QIODevice& out, QString* error) { return CsvExporter::writeReservations(ctx.db(), out, error); });
+    ExportRun::writeOrSay(ctx, parent, QCoreApplication::translate("ExportCommands", "Export Reservations"), fileName,
+                          &CsvExporter::writeReservations);
 }
 
 void ExportTodaysReservations(AppContext& ctx, QWidget* parent) {
@@ -58,9 +50,10 @@ void ExportTodaysReservations(AppContext& ctx, QWidget* parent) {
     if (name.isEmpty())
         return;
     const QDate today = Clock::today();
-    writeOrSay(parent, name, [&ctx, today](QIODevice& out, QString* error) {
-        return CsvExporter::writeTodaysReservations(ctx.db(), today, out, error);
-    });
+    ExportRun::writeOrSay(ctx, parent, QCoreApplication::translate("ExportCommands", "Export Today's Reservations"),
+                          name, [today](const Database& db, QIODevice& out, QString* error, Progress* progress) {
+                              return CsvExporter::writeTodaysReservations(db, today, out, error, progress);
+                          });
 }
 
 void MailListWizard(AppContext& ctx, QWidget* parent) {

@@ -1,14 +1,14 @@
 #include "exports/ui/MailListWizard.h"
 
 #include "context/AppContext.h"
-#include "exports/ExportFile.h"
 #include "exports/MailListMemory.h"
 #include "exports/MailingList.h"
+#include "exports/ui/ExportRun.h"
 #include "exports/ui/frmWizMailList_Complete.h"
 #include "exports/ui/frmWizMailList_File.h"
 #include "exports/ui/frmWizMailList_Welcome.h"
-#include "platform/ui/BusyCursor.h"
-#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
 
 MailListWizard::MailListWizard(AppContext& context, QWidget* parent) : m_ctx(context), m_parent(parent) {}
 
@@ -58,12 +58,6 @@ void MailListWizard::showPage() {
 }
 
 void MailListWizard::writeFile() {
-    const QString name = MailListMemory::of(m_ctx).MailingListFileName;
-    QString reason;
-    BusyCursor busy;
-    const bool ok = ExportFile::write(
-        name, [this](QIODevice& out, QString* error) { return MailingList::write(m_ctx.db(), out, error); }, &reason);
-    busy.release();
-    if (!ok)
-        MessageBox::critical(m_parent, ExportFile::failureMessage(name, reason));
+    ExportRun::writeOrSay(m_ctx, m_parent, QCoreApplication::translate("MailListWizard", "Email Mailing List Wizard"),
+                          MailListMemory::of(m_ctx).MailingListFileName, &MailingList::write);
 }
