@@ -366,6 +366,9 @@ void frmMain::workEnded(const std::shared_ptr<Progress>& progress) {
 }
 
 void frmMain::drawWork() {
+    // Work ended for good before it could say so (a restore finishes it first) is over too.
+    if (!LongWork::busy())
+        m_work.clear();
     QList<Running>::const_iterator shown =
         std::find_if(m_work.cbegin(), m_work.cend(), [](const Running& r) { return r.since.elapsed() >= 1000; });
     if (shown == m_work.cend()) {
