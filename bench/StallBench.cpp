@@ -152,10 +152,11 @@ void BM_Stall_DailyBackup(benchmark::State& state) {
     }
 }
 
-// Every start: the window on a marina whose checks have not run yet, from its construction until
-// the checks of the file have ended (at the door, or after the first paint). The stall counts
-// what the window's thread could not answer from its first paint on; first_paint_ms the wait
-// before it.
+// Every start: the window on a marina whose checks have not run yet (a desk with no clean check
+// remembered), from its construction until the checks of the file have ended, behind the painted
+// window as start-up runs them. The stall counts what the window's thread could not answer from
+// its first paint on; first_paint_ms the wait before it. (The program before the checks moved ran
+// them inside Load: there they counted in first_paint_ms.)
 void BM_Stall_OpenChecks(benchmark::State& state) {
     BenchMarina& m = marinaOf(int(state.range(0)));
     if (!m.db) {
@@ -169,6 +170,7 @@ void BM_Stall_OpenChecks(benchmark::State& state) {
         ShownWindow window(m.folder, &firstPaintMs);
         Heartbeat heart;
         heart.start();
+        BackupCommands::CheckFile(*window.context, window.main.get());
         spinUntil([] { return !LongWork::busy(); });
         heart.stop();
         state.counters["stall_ms"] = double(heart.longestGapMs());
