@@ -32,6 +32,9 @@ inline const QString SupportAddress = QStringLiteral("SupportAddress");
 inline const QString FeedbackAddress = QStringLiteral("FeedbackAddress");
 // The day a failed daily backup was told to the operator; empty once a backup succeeded again.
 inline const QString BackupFailureTold = QStringLiteral("BackupFailureTold");
+// The database file as it was when it last passed its checks (see CleanCheck): an unchanged file
+// is not read through again at the next start.
+inline const QString LastCleanCheck = QStringLiteral("LastCleanCheck");
 
 // The marina's own name and address, for what the marina sends out (invoices, e-mails).
 inline const QString MarinaName = QStringLiteral("MarinaName");

@@ -3,14 +3,19 @@
 #include "data/UnicodeText.h"
 
 #include "data/Database.h"
+#include "platform/Progress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -18,16 +23,6 @@ namespace {
 const QRegularExpression kDaily(QStringLiteral("^db-(\\d{4}-\\d{2}-\\d{2})\\.mdb$"));
 const QRegularExpression kMonthly(QStringLiteral("^db-(\\d{4}-\\d{2})\\.mdb$"));
 const QRegularExpression kBeforeRestore(QStringLiteral("^before-restore-(\\d{4}-\\d{2}-\\d{2}-\\d{6})\\.mdb$"));
-
-sqlite3* handleOf(Database& db, QString* error) {
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        if (error)
-            *error = QStringLiteral("The database connection is not an SQLite connection.");
-        return nullptr;
-    }
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 // A second connection of our own to a file, closed when it goes.
 struct RawFile {
@@ -50,8 +45,11 @@ struct RawFile {
     RawFile& operator=(const RawFile&) = delete;
 };
 
-// Every page from one connection to the other in one step, waiting out other writers' locks.
-bool copyPages(sqlite3* from, sqlite3* to, QString* error) {
+// Every page from one connection to the other, `pagesPerStep` at a time (-1: all in one step).
+// Between steps the source is not locked: a writer at the desk waits at most one step, and when it
+// writes the engine starts the copy again from the first page, so the copy is always of one
+// moment of the book. Other writers' locks are waited out.
+bool copyPages(sqlite3* from, sqlite3* to, int pagesPerStep, Progress* progress, QString* error) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup) {
         if (error)
@@ -59,11 +57,32 @@ bool copyPages(sqlite3* from, sqlite3* to, QString* error) {
         return false;
     }
     int rc = SQLITE_OK;
-    for (int tries = 0; tries < 50; ++tries) {
-        rc = sqlite3_backup_step(backup, -1);
-        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+    int busyTries = 0;
+    while (true) {
+        if (Progress::stopping(progress)) {
+            sqlite3_backup_finish(backup);
+            if (error)
+                *error = Progress::cancelledMessage();
+            return false;
+        }
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            // About as long as a write of the program waits for another copy of it.
+            if (++busyTries > 250)
+                break;
+            sqlite3_sleep(20);
+            continue;
+        }
+        busyTries = 0;
+        if (progress) {
+            const int total = sqlite3_backup_pagecount(backup);
+            progress->setTotal(total);
+            progress->setDone(total - sqlite3_backup_remaining(backup));
+        }
+        if (rc != SQLITE_OK)
             break;
-        sqlite3_sleep(100);
+        // A breath between steps, so that the desk's own statements get the file in between.
+        sqlite3_sleep(1);
     }
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) {
@@ -72,6 +91,21 @@ bool copyPages(sqlite3* from, sqlite3* to, QString* error) {
         return false;
     }
     return true;
+}
+
+// Long statements (the checks) look at the Progress now and then and stop when it was cancelled.
+int interruptWhenCancelled(void* progress) {
+    return static_cast<Progress*>(progress)->cancelled() ? 1 : 0;
+}
+
+// The monthly copy is the same checked file under a second name (a hard link: no second copy of
+// the bytes), or a copy where the file system has no links. Either name can go without the other.
+bool linkOrCopy(const QString& from, const QString& to) {
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+#endif
+    return QFile::copy(from, to);
 }
 
 bool counts(const QString& path, qint64* bookings, qint64* customers, QString* error) {
@@ -110,13 +144,15 @@ QString Backups::folderFor(const QString& databasePath) {
     return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
 }
 
-bool Backups::check(const QString& path, QString* error) {
+bool Backups::check(const QString& path, QString* error, Progress* progress) {
     RawFile file(path, SQLITE_OPEN_READONLY);
     if (!file.db) {
         if (error)
             *error = file.error;
         return false;
     }
+    if (progress)
+        sqlite3_progress_handler(file.db, 10000, interruptWhenCancelled, progress);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(file.db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK) {
         if (error)
@@ -131,36 +167,46 @@ bool Backups::check(const QString& path, QString* error) {
     if (rc == SQLITE_ROW && first == QLatin1String("ok"))
         return true;
     if (error)
-        *error = first;
+        *error = Progress::stopping(progress) ? Progress::cancelledMessage() : first;
     return false;
 }
 
 bool Backups::copyTo(Database& db, const QString& target, QString* error) {
-    sqlite3* live = handleOf(db, error);
-    if (!live)
-        return false;
+    return copyFile(db.path(), target, nullptr, error);
+}
+
+bool Backups::copyFile(const QString& source, const QString& target, Progress* progress, QString* error,
+                       int pagesPerStep) {
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         if (error)
             *error = QStringLiteral("The folder %1 could not be made.")
                          .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
         return false;
     }
-    // Written under a temporary name and renamed once checked: a copy cut short by a full disk
-    // or a crash never passes for a backup.
+    // Written under a temporary name and renamed once checked: a copy cut short by a full disk,
+    // a crash or the program closing never passes for a backup.
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     bool ok = false;
     {
+        RawFile from(source, SQLITE_OPEN_READONLY);
         RawFile out(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!out.db) {
+        if (!from.db || !out.db) {
             if (error)
-                *error = out.error;
+                *error = from.db ? out.error : from.error;
         } else {
-            ok = copyPages(live, out.db, error);
+            if (progress)
+                progress->setStage(QCoreApplication::translate("Backups", "Copying the database..."));
+            ok = copyPages(from.db, out.db, pagesPerStep, progress, error);
         }
     }
-    if (ok)
-        ok = check(part, error);
+    if (ok) {
+        if (progress) {
+            progress->setStage(QCoreApplication::translate("Backups", "Checking the copy..."));
+            progress->setTotal(0);
+        }
+        ok = check(part, error, progress);
+    }
     if (ok) {
         QFile::remove(target);
         ok = QFile::rename(part, target);
@@ -172,21 +218,30 @@ bool Backups::copyTo(Database& db, const QString& target, QString* error) {
     return ok;
 }
 
+QString Backups::dailyPath(const QString& databasePath, const QDate& today) {
+    return QDir(folderFor(databasePath)).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(Qt::ISODate)));
+}
+
 bool Backups::makeDaily(Database& db, const QDate& today, QString* made, QString* error) {
+    return makeDaily(db.path(), today, made, error);
+}
+
+bool Backups::makeDaily(const QString& databasePath, const QDate& today, QString* made, QString* error,
+                        Progress* progress, int pagesPerStep) {
     if (made)
         made->clear();
-    const QString folder = folderFor(db.path());
-    const QString daily = QDir(folder).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(Qt::ISODate)));
+    const QString folder = folderFor(databasePath);
+    const QString daily = dailyPath(databasePath, today);
     if (QFile::exists(daily))
         return true;
-    if (!copyTo(db, daily, error))
+    if (!copyFile(databasePath, daily, progress, error, pagesPerStep))
         return false;
     if (made)
         *made = daily;
     // The month's first copy is also its monthly one.
     const QString monthly =
         QDir(folder).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(QStringLiteral("yyyy-MM"))));
-    if (!QFile::exists(monthly) && !QFile::copy(daily, monthly)) {
+    if (!QFile::exists(monthly) && !linkOrCopy(daily, monthly)) {
         if (error)
             *error = QStringLiteral("The monthly copy %1 could not be written.").arg(QDir::toNativeSeparators(monthly));
         QFile::remove(monthly);
@@ -232,30 +287,49 @@ QList<Backups::Entry> Backups::list(const QString& folder) {
     return entries;
 }
 
-bool Backups::restore(Database& db, const QString& backupPath, const QDateTime& now, QString* kept, QString* error) {
+bool Backups::checkAndKeep(const QString& databasePath, const QString& backupPath, const QDateTime& now, QString* kept,
+                           Progress* progress, QString* error) {
     if (kept)
         kept->clear();
     QString problem;
-    if (!check(backupPath, &problem)) {
+    if (progress)
+        progress->setStage(QCoreApplication::translate("Backups", "Checking the backup..."));
+    if (!check(backupPath, &problem, progress)) {
         if (error)
-            *error = QStringLiteral("The backup %1 is damaged: %2").arg(QDir::toNativeSeparators(backupPath), problem);
+            *error =
+                Progress::stopping(progress)
+                    ? problem
+                    : QStringLiteral("The backup %1 is damaged: %2").arg(QDir::toNativeSeparators(backupPath), problem);
         return false;
     }
-    sqlite3* live = handleOf(db, error);
-    if (!live)
-        return false;
     const QString before =
-        QDir(folderFor(db.path()))
+        QDir(folderFor(databasePath))
             .filePath(QStringLiteral("before-restore-%1.mdb").arg(now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
-    if (!copyTo(db, before, error))
+    if (!copyFile(databasePath, before, progress, error))
         return false;
     if (kept)
         *kept = before;
+    return true;
+}
+
+bool Backups::writeInto(const QString& databasePath, const QString& backupPath, Progress* progress, QString* error) {
+    if (progress) {
+        progress->setStage(QCoreApplication::translate("Backups", "Restoring the backup..."));
+        progress->setTotal(0);
+    }
     RawFile source(backupPath, SQLITE_OPEN_READONLY);
-    if (!source.db) {
+    RawFile book(databasePath, SQLITE_OPEN_READWRITE);
+    if (!source.db || !book.db) {
         if (error)
-            *error = source.error;
+            *error = source.db ? book.error : source.error;
         return false;
     }
-    return copyPages(source.db, live, error);
+    // One step under the engine's locks: another copy of the program on the same file sees
+    // either the old or the restored book, never a mixture. Not cancellable once begun.
+    return copyPages(source.db, book.db, -1, nullptr, error);
+}
+
+bool Backups::restore(Database& db, const QString& backupPath, const QDateTime& now, QString* kept, QString* error) {
+    return checkAndKeep(db.path(), backupPath, now, kept, nullptr, error) &&
+           writeInto(db.path(), backupPath, nullptr, error);
 }

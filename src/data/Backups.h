@@ -6,11 +6,15 @@
 #include <QString>
 
 class Database;
+class Progress;
 
 // The automatic copies of db.mdb in the folder "backups" beside it. A copy is taken with the
-// engine's online backup, so it is whole even while the program (or a second copy of it) writes,
-// and it is checked before it counts. Kept: the daily copies of the last 14 days that had one and
-// the first copy of each of the last 12 months.
+// engine's online backup on a connection of its own, a few thousand pages a step, so it is whole
+// even while the program (or a second copy of it) writes, and those writes wait at most one step;
+// it is checked before it counts. The copying calls open their own connections on the calling
+// thread and may run on a thread of their own; a Progress given to them shows how far they are
+// and stops them when cancelled (leaving nothing half-written behind). Kept: the daily copies of the last 14 days that
+// had one and the first copy of each of the last 12 months.
 //
 // Names: db-yyyy-MM-dd.mdb (daily), db-yyyy-MM.mdb (monthly), before-restore-yyyy-MM-dd-HHmmss.mdb
 // (the file as it was before a restore).
@@ -18,6 +22,8 @@ class Backups {
 public:
     static constexpr int KeepDaily = 14;
     static constexpr int KeepMonthly = 12;
+    // Pages copied in one step of a backup (8 MB of 4 kB pages: a few milliseconds).
+    static constexpr int kPagesPerStep = 2048;
 
     enum class Kind { Daily, Monthly, BeforeRestore };
     struct Entry {
@@ -37,11 +43,17 @@ public:
     // could not be written or failed its check (nothing half-written is left behind). *made is
     // the new file, empty when today's copy already existed. Old copies are pruned afterwards.
     static bool makeDaily(Database& db, const QDate& today, QString* made = nullptr, QString* error = nullptr);
+    static bool makeDaily(const QString& databasePath, const QDate& today, QString* made, QString* error,
+                          Progress* progress = nullptr, int pagesPerStep = kPagesPerStep);
+    // Where today's copy of the database goes.
+    static QString dailyPath(const QString& databasePath, const QDate& today);
 
     // Copies the open database into `target` (replaced only once the copy passed its check).
     static bool copyTo(Database& db, const QString& target, QString* error = nullptr);
+    static bool copyFile(const QString& source, const QString& target, Progress* progress = nullptr,
+                         QString* error = nullptr, int pagesPerStep = kPagesPerStep);
     // "ok" from integrity_check, or false with the first problem it reports.
-    static bool check(const QString& path, QString* error = nullptr);
+    static bool check(const QString& path, QString* error = nullptr, Progress* progress = nullptr);
 
     // The copies in the folder, newest first, with their counts of bookings and customers.
     static QList<Entry> list(const QString& folder);
@@ -52,6 +64,13 @@ public:
     // either the old or the restored data. The caller reopens its connection afterwards.
     static bool restore(Database& db, const QString& backupPath, const QDateTime& now, QString* kept = nullptr,
                         QString* error = nullptr);
+    // The restore in its two halves. The first checks the backup and keeps the database as it is
+    // as a before-restore copy (*kept); it may be cancelled, as it changes nothing. The second
+    // writes the backup into the database and cannot be; nothing else may have the book open
+    // for writing meanwhile.
+    static bool checkAndKeep(const QString& databasePath, const QString& backupPath, const QDateTime& now,
+                             QString* kept, Progress* progress, QString* error);
+    static bool writeInto(const QString& databasePath, const QString& backupPath, Progress* progress, QString* error);
 
     // Removes the daily and monthly copies beyond those kept.
     static void prune(const QString& folder);

@@ -7,14 +7,19 @@
 #include "data/SchemaUpgrade.h"
 #include "data/ServerEngine.h"
 #include "data/SqliteEngine.h"
+#include "platform/Progress.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 QString nextConnectionName() {
@@ -126,6 +131,73 @@ QString Database::readOnlyMessage() {
     return QStringLiteral("The database is read-only");
 }
 
+void Database::stopWriting(const QString& reason) {
+    m_readOnly = true;
+    m_readOnlyReason = reason;
+}
+
+QString Database::damagedMessage(const QString& found) {
+    return QCoreApplication::translate("Database", "The file is damaged: %1").arg(found);
+}
+
+namespace {
+int interruptWhenCancelled(void* progress) {
+    return static_cast<const Progress*>(progress)->cancelled() ? 1 : 0;
+}
+
+// A damaged page shows as wrong data long before it shows as an error. (quick_check reads every
+// page but leaves out the slow comparison of each index with its table.)
+bool damagedPages(Database& db, QString* damage, QString* error, const Progress* progress) {
+    sqlite3* handle = nullptr;
+    const QVariant driverHandle = db.connection().driver()->handle();
+    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0)
+        handle = *static_cast<sqlite3* const*>(driverHandle.constData());
+    if (handle && progress)
+        sqlite3_progress_handler(handle, 10000, interruptWhenCancelled, const_cast<Progress*>(progress));
+    QStringList problems;
+    bool checked = false;
+    QString failure;
+    {
+        Query check = db.query(QStringLiteral("PRAGMA quick_check(5)"));
+        while (check.next())
+            problems << check.value(0).toString();
+        checked = check.ok();
+        failure = check.error();
+    }
+    const int code = handle ? sqlite3_errcode(handle) : SQLITE_OK;
+    if (handle && progress)
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    if (Progress::stopping(progress)) {
+        if (error)
+            *error = Progress::cancelledMessage();
+        return true;
+    }
+    // Another copy of the program writing for longer than a read waits says nothing of the pages.
+    if (!checked && (code == SQLITE_BUSY || code == SQLITE_LOCKED)) {
+        if (error)
+            *error = failure;
+        return true;
+    }
+    if (checked && problems == QStringList{QStringLiteral("ok")})
+        return false;
+    *damage = Database::damagedMessage(checked ? problems.join(QStringLiteral("; ")) : failure);
+    return true;
+}
+} // namespace
+
+bool Database::checkFile(Database& db, QStringList* breaches, QString* damage, QString* error,
+                         const Progress* progress) {
+    if (damagedPages(db, damage, error, progress))
+        return false;
+    QString detail;
+    if (!SchemaUpgrade::ruleBreaches(db, breaches, &detail)) {
+        if (error)
+            *error = detail;
+        return false;
+    }
+    return true;
+}
+
 void Database::setBusyTimeout(int milliseconds) {
     m_engine->setBusyTimeout(milliseconds);
 }
@@ -220,7 +292,7 @@ std::unique_ptr<Database> Database::openAnother(const QString& path, bool readOn
     return db;
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings) {
+std::unique_ptr<Database> Database::open(const QString& path, QString* error, QStringList* warnings, Checks checks) {
     if (isServerAddress(path)) {
         // The server keeps its own pages whole and enforces the booking rules by itself: there is
         // no file check to run, and only its administrator upgrades it.
@@ -261,17 +333,12 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     std::unique_ptr<Database> db = connect(path, false, error);
     if (!db || !db->checkTables(error))
         return nullptr;
-    // A damaged page shows as wrong data long before it shows as an error; refuse it at the door.
-    // (quick_check reads every page but leaves out the slow comparison of each index with its table.)
-    {
-        Query check = db->query(QStringLiteral("PRAGMA quick_check(5)"));
-        QStringList problems;
-        while (check.next())
-            problems << check.value(0).toString();
-        if (!check.ok() || problems != QStringList{QStringLiteral("ok")}) {
+    // A damaged file is refused at the door, unless the caller checks it later.
+    if (checks == Checks::AtOpen) {
+        QString damage, failure;
+        if (damagedPages(*db, &damage, &failure, nullptr)) {
             if (error)
-                *error = QStringLiteral("The file is damaged: %1")
-                             .arg(check.ok() ? problems.join(QStringLiteral("; ")) : check.error());
+                *error = damage.isEmpty() ? failure : damage;
             return nullptr;
         }
     }
@@ -300,7 +367,7 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     if (!BookingHolds::tidyAtOpen(*db, &detail))
         notes << QStringLiteral("The expired holds could not be removed: %1").arg(detail);
     detail.clear();
-    if (!SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
+    if (checks == Checks::AtOpen && !SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
         if (error)
             *error = detail;
         return nullptr;

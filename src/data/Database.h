@@ -13,6 +13,7 @@
 #include <memory>
 
 class DatabaseEngine;
+class Progress;
 
 // The program's one connection to its reservation book: db.mdb (an SQLite file) for a single desk,
 // or a PostgreSQL database shared by several desks. Every value reaches a statement as a bound
@@ -35,8 +36,20 @@ public:
     // newer one opens read-only (see SchemaUpgrade). What the operator must know about a book that
     // opened (it is read-only or newer, records that break the book's rules) comes back in
     // *warnings, one line each.
+    // The checks that read the whole of a file (damaged pages, records that break the rules) cost
+    // seconds on a large book: Checks::Later leaves them to the caller, who runs checkFile() on a
+    // connection of its own once the window is up (or skips them for a file provably unchanged
+    // since its last clean check). A server book is checked at open either way.
+    enum class Checks { AtOpen, Later };
     static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
-                                          QStringList* warnings = nullptr);
+                                          QStringList* warnings = nullptr, Checks checks = Checks::AtOpen);
+    // The checks open() leaves out with Checks::Later, on any connection to the file (a worker's).
+    // False when the pages are damaged (*damage names what was found) or the checks could not
+    // run or were cancelled (*error). Records that break the rules are added to *breaches.
+    static bool checkFile(Database& db, QStringList* breaches, QString* damage, QString* error,
+                          const Progress* progress = nullptr);
+    // The message of a damaged file, naming what the check found.
+    static QString damagedMessage(const QString& found);
     // Makes a new database with the program's schema (the template db.mdb, tests, tools).
     // Fails when the file already exists; on a server, when the database already holds any of the
     // program's tables.
@@ -73,6 +86,8 @@ public:
     // The file (or its folder) cannot be written: every write refuses with readOnlyMessage().
     bool isReadOnly() const { return m_readOnly; }
     static QString readOnlyMessage();
+    // From now on every write refuses with `reason` (a damage found after the book opened).
+    void stopWriting(const QString& reason);
     // How long a write waits for another copy of the program to finish its own before giving up.
     static constexpr int kBusyTimeoutMs = 5000;
     void setBusyTimeout(int milliseconds);

@@ -83,6 +83,8 @@ private slots:
         auto start = [&] {
             frmMain main(env.context());
             QVERIFY(RunStartup(main));
+            // The backup is made behind the window, once it has painted.
+            QTRY_VERIFY(!main.workBehind());
             env.context().setDatabase(nullptr);
         };
         start();

@@ -3,6 +3,7 @@
 #include "booking/BookingStepStore.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 #include "support/TestEngine.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -67,8 +68,8 @@ private slots:
         QVERIFY(MessageBox::unexpected().isEmpty());
     }
 
-    // A file written before the database refused double bookings still opens; the main window
-    // names the records in one message.
+    // A file written before the database refused double bookings still opens; the check behind
+    // the window names the records in one message.
     void olderFileWithBreachesOpensAndSaysWhich() {
         SKIP_ON_SERVER("a file written before the rules were enforced");
         TestEnv env;
@@ -78,7 +79,9 @@ private slots:
         env.addBooking(0, dt("2026-07-12 14:00:00"), dt("2026-07-13 14:00:00"), {a1});
         env.addBooking(0, dt("2026-07-20 09:00:00"), dt("2026-07-21 14:00:00"), {a1, 77});
         env.context().setDatabase(nullptr);
-        env.startMain();
+        frmMain& main = env.startMain();
+        main.StartBackgroundWork();
+        QTRY_VERIFY(!main.workBehind());
         QCOMPARE(MessageBox::texts(), QStringList{"Booking 3 is linked to slip 77, which does not exist.\n"
                                                   "Slip A1 is booked twice: bookings 1 and 2 overlap."});
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Exclamation);

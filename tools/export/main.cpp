@@ -1,6 +1,7 @@
 // Writes one of the program's exports without opening a window, for scheduled exports (cron,
 // backups to a spreadsheet). Uses the program's exporters and, without --db, the program's own
 // database setting, so the file is the one the File menu would write.
+#include "context/SettingsStore.h"
 #include "data/Database.h"
 #include "exports/CsvExporter.h"
 #include "exports/ExportFile.h"
@@ -8,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Progress.h"
 #include "platform/TerminalProgress.h"
+#include "shell/CleanCheck.h"
 #include "shell/DatabaseLocation.h"
 
 #include <QCommandLineParser>
@@ -93,7 +95,9 @@ int main(int argc, char* argv[]) {
 
     const QString path = DatabaseLocation::ForTool(parser.value(db), QCoreApplication::applicationDirPath());
     QString error;
-    database = Database::open(path, &error);
+    // The checks that read the whole file are left out for a file unchanged since they last passed.
+    SettingsStore settings;
+    database = CleanCheck::open(settings, path, &error);
     if (!database)
         return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(path), error));
 

@@ -4,39 +4,114 @@
 #include "context/SettingKeys.h"
 #include "data/Backups.h"
 #include "platform/Clock.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
+#include "shell/CleanCheck.h"
 #include "shell/ui/frmRestoreBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 
 namespace BackupCommands {
 
-void DailyBackup(AppContext& context, QWidget* parent) {
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("BackupCommands", text);
+}
+
+// Whether the context still has the book the work began on (a restore replaces it).
+bool stillOpen(AppContext& context, const QString& path) {
+    return context.hasDatabase() && context.db().path() == path;
+}
+} // namespace
+
+std::shared_ptr<Progress> DailyBackup(AppContext& context, QWidget* parent, const std::function<void()>& ended) {
     // A server database is backed up by its server, not by each desk.
     if (!context.hasDatabase() || context.db().hasOwnBackups())
-        return;
-    SettingsStore& settings = context.settings();
-    QString error;
-    // The check of a large marina's copy takes seconds, once a day.
-    BusyCursor busy;
-    const bool made = Backups::makeDaily(context.db(), Clock::today(), nullptr, &error);
-    busy.release();
-    if (made) {
-        if (!settings.config(SettingKeys::BackupFailureTold, QString()).isEmpty())
-            settings.setConfig(SettingKeys::BackupFailureTold, QString());
-        return;
-    }
-    // Told once: a full disk or a read-only folder would otherwise greet the operator every morning.
-    if (!settings.config(SettingKeys::BackupFailureTold, QString()).isEmpty())
-        return;
-    settings.setConfig(SettingKeys::BackupFailureTold, Clock::today().toString(Qt::ISODate));
-    MessageBox::exclamation(
-        parent, QStringLiteral("The daily backup of the database could not be written to %1.\n\n%2\n\nThe program "
-                               "works on without it and tries again at each start; this message is not shown again "
-                               "until a backup has been written.")
-                    .arg(QDir::toNativeSeparators(Backups::folderFor(context.db().path())), error));
+        return nullptr;
+    const QString path = context.db().path();
+    const QDate today = Clock::today();
+    if (QFile::exists(Backups::dailyPath(path, today)))
+        return nullptr;
+    // The copy and its check take seconds on a large marina (a minute on the largest): they run
+    // on their own connections while the operator works on.
+    QPointer<QWidget> window(parent);
+    return LongWork::start(
+        &context,
+        [path, today](Progress& progress, QString* error) {
+            return Backups::makeDaily(path, today, nullptr, error, &progress);
+        },
+        [&context, window, path, ended](LongWork::Outcome outcome, const QString& error) {
+            SettingsStore& settings = context.settings();
+            if (outcome == LongWork::Outcome::Done) {
+                if (!settings.config(SettingKeys::BackupFailureTold, QString()).isEmpty())
+                    settings.setConfig(SettingKeys::BackupFailureTold, QString());
+            } else if (outcome == LongWork::Outcome::Failed &&
+                       settings.config(SettingKeys::BackupFailureTold, QString()).isEmpty()) {
+                // Told once: a full disk or a read-only folder would otherwise greet the operator
+                // every morning.
+                settings.setConfig(SettingKeys::BackupFailureTold, Clock::today().toString(Qt::ISODate));
+                MessageBox::exclamation(
+                    window, tr("The daily backup of the database could not be written to %1.\n\n%2\n\nThe program "
+                               "works on without it and tries again at each start; this message is not shown "
+                               "again until a backup has been written.")
+                                .arg(QDir::toNativeSeparators(Backups::folderFor(path)), error));
+            }
+            if (ended)
+                ended();
+        });
+}
+
+std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended) {
+    // The server keeps its pages whole and checks its rules at open.
+    if (!context.hasDatabase() || context.db().isServer())
+        return nullptr;
+    const QString path = context.db().path();
+    if (CleanCheck::unchanged(context.settings(), path))
+        return nullptr;
+    struct Found {
+        QString stamp;
+        QString damage;
+        QStringList breaches;
+    };
+    auto found = std::make_shared<Found>();
+    QPointer<QWidget> window(parent);
+    return LongWork::start(
+        &context,
+        [path, found](Progress& progress, QString* error) {
+            progress.setStage(tr("Checking the database..."));
+            // Taken before the check: a write meanwhile makes the next start check again.
+            found->stamp = CleanCheck::stampOf(path);
+            std::unique_ptr<Database> db = Database::openAnother(path, true, error);
+            if (!db)
+                return false;
+            return Database::checkFile(*db, &found->breaches, &found->damage, error, &progress) ||
+                   !found->damage.isEmpty();
+        },
+        [&context, window, path, found, ended](LongWork::Outcome outcome, const QString&) {
+            // A check that could not run (the file busy for long, the program closing) proves
+            // nothing either way: the next start checks again.
+            if (outcome == LongWork::Outcome::Done && stillOpen(context, path)) {
+                if (!found->damage.isEmpty()) {
+                    context.db().stopWriting(
+                        tr("The database file is damaged: nothing more can be saved in it. Restore a backup with "
+                           "File > Restore Backup."));
+                    MessageBox::critical(window,
+                                         tr("%1\n\nThe program stops saving changes in %2. Restore a backup with "
+                                            "File > Restore Backup.")
+                                             .arg(found->damage, QDir::toNativeSeparators(path)));
+                } else if (!found->breaches.isEmpty()) {
+                    MessageBox::exclamation(window, found->breaches.join(QLatin1Char('\n')));
+                } else {
+                    CleanCheck::remember(context.settings(), found->stamp);
+                }
+            }
+            if (ended)
+                ended();
+        });
 }
 
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload) {
@@ -53,24 +128,49 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
     Modal::exec(dialog);
     if (dialog.chosenPath().isEmpty())
         return;
+    // The daily backup or the check still running ends first: two writers must never meet, and a
+    // backup of the book being replaced would be of no use.
+    LongWork::finishAll();
+    const QString path = context.db().path();
+    const QString backup = dialog.chosenPath();
+    const QDateTime now = Clock::now();
     QString kept, error;
-    BusyCursor busy;
-    const bool restored = Backups::restore(context.db(), dialog.chosenPath(), Clock::now(), &kept, &error);
-    busy.release();
-    if (!restored) {
+    LongWork::Options options;
+    options.title = tr("Restore Backup");
+    options.label = tr("Checking the backup...");
+    // Until the book itself is written nothing has changed: Cancel loses nothing.
+    const LongWork::Outcome checked = LongWork::run(
+        parent, options,
+        [&](Progress& progress, QString* e) { return Backups::checkAndKeep(path, backup, now, &kept, &progress, e); },
+        &error);
+    if (checked == LongWork::Outcome::Cancelled)
+        return;
+    if (checked != LongWork::Outcome::Done) {
         MessageBox::critical(
             parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
         return;
     }
-    // A fresh connection: nothing read or prepared before the restore outlives it.
-    const QString path = context.db().path();
+    // The views let go of the old connection before the book is written under it: nothing read or
+    // prepared before the restore outlives it.
     context.setDatabase(nullptr);
-    context.setDatabase(Database::open(path, &error));
-    // The views let go of the old connection before any message lets them paint again.
+    options.label = tr("Restoring the backup...");
+    options.cancellable = false;
+    const bool restored =
+        LongWork::run(
+            parent, options,
+            [&](Progress& progress, QString* e) { return Backups::writeInto(path, backup, &progress, e); },
+            &error) == LongWork::Outcome::Done;
+    QString reopenError;
+    context.setDatabase(Database::open(path, &reopenError, nullptr, Database::Checks::Later));
     reload();
     if (!context.hasDatabase()) {
         MessageBox::critical(parent,
-                             QStringLiteral("Unable to open database ") + path + QStringLiteral("\n\n") + error);
+                             QStringLiteral("Unable to open database ") + path + QStringLiteral("\n\n") + reopenError);
+        return;
+    }
+    if (!restored) {
+        MessageBox::critical(
+            parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
         return;
     }
     MessageBox::information(parent, QStringLiteral("The backup has been restored. The database as it was before is "

@@ -3,7 +3,6 @@
 #include "context/AppContext.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/Startup.h"
-#include "shell/ui/BackupCommands.h"
 #include "shell/ui/frmMain.h"
 
 bool RunStartup(frmMain& main, const SplashHook& splash) {
@@ -25,7 +24,8 @@ bool RunStartup(frmMain& main, const SplashHook& splash) {
         return false;
     main.show();
     AppContext& ctx = main.context();
-    BackupCommands::DailyBackup(ctx, &main);
+    // Today's backup and the checks of the file run behind the window once it has painted.
+    main.StartBackgroundWork();
     if (Startup::ShowTipsAtStartup(ctx.settings()))
         main.TipOfTheDay();
     // The flag is cleared before any question is asked: the questions come at most once.

@@ -18,6 +18,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
@@ -38,7 +39,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -66,7 +70,10 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // Closing the program mid-backup stops the copy; what was half-written goes with it.
+    LongWork::finishAll();
+}
 
 void frmMain::buildViews() {
     m_picBack = new QWidget(this);
@@ -262,7 +269,8 @@ bool frmMain::Load() {
     }
     QString error;
     QStringList warnings;
-    std::unique_ptr<Database> db = Database::open(location, &error, &warnings);
+    // The checks that read the whole file wait until the window is up (StartBackgroundWork).
+    std::unique_ptr<Database> db = Database::open(location, &error, &warnings, Database::Checks::Later);
     if (!db) {
         MessageBox::show(this,
                          QStringLiteral("Unable to open database ") + Database::displayName(location) +
@@ -300,6 +308,81 @@ void frmMain::FirstRun() {
     if (MessageBox::question(this, QStringLiteral("Would you like to run the 'Configuration Wizard' now?"),
                              MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
         ConfigurationWizard();
+}
+
+void frmMain::StartBackgroundWork() {
+    m_startWhenPainted = true;
+    if (m_painted)
+        beginBackgroundWork();
+}
+
+void frmMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    m_painted = true;
+    if (m_startWhenPainted)
+        QTimer::singleShot(0, this, &frmMain::beginBackgroundWork);
+}
+
+void frmMain::beginBackgroundWork() {
+    if (!std::exchange(m_startWhenPainted, false))
+        return; // begun already by an earlier paint
+    followWork([this](const std::function<void()>& ended) { return BackupCommands::CheckFile(m_ctx, this, ended); },
+               tr("Checking the database..."));
+    followWork([this](const std::function<void()>& ended) { return BackupCommands::DailyBackup(m_ctx, this, ended); },
+               tr("Making today's backup..."));
+}
+
+void frmMain::followWork(const WorkStart& start, const QString& text) {
+    auto progress = std::make_shared<std::shared_ptr<Progress>>();
+    const QPointer<frmMain> self(this);
+    *progress = start([self, progress] {
+        if (self)
+            self->workEnded(*progress);
+    });
+    if (!*progress)
+        return;
+    Running running{*progress, text, {}};
+    running.since.start();
+    m_work << running;
+    if (!m_workLabel) {
+        m_workLabel = new QLabel(this);
+        m_workLabel->setObjectName(QStringLiteral("lblBackgroundWork"));
+        m_workBar = new QProgressBar(this);
+        m_workBar->setObjectName(QStringLiteral("barBackgroundWork"));
+        m_workBar->setMaximumWidth(160);
+        m_workBar->setTextVisible(false);
+        statusBar()->addPermanentWidget(m_workLabel);
+        statusBar()->addPermanentWidget(m_workBar);
+        statusBar()->hide();
+        m_workTick.setInterval(200);
+        connect(&m_workTick, &QTimer::timeout, this, &frmMain::drawWork);
+    }
+    m_workTick.start();
+}
+
+void frmMain::workEnded(const std::shared_ptr<Progress>& progress) {
+    m_work.removeIf([&](const Running& r) { return r.progress == progress; });
+    drawWork();
+}
+
+void frmMain::drawWork() {
+    // Work ended for good before it could say so (a restore finishes it first) is over too.
+    if (!LongWork::busy())
+        m_work.clear();
+    QList<Running>::const_iterator shown =
+        std::find_if(m_work.cbegin(), m_work.cend(), [](const Running& r) { return r.since.elapsed() >= 1000; });
+    if (shown == m_work.cend()) {
+        if (m_work.isEmpty())
+            m_workTick.stop();
+        statusBar()->hide();
+        return;
+    }
+    m_workLabel->setText(shown->text);
+    const int permille = shown->progress->permille();
+    m_workBar->setRange(0, permille < 0 ? 0 : 1000);
+    if (permille >= 0)
+        m_workBar->setValue(permille);
+    statusBar()->show();
 }
 
 QWidget* frmMain::currentView() const {

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "platform/Progress.h"
+
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 class AppContext;
 class AdvancedCalendarPanel;
@@ -9,6 +16,8 @@ class BookChanges;
 class BookingWizard;
 class CustomerPanel;
 class QAction;
+class QLabel;
+class QProgressBar;
 class QToolBar;
 class ReportsPanel;
 class SimpleCalendarPanel;
@@ -29,6 +38,12 @@ public:
     bool Load();
     // The first-run questions: the tutorial, then the configuration wizard.
     void FirstRun();
+    // The start-up's long work, begun once the window has painted: today's backup and the checks
+    // of the file, each on a thread of its own while the operator works. What still runs after
+    // about a second shows in the status bar.
+    void StartBackgroundWork();
+    // Whether that work is still to begin or running.
+    bool workBehind() const { return m_startWhenPainted || !m_work.isEmpty(); }
 
     BookingWizard* picBooking() const { return m_picBooking; }
     SimpleCalendarPanel* picArrivals() const { return m_picArrivals; }
@@ -90,6 +105,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenus();
@@ -97,6 +113,12 @@ private:
     void buildViews();
     void showOnly(QWidget* panel);
     void startWindowMove();
+    void beginBackgroundWork();
+    // Starts a work with the call it runs when it ends, and follows it in the status bar.
+    using WorkStart = std::function<std::shared_ptr<Progress>(const std::function<void()>& ended)>;
+    void followWork(const WorkStart& start, const QString& text);
+    void workEnded(const std::shared_ptr<Progress>& progress);
+    void drawWork();
 
     AppContext& m_ctx;
     QToolBar* m_toolbar = nullptr;
@@ -107,4 +129,17 @@ private:
     ReportsPanel* m_picReports = nullptr;
     CustomerPanel* m_picCustomers = nullptr;
     QList<ViewPanel*> m_views;
+
+    // Work going on behind the window, and the status bar that shows it.
+    struct Running {
+        std::shared_ptr<Progress> progress;
+        QString text;
+        QElapsedTimer since;
+    };
+    QList<Running> m_work;
+    QLabel* m_workLabel = nullptr;
+    QProgressBar* m_workBar = nullptr;
+    QTimer m_workTick;
+    bool m_painted = false;
+    bool m_startWhenPainted = false;
 };
