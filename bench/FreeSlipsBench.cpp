@@ -9,7 +9,8 @@
 // - the stay index's boxes meeting the stay, read alone: a box strictly inside the stay (and
 //   naming one slip) is a link whose stay lies within the new one, which the blocking rule always
 //   blocks, so its slip is marked busy from the box; a box at the stay's edges is decided by the
-//   blocking rule on its link's own stay copy (the link's row by rowid, compared in C);
+//   blocking rule on its link's own stay copy (the link's row by rowid, in a subquery of the same
+//   statement: a statement stepped per edge costs more in calls than the rule);
 // - one pass over the slip table against the busy bitmap, the free slips' columns read as they
 //   are stored (lengths written in their shortest form by std::to_chars).
 // Then the grid's visible rows drawn plainly with QPainter (six texts each) into an image of the
@@ -34,10 +35,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -117,10 +118,9 @@ std::string text(sqlite3_stmt* s, int c) {
 }
 
 struct Statements {
-    sqlite3_stmt *stay = nullptr, *own = nullptr, *expired = nullptr, *boxes = nullptr, *link = nullptr,
-                 *slips = nullptr;
+    sqlite3_stmt *stay = nullptr, *own = nullptr, *expired = nullptr, *boxes = nullptr, *slips = nullptr;
     ~Statements() {
-        for (sqlite3_stmt* s : {stay, own, expired, boxes, link, slips})
+        for (sqlite3_stmt* s : {stay, own, expired, boxes, slips})
             sqlite3_finalize(s);
     }
 };
@@ -129,15 +129,6 @@ struct Statements {
 sqlite3_int64 minuteOf(const std::string& stored) {
     const QDateTime t = SqlDateTime::fromSql(QString::fromStdString(stored));
     return QDate(2000, 1, 1).daysTo(t.date()) * 1440 + t.time().hour() * 60 + t.time().minute();
-}
-
-// A text column's bytes, or nothing for any other type (NULL compares as nothing).
-bool textOf(sqlite3_stmt* s, int c, std::string_view* out) {
-    if (sqlite3_column_type(s, c) != SQLITE_TEXT)
-        return false;
-    *out =
-        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), size_t(sqlite3_column_bytes(s, c)));
-    return true;
 }
 
 void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
@@ -159,8 +150,11 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
         prepare("SELECT l.id FROM booking AS b CROSS JOIN bookingslip AS l WHERE b.State <> 'confirmed' AND "
                 "b.State = 'held' AND b.HeldUntil < ?1 AND l.BookingID = b.id",
                 &st.expired) &&
-        prepare("SELECT id, lo, hi, slo, shi FROM bookingslip_stay WHERE lo <= ?1 AND hi >= ?2", &st.boxes) &&
-        prepare("SELECT SlipID, StayFrom, StayTo FROM bookingslip WHERE id = ?1", &st.link) &&
+        prepare("SELECT r.id, CASE WHEN r.lo > ?3 AND r.hi < ?4 AND r.slo = r.shi THEN r.slo ELSE (SELECT l.SlipID "
+                "FROM bookingslip AS l WHERE l.id = r.id AND ((?5 >= l.StayFrom AND ?5 <= l.StayTo) OR (?6 >= "
+                "l.StayFrom AND ?6 <= l.StayTo) OR (l.StayFrom >= ?5 AND l.StayTo <= ?6))) END "
+                "FROM bookingslip_stay AS r WHERE r.lo <= ?1 AND r.hi >= ?2",
+                &st.boxes) &&
         prepare("SELECT id, name, israilslip, length, width, haspower, notes FROM slip", &st.slips);
     if (!prepared) {
         state.SkipWithError(sqlite3_errmsg(db));
@@ -211,33 +205,19 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
         std::sort(skipped.begin(), skipped.end());
 
         // Both stays in the stored form and in order: a box strictly inside is a stay within it.
-        const sqlite3_int64 mFrom = minuteOf(from), mTo = minuteOf(to);
         const bool ordered = from.size() == 19 && to.size() == 19 && from <= to;
+        const sqlite3_int64 mFrom = minuteOf(from), mTo = minuteOf(to);
         sqlite3_reset(st.boxes);
         sqlite3_bind_int64(st.boxes, 1, mTo + 1);
         sqlite3_bind_int64(st.boxes, 2, mFrom);
-        while (sqlite3_step(st.boxes) == SQLITE_ROW) {
-            const sqlite3_int64 link = sqlite3_column_int64(st.boxes, 0);
-            if (std::binary_search(skipped.begin(), skipped.end(), link))
-                continue;
-            const sqlite3_int64 slo = sqlite3_column_int64(st.boxes, 3);
-            if (ordered && sqlite3_column_int64(st.boxes, 1) > mFrom && sqlite3_column_int64(st.boxes, 2) < mTo &&
-                slo == sqlite3_column_int64(st.boxes, 4)) {
-                mark(busy, slo);
-                continue;
-            }
-            sqlite3_reset(st.link);
-            sqlite3_bind_int64(st.link, 1, link);
-            if (sqlite3_step(st.link) != SQLITE_ROW || sqlite3_column_type(st.link, 0) != SQLITE_INTEGER)
-                continue;
-            std::string_view f, t;
-            const bool hasFrom = textOf(st.link, 1, &f), hasTo = textOf(st.link, 2, &t);
-            // The new arrival or departure within the other stay, or the other stay within the new one.
-            const bool blocks = (hasFrom && hasTo && ((from >= f && from <= t) || (to >= f && to <= t))) ||
-                                (hasFrom && hasTo && f >= from && t <= to);
-            if (blocks)
-                mark(busy, sqlite3_column_int64(st.link, 0));
-        }
+        sqlite3_bind_int64(st.boxes, 3, ordered ? mFrom : std::numeric_limits<int>::max());
+        sqlite3_bind_int64(st.boxes, 4, ordered ? mTo : std::numeric_limits<int>::min());
+        sqlite3_bind_text(st.boxes, 5, from.data(), int(from.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st.boxes, 6, to.data(), int(to.size()), SQLITE_STATIC);
+        while (sqlite3_step(st.boxes) == SQLITE_ROW)
+            if (sqlite3_column_type(st.boxes, 1) == SQLITE_INTEGER &&
+                !std::binary_search(skipped.begin(), skipped.end(), sqlite3_column_int64(st.boxes, 0)))
+                mark(busy, sqlite3_column_int64(st.boxes, 1));
         slips.clear();
         sqlite3_reset(st.slips);
         while (sqlite3_step(st.slips) == SQLITE_ROW) {

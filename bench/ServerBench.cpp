@@ -266,8 +266,11 @@ void BM_Server_DayListFloor(benchmark::State& state) {
         });
         lines.clear();
         for (size_t i = 0; i < order.size();) {
-            std::string line =
-                std::to_string(order[i]->id) + ' ' + order[i]->first + ' ' + order[i]->last + '|' + order[i]->slip;
+            // The list's name text, as it shows a customer without one.
+            std::string name = order[i]->first + ' ' + order[i]->last;
+            if (name == " ")
+                name = "No name entered";
+            std::string line = std::to_string(order[i]->id) + ' ' + name + '|' + order[i]->slip;
             size_t j = i + 1;
             for (; j < order.size() && order[j]->id == order[i]->id; ++j)
                 if (beforeNoCase(order[j - 1]->slip, order[j]->slip))
@@ -282,6 +285,7 @@ void BM_Server_DayListFloor(benchmark::State& state) {
         const SimpleCalendarLine& p = program.at(qsizetype(i));
         same = lines[i] == std::to_string(p.bookingId) + ' ' + p.name.toStdString() + '|' + p.slips.toStdString();
     }
+
     if (!same)
         state.SkipWithError("the floor's lines differ from the program's");
     state.counters["lines"] = double(lines.size());

@@ -187,23 +187,20 @@ bool SlipAvailability::busySlips(Database& db, qint64 bookingId, const QString& 
 
 bool SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to, QString* error) {
     *from = *to = zeroDate();
-    Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
-    if (!q.next()) {
-        // No such booking is the zero stay; a failed read is not.
-        if (!q.ok()) {
-            if (error)
-                *error = q.error();
-            return false;
-        }
-        return true;
-    }
-    const QDateTime f = SqlDateTime::fromSql(q.value(0));
-    const QDateTime t = SqlDateTime::fromSql(q.value(1));
-    if (f.isValid())
-        *from = SqlDateTime::toSql(f);
-    if (t.isValid())
-        *to = SqlDateTime::toSql(t);
-    return true;
+    // No such booking is the zero stay; a failed read is not.
+    auto stored = [](const RowView& row, int column, QString* text) {
+        const QByteArrayView bytes = row.text(column);
+        const QDateTime moment = SqlDateTime::fromSql(QString::fromUtf8(bytes.data(), bytes.size()));
+        if (moment.isValid())
+            *text = SqlDateTime::toSql(moment);
+    };
+    return db.forEachRow(
+        QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId},
+        [&](const RowView& row) {
+            stored(row, 0, from);
+            stored(row, 1, to);
+        },
+        error);
 }
 
 bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error) {
