@@ -2,12 +2,19 @@
 // the grid filled and drawn, beside its floor, on the marinas of the day list's bench.
 //
 // Floor: the same free slips, in the slip table's order, with the booking's own slips marked,
-// read with the raw sqlite3 C API in the best form we know: the stay index gives the links whose
-// stay meets the week, each tested against its booking's dates by the blocking rule; their slip
-// ids go into a bitmap; one pass over the slip table keeps the slips not in it (lengths read as
-// doubles and written in their shortest form by std::to_chars). Then the grid's
-// visible rows drawn plainly with QPainter (six texts each) into an image of the grid's size.
-// Statements prepared once; connection in the program's mode (openFloor).
+// read with the raw sqlite3 C API in the best form we know, without a join:
+// - the booking's stay (its row by rowid), its own links (id and slip, from the covering
+//   (BookingID, SlipID) index) and the links of expired holds (the partial index of the holds,
+//   then the links by booking); neither kind blocks anything;
+// - the stay index's boxes meeting the stay, read alone: a box strictly inside the stay (and
+//   naming one slip) is a link whose stay lies within the new one, which the blocking rule always
+//   blocks, so its slip is marked busy from the box; a box at the stay's edges is decided by the
+//   blocking rule on its link's own stay copy (the link's row by rowid, in a subquery of the same
+//   statement: a statement stepped per edge costs more in calls than the rule);
+// - one pass over the slip table against the busy bitmap, the free slips' columns read as they
+//   are stored (lengths written in their shortest form by std::to_chars).
+// Then the grid's visible rows drawn plainly with QPainter (six texts each) into an image of the
+// grid's size. Statements prepared once; connection in the program's mode (openFloor).
 //
 // The booking is an existing one of the marina (seven nights, the first arriving on or after the
 // middle day; on a tiny marina whichever arrives first from then), as when the operator edits it: nothing is written,
@@ -17,6 +24,7 @@
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "data/SqlDateTime.h"
+#include "platform/Clock.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -25,7 +33,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,9 +118,9 @@ std::string text(sqlite3_stmt* s, int c) {
 }
 
 struct Statements {
-    sqlite3_stmt *stay = nullptr, *busy = nullptr, *slips = nullptr, *own = nullptr;
+    sqlite3_stmt *stay = nullptr, *own = nullptr, *expired = nullptr, *boxes = nullptr, *slips = nullptr;
     ~Statements() {
-        for (sqlite3_stmt* s : {stay, busy, slips, own})
+        for (sqlite3_stmt* s : {stay, own, expired, boxes, slips})
             sqlite3_finalize(s);
     }
 };
@@ -131,19 +141,21 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
         return;
     }
     Statements st;
+    auto prepare = [db](const char* sql, sqlite3_stmt** stmt) {
+        return sqlite3_prepare_v2(db, sql, -1, stmt, nullptr) == SQLITE_OK;
+    };
     const bool prepared =
-        sqlite3_prepare_v2(db, "SELECT FromDate, ToDate FROM booking WHERE id = ?1", -1, &st.stay, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db,
-                           "SELECT l.SlipID FROM bookingslip_stay AS r CROSS JOIN bookingslip AS l CROSS JOIN booking "
-                           "AS b WHERE r.lo <= ?1 AND r.hi >= ?2 AND l.id = r.id AND b.id = l.BookingID AND b.id <> ?3 "
-                           "AND ((?4 >= b.FromDate AND ?4 <= b.ToDate) OR (?5 >= b.FromDate AND ?5 <= b.ToDate) "
-                           "OR (b.FromDate >= ?4 AND b.ToDate <= ?5))",
-                           -1, &st.busy, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT id, name, israilslip, length, width, haspower, notes FROM slip", -1, &st.slips,
-                           nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT SlipID FROM bookingslip WHERE BookingID = ?1", -1, &st.own, nullptr) ==
-            SQLITE_OK;
+        prepare("SELECT FromDate, ToDate FROM booking WHERE id = ?1", &st.stay) &&
+        prepare("SELECT id, SlipID FROM bookingslip WHERE BookingID = ?1", &st.own) &&
+        prepare("SELECT l.id FROM booking AS b CROSS JOIN bookingslip AS l WHERE b.State <> 'confirmed' AND "
+                "b.State = 'held' AND b.HeldUntil < ?1 AND l.BookingID = b.id",
+                &st.expired) &&
+        prepare("SELECT r.id, CASE WHEN r.lo > ?3 AND r.hi < ?4 AND r.slo = r.shi THEN r.slo ELSE (SELECT l.SlipID "
+                "FROM bookingslip AS l WHERE l.id = r.id AND ((?5 >= l.StayFrom AND ?5 <= l.StayTo) OR (?6 >= "
+                "l.StayFrom AND ?6 <= l.StayTo) OR (l.StayFrom >= ?5 AND l.StayTo <= ?6))) END "
+                "FROM bookingslip_stay AS r WHERE r.lo <= ?1 AND r.hi >= ?2",
+                &st.boxes) &&
+        prepare("SELECT id, name, israilslip, length, width, haspower, notes FROM slip", &st.slips);
     if (!prepared) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -161,6 +173,8 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
 
     std::vector<FloorSlip> slips;
     std::vector<bool> busy, own;
+    std::vector<sqlite3_int64> skipped; // the links that block nothing: the booking's own, expired holds'
+    const QByteArray now = SqlDateTime::toSql(Clock::now()).toUtf8();
     for (auto _ : state) {
         sqlite3_reset(st.stay);
         sqlite3_bind_int64(st.stay, 1, booking);
@@ -169,6 +183,7 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
         const std::string from = text(st.stay, 0), to = text(st.stay, 1);
         busy.assign(busy.size(), false);
         own.assign(own.size(), false);
+        skipped.clear();
         auto mark = [](std::vector<bool>& bits, sqlite3_int64 id) {
             if (id < 0)
                 return;
@@ -176,18 +191,33 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
                 bits.resize(size_t(id) + 1, false);
             bits[size_t(id)] = true;
         };
-        sqlite3_reset(st.busy);
-        sqlite3_bind_int64(st.busy, 1, minuteOf(to) + 1);
-        sqlite3_bind_int64(st.busy, 2, minuteOf(from));
-        sqlite3_bind_int64(st.busy, 3, booking);
-        sqlite3_bind_text(st.busy, 4, from.data(), int(from.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st.busy, 5, to.data(), int(to.size()), SQLITE_STATIC);
-        while (sqlite3_step(st.busy) == SQLITE_ROW)
-            mark(busy, sqlite3_column_int64(st.busy, 0));
         sqlite3_reset(st.own);
         sqlite3_bind_int64(st.own, 1, booking);
-        while (sqlite3_step(st.own) == SQLITE_ROW)
-            mark(own, sqlite3_column_int64(st.own, 0));
+        while (sqlite3_step(st.own) == SQLITE_ROW) {
+            skipped.push_back(sqlite3_column_int64(st.own, 0));
+            if (sqlite3_column_type(st.own, 1) == SQLITE_INTEGER)
+                mark(own, sqlite3_column_int64(st.own, 1));
+        }
+        sqlite3_reset(st.expired);
+        sqlite3_bind_text(st.expired, 1, now.constData(), int(now.size()), SQLITE_STATIC);
+        while (sqlite3_step(st.expired) == SQLITE_ROW)
+            skipped.push_back(sqlite3_column_int64(st.expired, 0));
+        std::sort(skipped.begin(), skipped.end());
+
+        // Both stays in the stored form and in order: a box strictly inside is a stay within it.
+        const bool ordered = from.size() == 19 && to.size() == 19 && from <= to;
+        const sqlite3_int64 mFrom = minuteOf(from), mTo = minuteOf(to);
+        sqlite3_reset(st.boxes);
+        sqlite3_bind_int64(st.boxes, 1, mTo + 1);
+        sqlite3_bind_int64(st.boxes, 2, mFrom);
+        sqlite3_bind_int64(st.boxes, 3, ordered ? mFrom : std::numeric_limits<int>::max());
+        sqlite3_bind_int64(st.boxes, 4, ordered ? mTo : std::numeric_limits<int>::min());
+        sqlite3_bind_text(st.boxes, 5, from.data(), int(from.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st.boxes, 6, to.data(), int(to.size()), SQLITE_STATIC);
+        while (sqlite3_step(st.boxes) == SQLITE_ROW)
+            if (sqlite3_column_type(st.boxes, 1) == SQLITE_INTEGER &&
+                !std::binary_search(skipped.begin(), skipped.end(), sqlite3_column_int64(st.boxes, 0)))
+                mark(busy, sqlite3_column_int64(st.boxes, 1));
         slips.clear();
         sqlite3_reset(st.slips);
         while (sqlite3_step(st.slips) == SQLITE_ROW) {
@@ -220,12 +250,17 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
     state.counters["bookings"] = double(m.plan.bookings);
     sqlite3_close(db);
 
-    // The floor must be the program's free set, in its order, with the same slips selected.
+    // The floor must be the program's free set, in its order, with the same slips selected and
+    // the same texts.
     QList<FreeSlip> program;
     SlipAvailability::listFreeSlips(*m.db, booking, &program);
     bool same = program.size() == qsizetype(slips.size());
-    for (qsizetype i = 0; same && i < program.size(); ++i)
-        same = program.at(i).id == slips[size_t(i)].id && program.at(i).selected == slips[size_t(i)].selected;
+    for (qsizetype i = 0; same && i < program.size(); ++i) {
+        const FreeSlip& p = program.at(i);
+        const FloorSlip& f = slips[size_t(i)];
+        same = p.id == f.id && p.selected == f.selected && p.name.toStdString() == f.name &&
+               p.length.toStdString() == f.length && p.width.toStdString() == f.width;
+    }
     if (!same)
         state.SkipWithError("the floor's free slips differ from the program's");
 }

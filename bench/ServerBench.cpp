@@ -16,6 +16,7 @@
 #include "customers/CustomerSearch.h"
 #include "data/MarinaCopy.h"
 #include "data/SqlDateTime.h"
+#include "platform/Clock.h"
 #include "support/TestEngine.h"
 #include "views/CalendarWindow.h"
 #include "views/SimpleCalendarDay.h"
@@ -199,17 +200,34 @@ void BM_Server_DayList(benchmark::State& state) {
     state.counters["lines"] = double(lines);
 }
 
-// The same lines: the links touching the day with their booking, slip and customer, one line per
-// booking with its slip names joined, ordered by arrival, departure and booking.
+// SQLite's NOCASE as the slip names sort: ASCII letters folded, then the shorter first.
+bool beforeNoCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        x += (x >= 'A' && x <= 'Z') ? 32 : 0;
+        y += (y >= 'A' && y <= 'Z') ? 32 : 0;
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+// The same lines: the links whose own stay copy touches the day, found by the interval index and
+// tested on StayFrom and StayTo (no look-up of the booking's dates), each joined by primary key to
+// its booking (holds left out on its row), slip and customer; in the client, the rows sorted by
+// arrival, departure and booking, each booking's slip names sorted (NOCASE), repeats dropped and
+// joined into one line.
 void BM_Server_DayListFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
         return;
     Prepared day(m->floor, "bench_day",
-                 "SELECT b.id, s.name, c.FirstName, c.LastName, b.FromDate, b.ToDate FROM bookingslip AS bs"
+                 "SELECT b.id, s.name, c.FirstName, c.LastName, bs.StayFrom, bs.StayTo FROM bookingslip AS bs"
                  " JOIN booking AS b ON b.id = bs.BookingID JOIN slip AS s ON s.id = bs.SlipID"
                  " JOIN customer AS c ON c.ID = b.customerid"
-                 " WHERE bw_stay(bs.StayFrom, bs.StayTo) && bw_stay($1, $2) AND b.FromDate <= $2 AND b.ToDate >= $1");
+                 " WHERE bw_stay(bs.StayFrom, bs.StayTo) && bw_stay($1, $2) AND bs.StayFrom <= $2"
+                 " AND bs.StayTo >= $1 AND (b.State IS NULL OR b.State = 'confirmed')");
     if (!day.ok()) {
         state.SkipWithError(day.error().c_str());
         return;
@@ -218,40 +236,59 @@ void BM_Server_DayListFloor(benchmark::State& state) {
                                           text(SqlDateTime::dayEnd(benchDay()))};
     QList<SimpleCalendarLine> program;
     SimpleCalendarDay::load(*m->db, benchDay(), SimpleCalendarDay::Sort::Time, &program);
-    size_t lines = 0;
+    struct Row {
+        long long id;
+        std::string slip, first, last, from, to;
+    };
+    std::vector<Row> rows;
+    std::vector<const Row*> order;
+    std::vector<std::string> lines;
     for (auto _ : state) {
         PGresult* r = day.run(values);
-        const int rows = PQntuples(r);
-        struct Line {
-            std::string from, to, first, last;
-            std::vector<std::string> slips;
-        };
-        std::map<long long, Line> byBooking;
-        for (int i = 0; i < rows; ++i) {
-            Line& line = byBooking[std::strtoll(PQgetvalue(r, i, 0), nullptr, 10)];
-            line.slips.emplace_back(PQgetvalue(r, i, 1));
-            line.first = PQgetvalue(r, i, 2);
-            line.last = PQgetvalue(r, i, 3);
-            line.from = PQgetvalue(r, i, 4);
-            line.to = PQgetvalue(r, i, 5);
-        }
-        std::vector<std::tuple<std::string, std::string, long long, std::string>> ordered;
-        ordered.reserve(byBooking.size());
-        for (auto& [id, line] : byBooking) {
-            std::sort(line.slips.begin(), line.slips.end());
-            std::string slips;
-            for (const std::string& s : line.slips)
-                slips += (slips.empty() ? "" : ", ") + s;
-            ordered.emplace_back(line.from, line.to, id, line.first + ' ' + line.last + '|' + slips);
-        }
-        std::sort(ordered.begin(), ordered.end());
-        benchmark::DoNotOptimize(ordered.data());
-        lines = ordered.size();
+        const int count = PQntuples(r);
+        rows.clear();
+        rows.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            rows.push_back({std::strtoll(PQgetvalue(r, i, 0), nullptr, 10), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2),
+                            PQgetvalue(r, i, 3), PQgetvalue(r, i, 4), PQgetvalue(r, i, 5)});
         PQclear(r);
+        order.clear();
+        for (const Row& row : rows)
+            order.push_back(&row);
+        std::sort(order.begin(), order.end(), [](const Row* a, const Row* b) {
+            if (int c = a->from.compare(b->from))
+                return c < 0;
+            if (int c = a->to.compare(b->to))
+                return c < 0;
+            if (a->id != b->id)
+                return a->id < b->id;
+            return beforeNoCase(a->slip, b->slip);
+        });
+        lines.clear();
+        for (size_t i = 0; i < order.size();) {
+            // The list's name text, as it shows a customer without one.
+            std::string name = order[i]->first + ' ' + order[i]->last;
+            if (name == " ")
+                name = "No name entered";
+            std::string line = std::to_string(order[i]->id) + ' ' + name + '|' + order[i]->slip;
+            size_t j = i + 1;
+            for (; j < order.size() && order[j]->id == order[i]->id; ++j)
+                if (beforeNoCase(order[j - 1]->slip, order[j]->slip))
+                    line += ", " + order[j]->slip;
+            lines.push_back(std::move(line));
+            i = j;
+        }
+        benchmark::DoNotOptimize(lines.data());
     }
-    if (lines != size_t(program.size()))
+    bool same = lines.size() == size_t(program.size());
+    for (size_t i = 0; same && i < lines.size(); ++i) {
+        const SimpleCalendarLine& p = program.at(qsizetype(i));
+        same = lines[i] == std::to_string(p.bookingId) + ' ' + p.name.toStdString() + '|' + p.slips.toStdString();
+    }
+
+    if (!same)
         state.SkipWithError("the floor's lines differ from the program's");
-    state.counters["lines"] = double(lines);
+    state.counters["lines"] = double(lines.size());
 }
 
 // ---- The wizard's free slips ----
@@ -284,38 +321,88 @@ void BM_Server_FreeSlips(benchmark::State& state) {
 }
 
 // Every slip no other booking holds during the booking's stay, with its columns and whether the
-// booking holds it: one statement.
+// booking holds it. Three statements, no join: the booking's stay and its own slips; the slips of
+// the links whose own stay copy the interval index finds meeting the stay and the blocking rule
+// keeps (the booking's own links and expired holds' left out); every slip's columns, the busy ones
+// skipped against a bitmap in the client.
 void BM_Server_FreeSlipsFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
         return;
-    Prepared slips(m->floor, "bench_free",
-                   "WITH me AS (SELECT id, bw_stay(FromDate, ToDate) AS stay FROM booking WHERE id = $1)"
-                   " SELECT s.id, s.name, s.israilslip, s.length, s.width, s.haspower, s.notes,"
-                   " EXISTS (SELECT 1 FROM bookingslip AS o WHERE o.BookingID = $1 AND o.SlipID = s.id)"
-                   " FROM slip AS s WHERE NOT EXISTS (SELECT 1 FROM bookingslip AS bs, me WHERE bs.SlipID = s.id"
-                   " AND bs.BookingID <> me.id AND bw_stay(bs.StayFrom, bs.StayTo) && me.stay)");
-    if (!slips.ok()) {
-        state.SkipWithError(slips.error().c_str());
+    Prepared stay(m->floor, "bench_free_stay",
+                  "SELECT FromDate, ToDate, ARRAY(SELECT SlipID FROM bookingslip WHERE BookingID = $1)"
+                  " FROM booking WHERE id = $1");
+    Prepared busy(m->floor, "bench_free_busy",
+                  "SELECT SlipID FROM bookingslip WHERE bw_stay(StayFrom, StayTo) && bw_stay($2, $3)"
+                  " AND BookingID <> $1 AND (($2 >= StayFrom AND $2 <= StayTo) OR ($3 >= StayFrom AND $3 <= StayTo)"
+                  " OR (StayFrom >= $2 AND StayTo <= $3)) AND BookingID NOT IN (SELECT id FROM booking"
+                  " WHERE State <> 'confirmed' AND State = 'held' AND HeldUntil < $4)");
+    Prepared slips(m->floor, "bench_free_slips",
+                   "SELECT id, name, israilslip, length, width, haspower, notes FROM slip");
+    if (!stay.ok() || !busy.ok() || !slips.ok()) {
+        state.SkipWithError((stay.error() + busy.error() + slips.error()).c_str());
         return;
     }
-    const std::vector<std::string> values{std::to_string(weekLongBooking(*m))};
+    const std::string booking = std::to_string(weekLongBooking(*m));
+    const std::string now = text(SqlDateTime::toSql(Clock::now()));
     QList<FreeSlip> program;
     SlipAvailability::listFreeSlips(*m->db, weekLongBooking(*m), &program);
-    int free = 0;
+    std::vector<bool> taken;
+    std::vector<long long> ids, own;
+    std::vector<bool> selected;
     for (auto _ : state) {
-        PGresult* r = slips.run(values);
-        free = PQntuples(r);
+        PGresult* me = stay.run({booking});
+        if (PQntuples(me) != 1) {
+            PQclear(me);
+            state.SkipWithError("no booking");
+            return;
+        }
+        const std::string from = PQgetvalue(me, 0, 0), to = PQgetvalue(me, 0, 1);
+        own.clear();
+        for (const char* p = PQgetvalue(me, 0, 2); *p;) {
+            char* end = nullptr;
+            const long long id = std::strtoll(*p == '{' || *p == ',' ? p + 1 : p, &end, 10);
+            if (end == p || end == p + 1)
+                break;
+            own.push_back(id);
+            p = end;
+        }
+        PQclear(me);
+        taken.assign(taken.size(), false);
+        PGresult* b = busy.run({booking, from, to, now});
+        for (int i = 0; i < PQntuples(b); ++i) {
+            if (PQgetisnull(b, i, 0))
+                continue;
+            const long long id = std::strtoll(PQgetvalue(b, i, 0), nullptr, 10);
+            if (id < 0)
+                continue;
+            if (size_t(id) >= taken.size())
+                taken.resize(size_t(id) + 1, false);
+            taken[size_t(id)] = true;
+        }
+        PQclear(b);
+        PGresult* r = slips.run({});
         std::string all;
-        for (int i = 0; i < free; ++i)
-            for (int c = 0; c < 8; ++c)
+        ids.clear();
+        selected.clear();
+        for (int i = 0; i < PQntuples(r); ++i) {
+            const long long id = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10);
+            if (id >= 0 && size_t(id) < taken.size() && taken[size_t(id)])
+                continue;
+            ids.push_back(id);
+            selected.push_back(std::find(own.begin(), own.end(), id) != own.end());
+            for (int c = 1; c < 7; ++c)
                 all.append(PQgetvalue(r, i, c), size_t(PQgetlength(r, i, c)));
+        }
         benchmark::DoNotOptimize(all.data());
         PQclear(r);
     }
-    if (free != program.size())
+    bool same = ids.size() == size_t(program.size());
+    for (size_t i = 0; same && i < ids.size(); ++i)
+        same = program.at(qsizetype(i)).id == ids[i] && program.at(qsizetype(i)).selected == selected[i];
+    if (!same)
         state.SkipWithError("the floor's slips differ from the program's");
-    state.counters["free"] = free;
+    state.counters["free"] = double(ids.size());
 }
 
 // ---- The advanced calendar's cells ----

@@ -3,14 +3,21 @@
 // processed, paints included), beside its floor.
 //
 // Floor: the same lines (same bookings, same slip names, same order) read with the raw sqlite3 C
-// API in the best form we know: the stay index gives the links touching the day, each joined to
-// its booking, slip and customer by rowid; no GROUP BY and no ORDER BY in the statement (each
-// costs a temporary sort); the rows sorted in memory by arrival, departure, booking and slip name
-// (NOCASE as the column sorts), duplicate slip names of a booking dropped and each booking's
-// names joined. Statement prepared once; connection in the program's mode (openFloor). Then what
-// the click changes on screen, drawn plainly with QPainter into images of the same sizes: the
-// month's 42 day numbers with the chosen day marked, and the list's visible lines (the first one
-// marked as selected), four texts each in the list's columns and font.
+// API in the best form we know for the marina, holds left out on the booking row itself:
+// - where no stay is long (200k, 20k_1year): the longest stay read from the stay-length index,
+//   then one range read of the (FromDate, ToDate) index from the day's start less the longest
+//   stay to the day's end, each booking joined to its links (the (BookingID, SlipID) index),
+//   slips and customer by rowid; the rows come in the list's order (arrival, departure, booking)
+//   already, so only each booking's slip names are sorted (NOCASE as the column sorts);
+// - where a stay runs for a season or for years (200k_seasonal, 2M_100years): the stay index
+//   gives the links touching the day, each joined to its booking, slip and customer by rowid, and
+//   the rows are sorted in memory by arrival, departure, booking and slip name.
+// No GROUP BY and no ORDER BY in the statements (each costs a temporary sort); duplicate slip
+// names of a booking dropped and each booking's names joined. Statements prepared once;
+// connection in the program's mode (openFloor). Then what the click changes on screen, drawn
+// plainly with QPainter into images of the same sizes: the month's 42 day numbers with the chosen
+// day marked, and the list's visible lines (the first one marked as selected), four texts each in
+// the list's columns and font.
 //
 // Marinas (generated once, kept in $TMPDIR/berthwise-bench, see BenchMarina):
 //   200k          5,000 slips, 50,000 customers, 200,000 bookings over 3 years
@@ -250,14 +257,25 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
         sqlite3_close(db);
         return;
     }
-    const char* sql = "SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate "
-                      "FROM bookingslip_stay AS r CROSS JOIN bookingslip AS bs CROSS JOIN booking AS b "
-                      "CROSS JOIN slip CROSS JOIN customer AS c WHERE r.lo <= ?1 AND r.hi >= ?2 AND bs.id = r.id "
-                      "AND b.id = bs.BookingID AND b.FromDate <= ?3 AND b.ToDate >= ?4 AND slip.id = bs.SlipID "
-                      "AND c.ID = b.customerid";
+    const bool longStays = kind == Kind::Seasonal || kind == Kind::Huge;
+    const char* indexed = "SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate "
+                          "FROM bookingslip_stay AS r CROSS JOIN bookingslip AS bs CROSS JOIN booking AS b "
+                          "CROSS JOIN slip CROSS JOIN customer AS c WHERE r.lo <= ?1 AND r.hi >= ?2 AND bs.id = r.id "
+                          "AND b.id = bs.BookingID AND b.FromDate <= ?3 AND b.ToDate >= ?4 "
+                          "AND (b.State IS NULL OR b.State = 'confirmed') AND slip.id = bs.SlipID "
+                          "AND c.ID = b.customerid";
+    const char* ranged = "SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate "
+                         "FROM booking AS b INDEXED BY booking_dates CROSS JOIN bookingslip AS bs CROSS JOIN slip "
+                         "CROSS JOIN customer AS c WHERE b.FromDate >= ?1 AND b.FromDate <= ?3 AND b.ToDate >= ?4 "
+                         "AND (b.State IS NULL OR b.State = 'confirmed') AND bs.BookingID = b.id "
+                         "AND slip.id = bs.SlipID AND c.ID = b.customerid";
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_stmt* longest = nullptr;
+    if (sqlite3_prepare_v2(db, longStays ? indexed : ranged, -1, &stmt, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking", -1, &longest,
+                           nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
         sqlite3_close(db);
         return;
     }
@@ -267,10 +285,21 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
     std::vector<FloorRow> rows;
     std::vector<const FloorRow*> order, firstRows; // sorted by reference; each line's first row
     std::vector<std::string> lines;
+    auto bySlip = [](const FloorRow* a, const FloorRow* b) { return compareNoCase(a->slip, b->slip) < 0; };
     for (auto _ : state) {
         sqlite3_reset(stmt);
-        sqlite3_bind_int64(stmt, 1, minuteOfDay(day) + 1440);
-        sqlite3_bind_int64(stmt, 2, minuteOfDay(day));
+        if (longStays) {
+            sqlite3_bind_int64(stmt, 1, minuteOfDay(day) + 1440);
+            sqlite3_bind_int64(stmt, 2, minuteOfDay(day));
+        } else {
+            // The earliest arrival that still reaches the day: its start less the longest stay.
+            sqlite3_reset(longest);
+            sqlite3_step(longest);
+            const double days = sqlite3_column_double(longest, 0);
+            const QByteArray lowest =
+                SqlDateTime::toSql(QDateTime(day, QTime(0, 0)).addSecs(-qint64(days * 86400.0) - 1)).toUtf8();
+            sqlite3_bind_text(stmt, 1, lowest.constData(), int(lowest.size()), SQLITE_TRANSIENT);
+        }
         sqlite3_bind_text(stmt, 3, dayEnd.constData(), int(dayEnd.size()), SQLITE_STATIC);
         sqlite3_bind_text(stmt, 4, dayStart.constData(), int(dayStart.size()), SQLITE_STATIC);
         rows.clear();
@@ -280,16 +309,26 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
         order.clear();
         for (const FloorRow& row : rows)
             order.push_back(&row);
-        std::sort(order.begin(), order.end(), [](const FloorRow* a, const FloorRow* b) {
-            int c = a->from.compare(b->from);
-            if (c == 0)
-                c = a->to.compare(b->to);
-            if (c == 0)
-                c = a->id < b->id ? -1 : a->id > b->id ? 1 : 0;
-            if (c == 0)
-                c = compareNoCase(a->slip, b->slip);
-            return c < 0;
-        });
+        if (longStays) {
+            std::sort(order.begin(), order.end(), [](const FloorRow* a, const FloorRow* b) {
+                int c = a->from.compare(b->from);
+                if (c == 0)
+                    c = a->to.compare(b->to);
+                if (c == 0)
+                    c = a->id < b->id ? -1 : a->id > b->id ? 1 : 0;
+                if (c == 0)
+                    c = compareNoCase(a->slip, b->slip);
+                return c < 0;
+            });
+        } else {
+            // In the list's order already: each booking's rows lie together, its slips to be sorted.
+            for (size_t i = 0, j = 0; i < order.size(); i = j) {
+                for (j = i + 1; j < order.size() && order[j]->id == order[i]->id;)
+                    ++j;
+                if (j - i > 1)
+                    std::sort(order.begin() + std::ptrdiff_t(i), order.begin() + std::ptrdiff_t(j), bySlip);
+            }
+        }
         lines.clear();
         firstRows.clear();
         for (size_t i = 0; i < order.size();) {
@@ -308,6 +347,7 @@ void BM_DayListFloor(benchmark::State& state, Kind kind) {
     state.counters["lines"] = double(lines.size());
     state.counters["bookings"] = double(m.plan.bookings);
     sqlite3_finalize(stmt);
+    sqlite3_finalize(longest);
     sqlite3_close(db);
 
     // The floor must list what the program lists, in its order.

@@ -10,14 +10,17 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
 
-// The blocking rule on booking's columns, with six places for F, F, T, T, F, T.
-const QString kBlocks = QStringLiteral("((? >= booking.FromDate AND ? <= booking.ToDate) OR "
-                                       "(? >= booking.FromDate AND ? <= booking.ToDate) OR "
-                                       "(booking.FromDate >= ? AND booking.ToDate <= ?))");
+// The blocking rule on a stay's two columns, with six places for F, F, T, T, F, T.
+QString blocks(const QString& from, const QString& to) {
+    return QStringLiteral("((? >= %1 AND ? <= %2) OR (? >= %1 AND ? <= %2) OR (%1 >= ? AND %2 <= ?))").arg(from, to);
+}
+const QString kBlocks = blocks(QStringLiteral("booking.FromDate"), QStringLiteral("booking.ToDate"));
 
 QVariantList blockValues(const QString& from, const QString& to) {
     return {from, from, to, to, from, to};
@@ -61,17 +64,15 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
                                                                  const QString& to) {
     Statement s;
     if (StayIndex::present(db)) {
-        // The links whose stay box meets from..to, whatever the longest stay; the blocking rule
-        // then decides on the booking's own dates. Every link the rule blocks lies in the box:
-        // its stay meets from..to.
+        // The links whose stay meets from..to, whatever the longest stay, decided by the blocking
+        // rule on their own copy of the booking's stay: no look-up of the bookings.
         const StayWindow::Links links =
             StayWindow::touching(db, QStringLiteral("bookingslip"), from, to, StayWindow::Count::Busy);
-        s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM %1 CROSS JOIN booking WHERE %2"
-                               " AND booking.id = bookingslip.BookingID AND booking.id <> ? AND ")
+        s.sql = QStringLiteral("SELECT bookingslip.SlipID FROM %1 WHERE %2 AND bookingslip.BookingID <> ? AND ")
                     .arg(links.from, links.where);
         s.values = links.values;
         s.values << bookingId;
-        s.sql += kBlocks;
+        s.sql += blocks(QStringLiteral("bookingslip.StayFrom"), QStringLiteral("bookingslip.StayTo"));
         s.values += blockValues(from, to);
         return s;
     }
@@ -96,32 +97,110 @@ SlipAvailability::Statement SlipAvailability::busySlipsStatement(Database& db, q
     return s;
 }
 
+namespace {
+
+// Calls mark with every slip another booking holds during from..to. ownLinks are the links of the
+// booking itself, sorted.
+bool markBusy(Database& db, qint64 bookingId, const std::vector<qint64>& ownLinks, const QString& from,
+              const QString& to, const std::function<void(qint64)>& mark, QString* error) {
+    if (db.isServer() || !StayIndex::present(db)) {
+        const SlipAvailability::Statement s = SlipAvailability::busySlipsStatement(db, bookingId, from, to);
+        return db.forEachRow(
+            s.sql, s.values,
+            [&mark](const RowView& row) {
+                if (row.kind(0) != RowView::Kind::Null)
+                    mark(row.int64(0));
+            },
+            error);
+    }
+    // On a file the boxes alone answer most links: a link whose box lies inside the stay holds its
+    // slip during it. Only the links at the stay's edges are read, and the blocking rule decides
+    // on their own copy of the stay. The links that hold nothing are left out by id: the
+    // booking's own and those of expired holds, which are few.
+    std::vector<qint64> skipped = ownLinks;
+    const StayWindow::Ids expired = StayWindow::uncountedLinks(StayWindow::Count::Busy);
+    if (!db.forEachRow(
+            expired.sql, expired.values, [&skipped](const RowView& row) { skipped.push_back(row.int64(0)); }, error))
+        return false;
+    std::sort(skipped.begin(), skipped.end());
+    const StayIndex::Read boxes =
+        StayIndex::boxesMeeting(from, to,
+                                QStringLiteral("SELECT l.SlipID FROM bookingslip AS l WHERE l.id = r.id AND ") +
+                                    blocks(QStringLiteral("l.StayFrom"), QStringLiteral("l.StayTo")),
+                                blockValues(from, to));
+    return db.forEachRow(
+        boxes.sql, boxes.values,
+        [&](const RowView& row) {
+            if (row.kind(1) != RowView::Kind::Null && !std::binary_search(skipped.begin(), skipped.end(), row.int64(0)))
+                mark(row.int64(1));
+        },
+        error);
+}
+
+// Slip ids, as a bitmap where they are small.
+class SlipIds {
+public:
+    void insert(qint64 id) {
+        if (id >= 0 && id < kDense) {
+            if (size_t(id) >= m_bits.size())
+                m_bits.resize(size_t(id) + 1, false);
+            m_bits[size_t(id)] = true;
+        } else {
+            m_other.insert(id);
+        }
+    }
+    bool contains(qint64 id) const {
+        if (id >= 0 && id < kDense)
+            return size_t(id) < m_bits.size() && m_bits[size_t(id)];
+        return m_other.contains(id);
+    }
+
+private:
+    static constexpr qint64 kDense = qint64(1) << 24;
+    std::vector<bool> m_bits;
+    QSet<qint64> m_other;
+};
+
+// The links of a booking, sorted, and the slips they name.
+bool ownLinks(Database& db, qint64 bookingId, std::vector<qint64>* links, SlipIds* slips, QString* error) {
+    const bool ok = db.forEachRow(
+        QStringLiteral("SELECT id, SlipID FROM bookingslip WHERE BookingID = ?"), {bookingId},
+        [&](const RowView& row) {
+            links->push_back(row.int64(0));
+            if (slips && row.kind(1) != RowView::Kind::Null)
+                slips->insert(row.int64(1));
+        },
+        error);
+    std::sort(links->begin(), links->end());
+    return ok;
+}
+
+} // namespace
+
 bool SlipAvailability::busySlips(Database& db, qint64 bookingId, const QString& from, const QString& to,
                                  QSet<qint64>* busy, QString* error) {
-    const Statement s = busySlipsStatement(db, bookingId, from, to);
-    return db.forEachRow(
-        s.sql, s.values, [busy](const RowView& row) { busy->insert(row.int64(0)); }, error);
+    std::vector<qint64> links;
+    return ownLinks(db, bookingId, &links, nullptr, error) &&
+           markBusy(
+               db, bookingId, links, from, to, [busy](qint64 id) { busy->insert(id); }, error);
 }
 
 bool SlipAvailability::bookingStay(Database& db, qint64 bookingId, QString* from, QString* to, QString* error) {
     *from = *to = zeroDate();
-    Query q = db.query(QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId});
-    if (!q.next()) {
-        // No such booking is the zero stay; a failed read is not.
-        if (!q.ok()) {
-            if (error)
-                *error = q.error();
-            return false;
-        }
-        return true;
-    }
-    const QDateTime f = SqlDateTime::fromSql(q.value(0));
-    const QDateTime t = SqlDateTime::fromSql(q.value(1));
-    if (f.isValid())
-        *from = SqlDateTime::toSql(f);
-    if (t.isValid())
-        *to = SqlDateTime::toSql(t);
-    return true;
+    // No such booking is the zero stay; a failed read is not.
+    auto stored = [](const RowView& row, int column, QString* text) {
+        const QByteArrayView bytes = row.text(column);
+        const QDateTime moment = SqlDateTime::fromSql(QString::fromUtf8(bytes.data(), bytes.size()));
+        if (moment.isValid())
+            *text = SqlDateTime::toSql(moment);
+    };
+    return db.forEachRow(
+        QStringLiteral("SELECT fromdate, todate FROM booking WHERE id = ?"), {bookingId},
+        [&](const RowView& row) {
+            stored(row, 0, from);
+            stored(row, 1, to);
+        },
+        error);
 }
 
 bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error) {
@@ -130,67 +209,60 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
     // The zero stay of an unreadable booking would list every slip as free.
     if (!bookingStay(db, bookingId, &from, &to, error))
         return false;
-    // The slips other bookings hold are left out by the statement itself: a large marina's list
-    // then carries only the free slips. (A link without a slip holds none.)
-    const Statement busy = busySlipsStatement(db, bookingId, from, to);
-
-    QSet<qint64> own;
-    if (!db.forEachRow(
-            QStringLiteral("SELECT slipid FROM bookingslip WHERE bookingid = ?"), {bookingId},
-            [&own](const RowView& row) { own.insert(row.int64(0)); }, error))
+    std::vector<qint64> links;
+    SlipIds own, busy;
+    if (!ownLinks(db, bookingId, &links, &own, error) ||
+        !markBusy(
+            db, bookingId, links, from, to, [&busy](qint64 id) { busy.insert(id); }, error))
         return false;
 
-    // Slips are read raw: a large marina lists thousands, and a value object per column would
-    // cost more than the statement. The lengths are REAL and are shown as the number they hold
-    // (12.5, 12), as a value read through Qt shows them. A length that is a whole number of
-    // thousandths comes as that integer (k / 1000.0 gives back the very same double); any other
-    // value, which the program itself never writes (text, finer fractions), is read on its own
-    // through Qt. NULL and empty text stay apart.
+    // One pass over the slips, the busy ones passed over before anything is made of them. The
+    // columns are read as stored: a large marina lists thousands, and a value object per column
+    // would cost more than the statement. Lengths are shown as the number they hold (12.5, 12),
+    // as a value read through Qt shows it; anything but a number as its text.
     QHash<double, QString> shown; // a marina's slips share a few dozen lengths
-    auto text = [](const RowView& row, int column, bool null) {
-        if (null)
+    auto text = [](const RowView& row, int column) {
+        if (row.kind(column) == RowView::Kind::Null)
             return QString();
         const QByteArrayView bytes = row.text(column);
         return QString::fromUtf8(bytes.data(), bytes.size());
     };
-    auto number = [&](const RowView& row, int column, const char* name, qint64 id, int flags) {
-        if (flags & 1)
+    auto number = [&](const RowView& row, int column, const char* name, qint64 id) {
+        switch (row.kind(column)) {
+        case RowView::Kind::Null:
             return QString();
-        if (flags & 2) {
-            const double value = double(row.int64(column + 1)) / 1000.0;
+        case RowView::Kind::Real: {
+            const double value = row.real(column) == 0 ? 0.0 : row.real(column); // no "-0"
             auto found = shown.constFind(value);
             if (found == shown.constEnd())
                 found = shown.insert(value, QString::number(value, 'g', QLocale::FloatingPointShortest));
             return *found;
+        }
+        case RowView::Kind::Integer:
+            return QString::number(row.int64(column));
+        case RowView::Kind::Text:
+            return text(row, column);
+        case RowView::Kind::Other:
+            break;
         }
         const QVariant value =
             db.scalar(QStringLiteral("SELECT %1 FROM slip WHERE id = ?").arg(QLatin1String(name)), {id});
         return value.isNull() ? QString() : value.toString();
     };
     return db.forEachRow(
-        QStringLiteral("SELECT id, name, israilslip, length, CAST(length * 1000 AS INTEGER), width,"
-                       " CAST(width * 1000 AS INTEGER), haspower, notes,"
-                       " %1 FROM slip WHERE id NOT IN (SELECT busy.SlipID FROM (%2) AS busy"
-                       " WHERE busy.SlipID IS NOT NULL)")
-            .arg(Database::flags({{QStringLiteral("name IS NULL"), 0},
-                                  {QStringLiteral("notes IS NULL"), 1},
-                                  {QStringLiteral("length IS NULL"), 4},
-                                  {QStringLiteral("length = CAST(length * 1000 AS INTEGER) / 1000.0"), 5},
-                                  {QStringLiteral("width IS NULL"), 8},
-                                  {QStringLiteral("width = CAST(width * 1000 AS INTEGER) / 1000.0"), 9}}),
-                 busy.sql),
-        busy.values,
+        QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes FROM slip"), {},
         [&](const RowView& row) {
             const qint64 id = row.int64(0);
-            const int flags = int(row.int64(9));
+            if (busy.contains(id))
+                return;
             FreeSlip slip;
             slip.id = id;
-            slip.name = text(row, 1, flags & 1);
+            slip.name = text(row, 1);
             slip.railSlip = row.int64(2) != 0;
-            slip.length = number(row, 3, "length", id, flags >> 4);
-            slip.width = number(row, 5, "width", id, flags >> 8);
-            slip.power = row.int64(7) != 0;
-            slip.notes = text(row, 8, flags & 2);
+            slip.length = number(row, 3, "length", id);
+            slip.width = number(row, 4, "width", id);
+            slip.power = row.int64(5) != 0;
+            slip.notes = text(row, 6);
             slip.selected = own.contains(id);
             slips->append(std::move(slip));
         },

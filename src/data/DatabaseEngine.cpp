@@ -15,6 +15,26 @@ public:
         m_texts[column] = m_query.value(column).toString().toUtf8();
         return m_texts[column];
     }
+    Kind kind(int column) const override {
+        const QVariant value = m_query.value(column);
+        if (value.isNull())
+            return Kind::Null;
+        switch (value.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return Kind::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return Kind::Real;
+        case QMetaType::QString:
+            return Kind::Text;
+        default:
+            return Kind::Other;
+        }
+    }
+    double real(int column) const override { return m_query.value(column).toDouble(); }
 
 private:
     const QSqlQuery& m_query;

@@ -69,6 +69,11 @@ public:
     virtual ~RowView() = default;
     virtual qint64 int64(int column) const = 0;
     virtual QByteArrayView text(int column) const = 0; // UTF-8; empty for NULL
+    // What the column holds, so that a caller tells NULL from empty text and a stored number from
+    // its text without asking the statement to compute it for every row.
+    enum class Kind { Null, Integer, Real, Text, Other };
+    virtual Kind kind(int column) const = 0;
+    virtual double real(int column) const = 0;
     // Ends the walk after this row (long work that was cancelled); the read still counts as done.
     void stop() const { m_stopped = true; }
     bool stopped() const { return m_stopped; }

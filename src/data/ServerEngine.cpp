@@ -8,6 +8,8 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
+
 #include <cstdlib>
 
 namespace {
@@ -43,6 +45,30 @@ public:
         if (PQgetisnull(m_result, m_row, column))
             return {};
         return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+    }
+    Kind kind(int column) const override {
+        if (PQgetisnull(m_result, m_row, column))
+            return Kind::Null;
+        switch (PQftype(m_result, column)) {
+        case 20: // int8, int2, int4
+        case 21:
+        case 23:
+            return Kind::Integer;
+        case 700: // float4, float8
+        case 701:
+            return Kind::Real;
+        case 17: // bytea
+            return Kind::Other;
+        default:
+            return Kind::Text;
+        }
+    }
+    // The server writes doubles in their shortest exact form; read whatever the process's locale.
+    double real(int column) const override {
+        const char* text = PQgetvalue(m_result, m_row, column);
+        double value = 0;
+        std::from_chars(text, text + PQgetlength(m_result, m_row, column), value);
+        return value;
     }
 
 private:

@@ -35,6 +35,21 @@ public:
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
         return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
     }
+    Kind kind(int column) const override {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return Kind::Null;
+        case SQLITE_INTEGER:
+            return Kind::Integer;
+        case SQLITE_FLOAT:
+            return Kind::Real;
+        case SQLITE_TEXT:
+            return Kind::Text;
+        default:
+            return Kind::Other;
+        }
+    }
+    double real(int column) const override { return sqlite3_column_double(m_stmt, column); }
 
 private:
     sqlite3_stmt* m_stmt;

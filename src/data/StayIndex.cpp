@@ -101,6 +101,29 @@ StayIndex::Touching StayIndex::touching(const Database& db, const QString& link,
     return links;
 }
 
+StayIndex::Read StayIndex::boxesMeeting(const QString& from, const QString& to, const QString& otherwise,
+                                        const QVariantList& otherwiseValues) {
+    qint64 upper = 0, lower = 0;
+    span(from, to, &upper, &lower);
+    // A box is its stay's minutes widened by one (and the float by one more) either way: a box
+    // above from's minute and below to's starts after from and ends before to. Stored texts in
+    // order compare as their moments do.
+    qint64 above = kAxisHigh, below = kAxisLow;
+    qint64 a = 0, b = 0;
+    if (minuteOf(from, &a) && minuteOf(to, &b) && from <= to) {
+        above = a;
+        below = b;
+    }
+    Read read;
+    read.sql = QStringLiteral("SELECT r.id, CASE WHEN r.lo > ? AND r.hi < ? AND r.slo = r.shi THEN r.slo ELSE (%1) END"
+                              " FROM %2 AS r WHERE r.lo <= ? AND r.hi >= ?")
+                   .arg(otherwise, QLatin1String(Table));
+    read.values << above << below;
+    read.values += otherwiseValues;
+    read.values << upper << lower;
+    return read;
+}
+
 bool StayIndex::present(const Database& db) {
     if (db.isServer())
         return true; // part of the server's schema

@@ -50,6 +50,18 @@ public:
     static Touching touching(const Database& db, const QString& link, const QString& from, const QString& to,
                              qint64 lowSlip, qint64 highSlip);
 
+    // The links whose box meets from..to, read from the boxes alone: one row per link, its id and
+    // then, when its box lies strictly inside from..to and names one slip (so its stay lies within
+    // from..to, both ends), that slip id; for every other box the value of `otherwise`, a scalar
+    // expression that may name the link's id as r.id (with its values). File only: the server has
+    // no boxes. A backwards from..to, or one not in the stored form, has no box inside it.
+    struct Read {
+        QString sql;
+        QVariantList values;
+    };
+    static Read boxesMeeting(const QString& from, const QString& to, const QString& otherwise,
+                             const QVariantList& otherwiseValues);
+
     // The minute axis: minutes from 2000-01-01 00:00 of a stored "yyyy-MM-dd HH:mm:ss" text, the
     // seconds dropped. False when the text is not in that form.
     static bool minuteOf(const QString& stored, qint64* minute);

@@ -17,15 +17,32 @@ StayWindow::Links StayWindow::touching(const Database& db, const QString& link, 
     return result;
 }
 
+namespace {
+// The booking ids whose links do not count, with the statement's values.
+StayWindow::Ids notCounting(StayWindow::Count count, const QDateTime& now) {
+    if (count == StayWindow::Count::Busy)
+        return {BookingHolds::expiredIds(), {SqlDateTime::toSql(now)}};
+    return {BookingHolds::notBookedIds(), {}};
+}
+} // namespace
+
 StayWindow::Links StayWindow::counts(const QString& bookingId, Count count, const QDateTime& now) {
-    if (count == Count::Busy)
-        return {
-            {}, QStringLiteral("%1 NOT IN (%2)").arg(bookingId, BookingHolds::expiredIds()), {SqlDateTime::toSql(now)}};
-    return {{}, QStringLiteral("%1 NOT IN (%2)").arg(bookingId, BookingHolds::notBookedIds()), {}};
+    const Ids ids = notCounting(count, now);
+    return {{}, QStringLiteral("%1 NOT IN (%2)").arg(bookingId, ids.sql), ids.values};
 }
 
 QString StayWindow::bookingsOnly(const QString& bookingId) {
     return counts(bookingId, Count::Bookings).where;
+}
+
+QString StayWindow::bookingRow(const QString& booking) {
+    // The rows a NOT IN (notBookedIds) keeps: State <> 'confirmed' is NULL on a row without a state.
+    return QStringLiteral("(%1.State IS NULL OR %1.State = 'confirmed')").arg(booking);
+}
+
+StayWindow::Ids StayWindow::uncountedLinks(Count count, const QDateTime& now) {
+    const Ids ids = notCounting(count, now);
+    return {QStringLiteral("SELECT id FROM bookingslip WHERE BookingID IN (%1)").arg(ids.sql), ids.values};
 }
 
 QString StayWindow::heldFlag(const QString& bookingId) {

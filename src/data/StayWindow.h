@@ -41,6 +41,16 @@ public:
     static Links counts(const QString& bookingId, Count count, const QDateTime& now = Clock::now());
     // The condition that the booking id names a booking (no hold), which binds no value.
     static QString bookingsOnly(const QString& bookingId);
+    // The same on the booking's row (under the alias given), for reads that join it anyway: a test
+    // of the row's own state instead of a look-up in the list of holds.
+    static QString bookingRow(const QString& booking);
+    // The ids of the links that do not count, with the statement's values: few, and found by the
+    // index of the holds, for reads that find the links without their bookings.
+    struct Ids {
+        QString sql;
+        QVariantList values;
+    };
+    static Ids uncountedLinks(Count count, const QDateTime& now = Clock::now());
     // An expression that is 1 when the booking id names a hold, else 0.
     static QString heldFlag(const QString& bookingId);
 };

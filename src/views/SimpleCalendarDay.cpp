@@ -134,43 +134,83 @@ QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QD
     return timeOnDay(fromUtf8(stored), QString::fromLatin1(dayText), day);
 }
 
-// The stays touching the day are found in the stay index (whatever the longest stay); the exact
-// test stays on the booking's own dates.
-// The rows end in `order`, sorted and without repeated slip names, pointing into `rows`.
-bool loadIndexed(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
-                 std::vector<const DayRow*>* order, QString* error) {
+// Stays no longer than this are read in arrival order from the (FromDate, ToDate) index, from the
+// day's start less the longest stay: a short range whose rows come in the list's own time order.
+// Longer ones would widen that range to months or years; the stay index finds the day's links
+// whatever the longest stay.
+constexpr double kShortStayDays = 31;
+
+// The rows of the day, the booking's dates tested on the links' own copy (the server then keeps
+// to its interval index instead of scanning a date index of the bookings), holds left out on the
+// booking's row. The rows end in `order`, sorted and without repeated slip names, pointing into
+// `rows`.
+bool loadRows(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
+              std::vector<const DayRow*>* order, QString* error) {
     const QString dayStart = SqlDateTime::dayStart(day);
     const QString dayEnd = SqlDateTime::dayEnd(day);
-    const StayWindow::Links links =
-        StayWindow::touching(db, QStringLiteral("bs"), dayStart, dayEnd, StayWindow::Count::Bookings);
-    const QString sql =
-        QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate, %1 "
-                       "FROM %2 CROSS JOIN booking AS b CROSS JOIN slip CROSS JOIN customer AS c "
-                       "WHERE %3 AND b.id = bs.BookingID "
-                       "AND b.FromDate <= ? AND b.ToDate >= ? AND bs.SlipID = slip.id AND b.customerid = c.ID")
-            .arg(Database::flags({{QStringLiteral("slip.name IS NULL"), 0},
-                                  {QStringLiteral("c.FirstName IS NULL"), 1},
-                                  {QStringLiteral("c.LastName IS NULL"), 2}}),
-                 links.from, links.where);
-    QVariantList values = links.values;
-    values << dayEnd << dayStart;
+    QString sql = QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate FROM ");
+    QVariantList values;
+    bool ranged = false;
+    if (!db.isServer()) {
+        QString failure;
+        const StayLengths lengths = StayLengths::read(db, &failure);
+        if (!failure.isEmpty()) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        ranged = lengths.trusted && lengths.longestDays <= kShortStayDays;
+        if (ranged) {
+            // CROSS JOIN keeps the date index in the lead whatever the planner's statistics say, and
+            // the order (the index's own, so no sort) makes it that index rather than the arrivals'.
+            sql += QStringLiteral("booking AS b CROSS JOIN bookingslip AS bs CROSS JOIN slip "
+                                  "CROSS JOIN customer AS c WHERE b.FromDate >= ? AND b.FromDate <= ? AND "
+                                  "b.ToDate >= ? AND bs.BookingID = b.id AND ");
+            values << lengths.earliestArrivalReaching(QDateTime(day, QTime(0, 0))) << dayEnd << dayStart;
+        }
+    }
+    if (!ranged) {
+        const StayIndex::Touching links = StayIndex::touching(db, QStringLiteral("bs"), dayStart, dayEnd);
+        sql += links.from + QStringLiteral(" CROSS JOIN booking AS b CROSS JOIN slip CROSS JOIN customer AS c WHERE ") +
+               links.where + QStringLiteral(" AND bs.StayFrom <= ? AND bs.StayTo >= ? AND b.id = bs.BookingID AND ");
+        values = links.values;
+        values << dayEnd << dayStart;
+    }
+    sql += StayWindow::bookingRow(QStringLiteral("b")) +
+           QStringLiteral(" AND bs.SlipID = slip.id AND b.customerid = c.ID");
+    if (ranged)
+        sql += QStringLiteral(" ORDER BY b.FromDate, b.ToDate, b.id");
     auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
+    auto nulls = [](const RowView& row) {
+        return (row.kind(1) == RowView::Kind::Null ? kSlipNull : 0) |
+               (row.kind(2) == RowView::Kind::Null ? kFirstNull : 0) |
+               (row.kind(3) == RowView::Kind::Null ? kLastNull : 0);
+    };
     rows->reserve(512);
     const bool ok = db.forEachRow(
         sql, values,
         [&](const RowView& row) {
             rows->push_back({row.int64(0), bytes(row.text(1)), bytes(row.text(2)), bytes(row.text(3)),
-                             bytes(row.text(4)), bytes(row.text(5)), int(row.int64(6))});
+                             bytes(row.text(4)), bytes(row.text(5)), nulls(row)});
         },
         error);
     if (!ok)
         return false;
-    // Sorted by reference: moving the rows' texts about would cost more than comparing them.
+    // Sorted by reference: moving the rows' texts about would cost more than comparing them. A
+    // booking's links come together: their slips are put in order first, and a read that came in
+    // the list's order (the date index's, for the time order) needs nothing more.
     order->reserve(rows->size());
     for (const DayRow& row : *rows)
         order->push_back(&row);
-    std::stable_sort(order->begin(), order->end(),
-                     [sort](const DayRow* a, const DayRow* b) { return before(*a, *b, sort); });
+    auto inOrder = [sort](const DayRow* a, const DayRow* b) { return before(*a, *b, sort); };
+    for (auto run = order->begin(); run != order->end();) {
+        auto end = std::find_if(run, order->end(), [id = (*run)->id](const DayRow* r) { return r->id != id; });
+        if (end - run > 1)
+            std::stable_sort(run, end, [](const DayRow* a, const DayRow* b) { return slipOrder(*a, *b) < 0; });
+        run = end;
+    }
+    if (!std::is_sorted(order->begin(), order->end(), inOrder))
+        std::stable_sort(order->begin(), order->end(), inOrder);
     // The list shows each slip name of a booking once (two links to one slip, or two slips of one
     // name); in every order those rows lie side by side.
     order->erase(std::unique(order->begin(), order->end(),
@@ -235,7 +275,7 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
         const QByteArray dayBytes = dayText.toLatin1();
         std::vector<DayRow> all;
         std::vector<const DayRow*> rows;
-        if (!loadIndexed(db, day, sort, &all, &rows, error))
+        if (!loadRows(db, day, sort, &all, &rows, error))
             return false;
         lines->reserve(qsizetype(rows.size()));
         for (size_t i = 0; i < rows.size();) {
