@@ -13,15 +13,19 @@
 // processes, so the times are wall-clock (UseRealTime), not this process's CPU.
 #include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
+#include "context/AppContext.h"
 #include "customers/CustomerSearch.h"
+#include "data/ChangeFeed.h"
 #include "data/MarinaCopy.h"
 #include "data/SqlDateTime.h"
 #include "support/TestEngine.h"
 #include "views/CalendarWindow.h"
 #include "views/SimpleCalendarDay.h"
+#include "views/ui/Calendar.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -401,6 +405,84 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
     state.counters["booked"] = double(booked);
 }
 
+// ---- Another desk's booking painted here ----
+
+// A second connection (another desk) books the first slip on screen and commits; the time until
+// this desk's advanced calendar, told by the change feed as the program tells its views (the
+// notices gathered as AppContext gathers them), has read and repainted the cell that shows it.
+// The days are decades after the marina's bookings, so the new stay meets no other. Each
+// measurement starts after a quiet spell longer than the gathering window, as an operator's
+// booking does; the booking is removed again between them. Manual time: the latency itself.
+void BM_Server_OtherDeskBookingPainted(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    QString error;
+    std::unique_ptr<Database> other = Database::open(m->address, &error);
+    if (!other) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QDate first(2090, 6, 1);
+    Calendar calendar;
+    calendar.setConnection(m->db.get());
+    calendar.Setup();
+    calendar.setFirstDay(first);
+    calendar.resize(800, 600);
+    calendar.show();
+    calendar.Refresh();
+    ChangeFeed feed(*m->db);
+    ChangeGathering gathering(AppContext::kChangeGatherMs);
+    QObject::connect(&feed, &ChangeFeed::changed, &gathering, &ChangeGathering::add);
+    QObject::connect(&gathering, &ChangeGathering::delivered, &calendar, [&calendar] {
+        calendar.Refresh();
+        calendar.repaint();
+    });
+    const qint64 slip = calendar.ColumnSlipId(1);
+    const qint64 customer = m->db->scalar(QStringLiteral("SELECT min(id) FROM customer")).toLongLong();
+    const auto spin = [](int ms) {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        spin(AppContext::kChangeGatherMs + 200);
+        qint64 booking = 0;
+        bool ok =
+            other->begin(&error) &&
+            other->insert(QStringLiteral("booking"),
+                          {{QStringLiteral("customerid"), customer},
+                           {QStringLiteral("FromDate"), SqlDateTime::toSql(first.addDays(2), QTime(9, 0))},
+                           {QStringLiteral("ToDate"), SqlDateTime::toSql(first.addDays(5), QTime(14, 0))}},
+                          &booking, &error) &&
+            other->insert(QStringLiteral("bookingslip"),
+                          {{QStringLiteral("BookingID"), booking}, {QStringLiteral("SlipID"), slip}}, nullptr, &error);
+        QElapsedTimer painted;
+        painted.start();
+        ok = ok && other->commit(&error);
+        while (ok && calendar.CellBookingIds(1, 3) != booking && painted.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        const double seconds = double(painted.nsecsElapsed()) / 1e9;
+        if (!ok || calendar.CellBookingIds(1, 3) != booking) {
+            state.SkipWithError(qPrintable(error.isEmpty() ? QStringLiteral("the booking was not painted") : error));
+            break;
+        }
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1000);
+        other->exec(QStringLiteral("DELETE FROM bookingslip WHERE BookingID = ?"), {booking});
+        other->exec(QStringLiteral("DELETE FROM booking WHERE id = ?"), {booking});
+        while (calendar.CellBookingIds(1, 3) != 0 && painted.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["median_ms"] = latencies[latencies.size() / 2];
+        state.counters["max_ms"] = latencies.back();
+    }
+}
+
 // ---- The customer list and Find Customer ----
 
 constexpr int kShown = 64;
@@ -498,6 +580,7 @@ BENCHMARK(BM_Server_FreeSlips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FreeSlipsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCellsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_OtherDeskBookingPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(BM_Server_CustomerList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CustomerListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FindCustomer)->Unit(benchmark::kMillisecond)->UseRealTime();
