@@ -19,6 +19,7 @@
 #include "context/SettingsStore.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
+#include "platform/ui/LongWork.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ui/ReportsPanel.h"
 #include "reports/ui/ReservationChart.h"
@@ -288,6 +289,8 @@ void runShowReports(benchmark::State& state, bool inlineRead) {
         stall = std::max(stall, heartbeat.longestGapMs());
     }
     ReportsPanel::setLargeBookFrom(ReportsPanel::kLargeBook);
+    // Reads a newer request superseded may still run: none outlives the window it was for.
+    LongWork::finishAll();
     static std::set<std::pair<int, bool>> checked;
     if (checked.insert({int(state.range(0)), inlineRead}).second) {
         Floor floor(m);
@@ -326,6 +329,7 @@ void BM_RefreshGraph(benchmark::State& state) {
         waitShown(loaded.panel);
         chart->viewport()->repaint();
     }
+    LongWork::finishAll();
     Floor floor(marina());
     const std::vector<long long> expected = floor.graph(no, Clock::today());
     bool same = expected.size() == size_t(chart->rows().size());

@@ -356,15 +356,21 @@ void BM_Server_CalendarCells(benchmark::State& state) {
     state.counters["booked"] = double(booked);
 }
 
-// The stays of the slips on screen touching the days, each laid into its cells.
+// The stays of the slips on screen touching the days, each laid into its cells. One statement:
+// per slip two seeks on the (SlipID, StayFrom, StayTo, BookingID) index, the last stay arriving
+// before the first day (a LATERAL read backwards, LIMIT 1) and the arrivals inside the days, in
+// the later-arrival order. It knows nothing of holds or of overlapping stays on one slip, so its
+// cells are checked against the program's once per run.
 void BM_Server_CalendarCellsFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
         return;
     Prepared stays(m->floor, "bench_cells",
-                   "SELECT BookingID, StayFrom, StayTo, SlipID FROM bookingslip WHERE SlipID = ANY($1::bigint[])"
-                   " AND bw_stay(StayFrom, StayTo) && bw_stay($2, $3) AND StayFrom <= $3 AND StayTo >= $2"
-                   " ORDER BY StayFrom, StayTo, BookingID");
+                   "SELECT l.BookingID, l.StayFrom, l.StayTo, s.id FROM unnest($1::bigint[]) AS s(id) CROSS JOIN "
+                   "LATERAL (SELECT BookingID, StayFrom, StayTo FROM bookingslip WHERE SlipID = s.id AND StayFrom < $2"
+                   " ORDER BY StayFrom DESC, StayTo DESC, BookingID DESC LIMIT 1) AS l"
+                   " UNION ALL SELECT BookingID, StayFrom, StayTo, SlipID FROM bookingslip WHERE SlipID = "
+                   "ANY($1::bigint[]) AND StayFrom >= $2 AND StayFrom <= $3 ORDER BY 4, 2, 3, 1");
     if (!stays.ok()) {
         state.SkipWithError(stays.error().c_str());
         return;
@@ -385,9 +391,10 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
     CalendarWindow::ReadFacts(*m->db, &facts);
     CalendarWindow::BookedCells(*m->db, facts, first, kCalendarDays, slips, &program);
     long long booked = 0;
+    std::vector<long long> cells;
     for (auto _ : state) {
         PGresult* r = stays.run(values);
-        std::vector<long long> cells(size_t(kCalendarDays) * size_t(slips.size()), 0);
+        cells.assign(size_t(kCalendarDays) * size_t(slips.size()), 0);
         for (int i = 0; i < PQntuples(r); ++i) {
             const QDate arrival = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 1), 10), Qt::ISODate);
             const QDate departure = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 2), 10), Qt::ISODate);
@@ -400,7 +407,7 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
         booked = std::count_if(cells.cbegin(), cells.cend(), [](long long id) { return id != 0; });
         PQclear(r);
     }
-    if (booked != std::count_if(program.cbegin(), program.cend(), [](qint64 id) { return id != 0; }))
+    if (!std::equal(cells.cbegin(), cells.cend(), program.cbegin(), program.cend()))
         state.SkipWithError("the floor's cells differ from the program's");
     state.counters["booked"] = double(booked);
 }
@@ -562,6 +569,8 @@ void BM_Server_FindCustomer(benchmark::State& state) {
         return;
     runCustomers(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}));
 }
+// The floor: the first names' keys, whose second half is the name folded as the server's LIKE
+// folds it (lower case by the ICU root locale), searched for the fragment, in the list's order.
 void BM_Server_FindCustomerFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
@@ -569,8 +578,8 @@ void BM_Server_FindCustomerFloor(benchmark::State& state) {
     runCustomersFloor(state,
                       CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
                       "bench_find",
-                      "SELECT id FROM customer WHERE lower(firstname COLLATE \"und-x-icu\") LIKE '%an%'"
-                      " ORDER BY LastNameKey, FirstNameKey");
+                      "SELECT id FROM customer WHERE strpos(split_part(FirstNameKey, chr(1), 2), 'an') > 0"
+                      " ORDER BY LastNameKey, FirstNameKey, id");
 }
 } // namespace
 

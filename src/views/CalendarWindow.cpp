@@ -90,16 +90,16 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         columnOfSlip.insert(slipIds.at(c), c);
 
     // Every stay that touches the days from S to E (S and E as the calendar always asked for
-    // them: the first day and the day after the grid's last row), on the slips on screen, in two
-    // parts laid into the cells in the later-arrival order of each slip (the cells of a slip
-    // depend on its own stays alone):
+    // them: the first day and the day after the grid's last row), on the slips on screen, read
+    // in two parts and laid into the cells in the later-arrival order of each slip (the cells of
+    // a slip depend on its own stays alone):
     // - the stays arriving before S that still reach it: the (SlipID, StayFrom, StayTo,
     //   BookingID) index from the arrival bound by the longest stay (no stay arriving earlier is
     //   long enough to reach S), a few rows per slip while the stays are short; once some stay
     //   runs for months (seasonal berths, one booking of decades), on a file the boxes of the
     //   stay index that hold the moment S on the slips' ids, however long the stays are;
-    // - the arrivals from S to E, from that index alone and in its order: each link holds its
-    //   booking's stay dates (kept by the schema's triggers).
+    // - the arrivals from S to E, from that index alone: each link holds its booking's stay
+    //   dates (kept by the schema's triggers).
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
@@ -111,7 +111,6 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
     }
     const QString columnsRead = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM ")
                                     .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")));
-    const QString slipOrder = QStringLiteral(" ORDER BY bs.SlipID, bs.StayFrom, bs.StayTo, bs.BookingID");
     const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
     QString before;
     QVariantList beforeValues;
@@ -126,14 +125,13 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         beforeValues << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0)));
         beforeValues += busy.values;
     }
-    before += QStringLiteral(" AND bs.SlipID IN (%1) AND bs.StayFrom < ? AND bs.StayTo >= ?").arg(marks) + slipOrder;
+    before += QStringLiteral(" AND bs.SlipID IN (%1) AND bs.StayFrom < ? AND bs.StayTo >= ?").arg(marks);
     beforeValues += ids;
     beforeValues << start << start;
-    const QString inside = columnsRead +
-                           QStringLiteral("bookingslip AS bs WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND "
-                                          "bs.StayFrom <= ? AND bs.StayTo >= ? AND %2")
-                               .arg(marks, busy.where) +
-                           slipOrder;
+    const QString inside =
+        columnsRead + QStringLiteral("bookingslip AS bs WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND "
+                                     "bs.StayFrom <= ? AND bs.StayTo >= ? AND %2")
+                          .arg(marks, busy.where);
     QVariantList insideValues = ids;
     insideValues << start << end << start;
     insideValues += busy.values;
@@ -154,7 +152,9 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         for (qint64 r = firstRow; r < endRow; ++r)
             cells[r * columns + *column] = id;
     };
-    return db.forEachRow(before, beforeValues, lay, error) && db.forEachRow(inside, insideValues, lay, error);
+    // One statement, one trip to a server; by slip, then in the later-arrival order.
+    return db.forEachRow(before + QStringLiteral(" UNION ALL ") + inside + QStringLiteral(" ORDER BY 4, 2, 3, 1"),
+                         beforeValues + insideValues, lay, error);
 }
 
 QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/DateProcedures.h"
 #include "reports/ReportStatistics.h"
@@ -302,6 +303,8 @@ private slots:
         QCOMPARE(MessageBox::texts().size(), 1);
         QVERIFY2(MessageBox::texts().first().startsWith(QStringLiteral("The statistics could not be read: ")),
                  qPrintable(MessageBox::texts().first()));
+        // Superseded reads may still run; none may outlive the book.
+        LongWork::finishAll();
     }
 
     // Every opening reads the figures again; between openings they stay.
