@@ -4,13 +4,16 @@
 //   Refresh     the same window read again, and whatever that changed drawn (nothing, when
 //               nothing changed: the control then draws nothing again)
 //   ScrollDay   the first day moved by one, back and forth: every cell and date drawn again
-//   Floor...    the same window's booked cells read with the raw sqlite3 C API (connection in
-//               the program's mode), then the grid drawn plainly with QPainter into an image of the
-//               grid's size: a filled square per cell, the grid lines, the 30 slip names and 40
-//               dates. Two read forms, the faster of them being the floor: Box, the stay index's
-//               boxes of the window (days by slip ids, the slips being consecutive ids); LinkDates,
-//               the links' (SlipID, StayFrom, StayTo) index from the arrival bound by the longest
-//               stay, which the longest stay in the file widens.
+//   Floor       the same window's booked cells read with the raw sqlite3 C API (connection in
+//               the program's mode, statements prepared once), then the grid drawn plainly with
+//               QPainter into an image of the grid's size: a filled square per cell, the grid
+//               lines, the 30 slip names and 40 dates. Its form: the window's slips by id (LIMIT
+//               and OFFSET on the slip table), then per slip two seeks on the covering
+//               (SlipID, StayFrom, StayTo, BookingID) index: the last stay arriving before the
+//               first day (one row, read backwards), then the arrivals inside the window in the
+//               index's order; each stay laid into its cells, the later arrival over the earlier.
+//               It knows nothing of holds and of stays on one slip that overlap, so it is checked
+//               once per run against the program's cells.
 //
 // Marinas: the day list's four (5,000 slips: 200,000 bookings, the same with seasonal berths,
 // 20,000 over a year and 2,000,000 over a hundred years with seasonal berths and a 20-year stay),
@@ -31,8 +34,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -144,10 +148,6 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-// How the floor reads the stays: the stay index's boxes, or the links' own copies of the stay
-// dates bounded by the longest stay.
-enum class Form { Box, LinkDates };
-
 // What the floor draws: the grid's size, rows, columns and font, taken from the control.
 struct Canvas {
     QImage image;
@@ -193,9 +193,8 @@ struct Canvas {
     }
 };
 
-// The floor: the slip ids of the window, then every stay on them touching the days, marked into
-// an array of cells. Three forms of the stay query; the fastest of them is the floor.
-void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
+// The floor (see the top of the file).
+void runFloor(benchmark::State& state, Size size) {
     const CalendarMarina m = marina(size);
     sqlite3* db = nullptr;
     if (!m.marina->db || openFloor(m.marina->path.toUtf8().constData(), &db) != SQLITE_OK) {
@@ -203,24 +202,18 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
         sqlite3_close(db);
         return;
     }
-    QByteArray marks;
-    for (int i = 0; i < kSlips; ++i)
-        marks += i ? ", ?" : "?";
-    // Box: the boxes meeting the days on the window's slip ids, then the exact test on the link.
-    const QByteArray staysSql =
-        form == Form::Box
-            ? "SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip_stay AS r CROSS JOIN "
-              "bookingslip AS bs WHERE r.lo <= ? AND r.hi >= ? AND r.slo <= ? AND r.shi >= ? AND bs.id = r.id "
-              "AND bs.StayFrom <= ? AND bs.StayTo >= ?"
-            : "SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID FROM bookingslip AS bs WHERE bs.SlipID IN (" +
-                  marks + ") AND bs.StayFrom >= ? AND bs.StayFrom <= ? AND bs.StayTo >= ?";
     Canvas canvas(m);
-    Statement slips, longest, stays;
+    Statement slips, before, inside;
     sqlite3_prepare_v2(db, "SELECT id, name FROM slip ORDER BY id LIMIT ? OFFSET ?", -1, &slips.stmt, nullptr);
-    sqlite3_prepare_v2(db, "SELECT max(julianday(ToDate) - julianday(FromDate)) FROM booking", -1, &longest.stmt,
-                       nullptr);
-    if (sqlite3_prepare_v2(db, staysSql.constData(), -1, &stays.stmt, nullptr) != SQLITE_OK || !slips.stmt ||
-        !longest.stmt) {
+    sqlite3_prepare_v2(db,
+                       "SELECT StayFrom, StayTo, BookingID FROM bookingslip WHERE SlipID = ? AND StayFrom < ? "
+                       "ORDER BY SlipID DESC, StayFrom DESC, StayTo DESC, BookingID DESC LIMIT 1",
+                       -1, &before.stmt, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT StayFrom, StayTo, BookingID FROM bookingslip WHERE SlipID = ? AND StayFrom >= ? "
+                       "AND StayFrom < ? ORDER BY SlipID, StayFrom, StayTo, BookingID",
+                       -1, &inside.stmt, nullptr);
+    if (!slips.stmt || !before.stmt || !inside.stmt) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);
         return;
@@ -229,78 +222,72 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
     int booked = 0;
     int turn = 0;
     QDate firstDay;
+    std::vector<qint64> ids;
+    QStringList names;
+    const auto lay = [&](sqlite3_stmt* stmt, int column, qint64 first) {
+        const qint64 from = qMax<qint64>(0, dayNumber(sqlite3_column_text(stmt, 0)) - first);
+        const qint64 to = qMin<qint64>(kDays, dayNumber(sqlite3_column_text(stmt, 1)) - first);
+        const qint64 id = sqlite3_column_int64(stmt, 2);
+        for (qint64 r = from; r < to; ++r)
+            cells[size_t(r * kSlips + column)] = id;
+    };
     for (auto _ : state) {
-        // ScrollDay's two first days, in turn; Refresh's one.
-        firstDay = scroll ? m.firstDay.addDays(++turn % 2) : m.firstDay;
+        // ScrollDay's two first days, in turn.
+        firstDay = m.firstDay.addDays(++turn % 2);
         const qint64 first = firstDay.toJulianDay();
-        const QByteArray start = (firstDay.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
-        const QByteArray end =
-            (firstDay.addDays(kDays + 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
+        char start[20], end[20];
+        std::snprintf(start, sizeof start, "%s 00:00:00", firstDay.toString(Qt::ISODate).toLatin1().constData());
+        std::snprintf(end, sizeof end, "%s 00:00:00",
+                      firstDay.addDays(kDays).toString(Qt::ISODate).toLatin1().constData());
         std::fill(cells.begin(), cells.end(), 0);
         sqlite3_reset(slips.stmt);
         sqlite3_bind_int(slips.stmt, 1, kSlips);
         sqlite3_bind_int(slips.stmt, 2, m.firstSlip);
-        std::vector<qint64> ids;
-        QStringList names;
+        ids.clear();
+        names.clear();
         while (sqlite3_step(slips.stmt) == SQLITE_ROW) {
             ids.push_back(sqlite3_column_int64(slips.stmt, 0));
             names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(slips.stmt, 1)));
         }
-        sqlite3_reset(stays.stmt);
-        if (form == Form::Box) {
-            const qint64 origin = QDate(2000, 1, 1).toJulianDay();
-            sqlite3_bind_int64(stays.stmt, 1, (first + kDays + 1 - origin) * 1440 + 1);
-            sqlite3_bind_int64(stays.stmt, 2, (first - origin) * 1440);
-            sqlite3_bind_int64(stays.stmt, 3, ids.empty() ? 0 : ids.back());
-            sqlite3_bind_int64(stays.stmt, 4, ids.empty() ? 0 : ids.front());
-            sqlite3_bind_text(stays.stmt, 5, end.constData(), int(end.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(stays.stmt, 6, start.constData(), int(start.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_reset(longest.stmt);
-            sqlite3_step(longest.stmt);
-            const int reach = int(std::ceil(sqlite3_column_double(longest.stmt, 0))) + 1;
-            const QByteArray lower =
-                (firstDay.addDays(-reach).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
-            for (int i = 0; i < kSlips; ++i)
-                sqlite3_bind_int64(stays.stmt, i + 1, i < int(ids.size()) ? ids[i] : -1);
-            sqlite3_bind_text(stays.stmt, kSlips + 1, lower.constData(), int(lower.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(stays.stmt, kSlips + 2, end.constData(), int(end.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(stays.stmt, kSlips + 3, start.constData(), int(start.size()), SQLITE_TRANSIENT);
-        }
-        while (sqlite3_step(stays.stmt) == SQLITE_ROW) {
-            const qint64 slip = sqlite3_column_int64(stays.stmt, 3);
-            int column = 0;
-            while (column < int(ids.size()) && ids[column] != slip)
-                ++column;
-            if (column == int(ids.size()))
-                continue;
-            const qint64 from = qMax<qint64>(0, dayNumber(sqlite3_column_text(stays.stmt, 1)) - first);
-            const qint64 to = qMin<qint64>(kDays, dayNumber(sqlite3_column_text(stays.stmt, 2)) - first);
-            for (qint64 r = from; r < to; ++r)
-                cells[r * kSlips + column] = sqlite3_column_int64(stays.stmt, 0);
+        for (int column = 0; column < int(ids.size()); ++column) {
+            sqlite3_reset(before.stmt);
+            sqlite3_bind_int64(before.stmt, 1, ids[size_t(column)]);
+            sqlite3_bind_text(before.stmt, 2, start, 19, SQLITE_STATIC);
+            if (sqlite3_step(before.stmt) == SQLITE_ROW)
+                lay(before.stmt, column, first);
+            sqlite3_reset(inside.stmt);
+            sqlite3_bind_int64(inside.stmt, 1, ids[size_t(column)]);
+            sqlite3_bind_text(inside.stmt, 2, start, 19, SQLITE_STATIC);
+            sqlite3_bind_text(inside.stmt, 3, end, 19, SQLITE_STATIC);
+            while (sqlite3_step(inside.stmt) == SQLITE_ROW)
+                lay(inside.stmt, column, first);
         }
         canvas.draw(firstDay, cells, names);
-        booked = 0;
-        for (qint64 c : cells)
-            booked += c != 0;
         benchmark::DoNotOptimize(cells.data());
     }
+    booked = 0;
+    for (qint64 c : cells)
+        booked += c != 0;
     state.counters["booked"] = booked;
     state.counters["bookings"] = m.marina->plan.bookings;
     sqlite3_close(db);
 
-    // The floor must mark the program's cells, or the comparison means nothing.
-    QList<qint64> ids;
+    // Once per run and marina: the floor must mark the program's cells, or the comparison means
+    // nothing.
+    static std::set<Size> checked;
+    if (!checked.insert(size).second)
+        return;
+    QList<qint64> programIds;
     QList<CalendarWindow::Slip> programSlips;
     CalendarWindow::Facts facts;
     QVector<qint64> program;
     CalendarWindow::ReadSlips(*m.marina->db, m.firstSlip, kSlips, &programSlips);
     for (const CalendarWindow::Slip& slip : programSlips)
-        ids << slip.id;
+        programIds << slip.id;
     CalendarWindow::ReadFacts(*m.marina->db, &facts);
-    CalendarWindow::BookedCells(*m.marina->db, facts, firstDay, kDays, ids, &program);
-    const int columns = int(ids.size());
-    bool same = program.size() == qsizetype(kDays) * columns;
+    CalendarWindow::BookedCells(*m.marina->db, facts, firstDay, kDays, programIds, &program);
+    const int columns = int(programIds.size());
+    bool same = columns == int(ids.size()) && program.size() == qsizetype(kDays) * columns;
     for (int r = 0; same && r < kDays; ++r)
         for (int c = 0; same && c < columns; ++c)
             same = program.at(r * columns + c) == cells[size_t(r * kSlips + c)];
@@ -315,16 +302,12 @@ void runFloor(benchmark::State& state, Size size, Form form, bool scroll) {
     void BM_AdvancedCalendar_ScrollDay_##name(benchmark::State& state) {                                               \
         runRefresh(state, size, true);                                                                                 \
     }                                                                                                                  \
-    void BM_AdvancedCalendar_FloorBox_##name(benchmark::State& state) {                                                \
-        runFloor(state, size, Form::Box, true);                                                                        \
-    }                                                                                                                  \
-    void BM_AdvancedCalendar_FloorLinkDates_##name(benchmark::State& state) {                                          \
-        runFloor(state, size, Form::LinkDates, true);                                                                  \
+    void BM_AdvancedCalendar_Floor_##name(benchmark::State& state) {                                                   \
+        runFloor(state, size);                                                                                         \
     }                                                                                                                  \
     BENCHMARK(BM_AdvancedCalendar_Refresh_##name)->Unit(benchmark::kMillisecond);                                      \
     BENCHMARK(BM_AdvancedCalendar_ScrollDay_##name)->Unit(benchmark::kMillisecond);                                    \
-    BENCHMARK(BM_AdvancedCalendar_FloorBox_##name)->Unit(benchmark::kMillisecond);                                     \
-    BENCHMARK(BM_AdvancedCalendar_FloorLinkDates_##name)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_AdvancedCalendar_Floor_##name)->Unit(benchmark::kMillisecond);
 
 CALENDAR_BENCH(200k, Size::Full)
 CALENDAR_BENCH(200k_seasonal, Size::Seasonal)

@@ -1,6 +1,10 @@
 // The reports view beside its floors, on the standard 200,000-booking marina with today in the
-// middle of its years:
-//   ShowReports      every statistic of the column, read and shown in the real panel
+// middle of its years (and ShowReports on the 2,000,000-booking one too, /1):
+//   ShowReports      every statistic of the column, read and shown in the real panel, until the
+//                    last figure is shown: a large book reads them on a thread of its own while
+//                    the window goes on (stall_ms: the window thread's longest gap, bench/Heartbeat)
+//   ShowReportsInline the same read on the window's thread, as a small book has it (and as every
+//                    book had it before): its stall is the whole read
 //   RefreshGraph/0   the days of this month, read and drawn (the chart repainted)
 //   RefreshGraph/1   the last twelve months, read and drawn
 // Each floor reads the same figures with the raw sqlite3 C API by the best form (grouped passes
@@ -9,16 +13,19 @@
 // chart's size (bars, their labels, the axis), as the panel's figure includes its repaint.
 #include "BenchMainWindow.h"
 #include "BenchMarina.h"
+#include "Heartbeat.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
+#include "platform/ui/LongWork.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ui/ReportsPanel.h"
 #include "reports/ui/ReservationChart.h"
 #include "shell/ui/frmMain.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -33,14 +40,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-const BenchMarina& marina() {
-    const BenchMarina& m = BenchMarina::standard();
+const BenchMarina& marina(int size = 0) {
+    const BenchMarina& m = size == 0 ? BenchMarina::standard() : BenchMarina::get(BenchMarina::hugePlan());
     if (!m.db)
         std::exit(1);
     return m;
@@ -259,19 +268,50 @@ bool sameStatistics(const LoadedReports& r, const FloorFigures& f) {
     return same;
 }
 
-void BM_ShowReports(benchmark::State& state) {
-    LoadedReports loaded(marina());
-    for (auto _ : state)
+// Until the panel shows every figure, the event loop running as the program's does.
+void waitShown(ReportsPanel* panel) {
+    while (panel->calculating())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void runShowReports(benchmark::State& state, bool inlineRead) {
+    const BenchMarina& m = marina(int(state.range(0)));
+    ReportsPanel::setLargeBookFrom(inlineRead ? std::numeric_limits<qint64>::max() : ReportsPanel::kLargeBook);
+    LoadedReports loaded(m);
+    waitShown(loaded.panel);
+    Heartbeat heartbeat;
+    qint64 stall = 0;
+    for (auto _ : state) {
+        heartbeat.start();
         loaded.panel->ShowReports();
-    Floor floor(marina());
-    if (!sameStatistics(loaded, floor.statistics(Clock::today())))
-        state.SkipWithError("the floor's figures differ from the panel's");
-    state.counters["bookings"] = double(marina().plan.bookings);
+        waitShown(loaded.panel);
+        heartbeat.stop();
+        stall = std::max(stall, heartbeat.longestGapMs());
+    }
+    ReportsPanel::setLargeBookFrom(ReportsPanel::kLargeBook);
+    // Reads a newer request superseded may still run: none outlives the window it was for.
+    LongWork::finishAll();
+    static std::set<std::pair<int, bool>> checked;
+    if (checked.insert({int(state.range(0)), inlineRead}).second) {
+        Floor floor(m);
+        if (!sameStatistics(loaded, floor.statistics(Clock::today())))
+            state.SkipWithError("the floor's figures differ from the panel's");
+    }
+    state.counters["bookings"] = double(m.plan.bookings);
+    state.counters["stall_ms"] = double(stall);
+}
+
+void BM_ShowReports(benchmark::State& state) {
+    runShowReports(state, false);
+}
+void BM_ShowReportsInline(benchmark::State& state) {
+    runShowReports(state, true);
 }
 
 void BM_ShowReportsFloor(benchmark::State& state) {
-    const QDate today = marina().middleDay();
-    Floor floor(marina());
+    const BenchMarina& m = marina(int(state.range(0)));
+    const QDate today = m.middleDay();
+    Floor floor(m);
     FloorFigures f;
     for (auto _ : state) {
         f = floor.statistics(today);
@@ -286,8 +326,10 @@ void BM_RefreshGraph(benchmark::State& state) {
     ReservationChart* chart = loaded.panel->chart();
     for (auto _ : state) {
         loaded.panel->RefreshGraph(no);
+        waitShown(loaded.panel);
         chart->viewport()->repaint();
     }
+    LongWork::finishAll();
     Floor floor(marina());
     const std::vector<long long> expected = floor.graph(no, Clock::today());
     bool same = expected.size() == size_t(chart->rows().size());
@@ -334,7 +376,8 @@ void BM_RefreshGraphFloor(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_ShowReports)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShowReportsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowReports)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowReportsInline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowReportsFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RefreshGraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshGraphFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -13,16 +13,20 @@
 // processes, so the times are wall-clock (UseRealTime), not this process's CPU.
 #include "BenchMarina.h"
 #include "booking/SlipAvailability.h"
+#include "context/AppContext.h"
 #include "customers/CustomerSearch.h"
+#include "data/ChangeFeed.h"
 #include "data/MarinaCopy.h"
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 #include "support/TestEngine.h"
 #include "views/CalendarWindow.h"
 #include "views/SimpleCalendarDay.h"
+#include "views/ui/Calendar.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -439,15 +443,21 @@ void BM_Server_CalendarCells(benchmark::State& state) {
     state.counters["booked"] = double(booked);
 }
 
-// The stays of the slips on screen touching the days, each laid into its cells.
+// The stays of the slips on screen touching the days, each laid into its cells. One statement:
+// per slip two seeks on the (SlipID, StayFrom, StayTo, BookingID) index, the last stay arriving
+// before the first day (a LATERAL read backwards, LIMIT 1) and the arrivals inside the days, in
+// the later-arrival order. It knows nothing of holds or of overlapping stays on one slip, so its
+// cells are checked against the program's once per run.
 void BM_Server_CalendarCellsFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
         return;
     Prepared stays(m->floor, "bench_cells",
-                   "SELECT BookingID, StayFrom, StayTo, SlipID FROM bookingslip WHERE SlipID = ANY($1::bigint[])"
-                   " AND bw_stay(StayFrom, StayTo) && bw_stay($2, $3) AND StayFrom <= $3 AND StayTo >= $2"
-                   " ORDER BY StayFrom, StayTo, BookingID");
+                   "SELECT l.BookingID, l.StayFrom, l.StayTo, s.id FROM unnest($1::bigint[]) AS s(id) CROSS JOIN "
+                   "LATERAL (SELECT BookingID, StayFrom, StayTo FROM bookingslip WHERE SlipID = s.id AND StayFrom < $2"
+                   " ORDER BY StayFrom DESC, StayTo DESC, BookingID DESC LIMIT 1) AS l"
+                   " UNION ALL SELECT BookingID, StayFrom, StayTo, SlipID FROM bookingslip WHERE SlipID = "
+                   "ANY($1::bigint[]) AND StayFrom >= $2 AND StayFrom <= $3 ORDER BY 4, 2, 3, 1");
     if (!stays.ok()) {
         state.SkipWithError(stays.error().c_str());
         return;
@@ -468,9 +478,10 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
     CalendarWindow::ReadFacts(*m->db, &facts);
     CalendarWindow::BookedCells(*m->db, facts, first, kCalendarDays, slips, &program);
     long long booked = 0;
+    std::vector<long long> cells;
     for (auto _ : state) {
         PGresult* r = stays.run(values);
-        std::vector<long long> cells(size_t(kCalendarDays) * size_t(slips.size()), 0);
+        cells.assign(size_t(kCalendarDays) * size_t(slips.size()), 0);
         for (int i = 0; i < PQntuples(r); ++i) {
             const QDate arrival = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 1), 10), Qt::ISODate);
             const QDate departure = QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, 2), 10), Qt::ISODate);
@@ -483,9 +494,87 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
         booked = std::count_if(cells.cbegin(), cells.cend(), [](long long id) { return id != 0; });
         PQclear(r);
     }
-    if (booked != std::count_if(program.cbegin(), program.cend(), [](qint64 id) { return id != 0; }))
+    if (!std::equal(cells.cbegin(), cells.cend(), program.cbegin(), program.cend()))
         state.SkipWithError("the floor's cells differ from the program's");
     state.counters["booked"] = double(booked);
+}
+
+// ---- Another desk's booking painted here ----
+
+// A second connection (another desk) books the first slip on screen and commits; the time until
+// this desk's advanced calendar, told by the change feed as the program tells its views (the
+// notices gathered as AppContext gathers them), has read and repainted the cell that shows it.
+// The days are decades after the marina's bookings, so the new stay meets no other. Each
+// measurement starts after a quiet spell longer than the gathering window, as an operator's
+// booking does; the booking is removed again between them. Manual time: the latency itself.
+void BM_Server_OtherDeskBookingPainted(benchmark::State& state) {
+    ServerMarina* m = ready(state);
+    if (!m)
+        return;
+    QString error;
+    std::unique_ptr<Database> other = Database::open(m->address, &error);
+    if (!other) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QDate first(2090, 6, 1);
+    Calendar calendar;
+    calendar.setConnection(m->db.get());
+    calendar.Setup();
+    calendar.setFirstDay(first);
+    calendar.resize(800, 600);
+    calendar.show();
+    calendar.Refresh();
+    ChangeFeed feed(*m->db);
+    ChangeGathering gathering(AppContext::kChangeGatherMs);
+    QObject::connect(&feed, &ChangeFeed::changed, &gathering, &ChangeGathering::add);
+    QObject::connect(&gathering, &ChangeGathering::delivered, &calendar, [&calendar] {
+        calendar.Refresh();
+        calendar.repaint();
+    });
+    const qint64 slip = calendar.ColumnSlipId(1);
+    const qint64 customer = m->db->scalar(QStringLiteral("SELECT min(id) FROM customer")).toLongLong();
+    const auto spin = [](int ms) {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        spin(AppContext::kChangeGatherMs + 200);
+        qint64 booking = 0;
+        bool ok =
+            other->begin(&error) &&
+            other->insert(QStringLiteral("booking"),
+                          {{QStringLiteral("customerid"), customer},
+                           {QStringLiteral("FromDate"), SqlDateTime::toSql(first.addDays(2), QTime(9, 0))},
+                           {QStringLiteral("ToDate"), SqlDateTime::toSql(first.addDays(5), QTime(14, 0))}},
+                          &booking, &error) &&
+            other->insert(QStringLiteral("bookingslip"),
+                          {{QStringLiteral("BookingID"), booking}, {QStringLiteral("SlipID"), slip}}, nullptr, &error);
+        QElapsedTimer painted;
+        painted.start();
+        ok = ok && other->commit(&error);
+        while (ok && calendar.CellBookingIds(1, 3) != booking && painted.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        const double seconds = double(painted.nsecsElapsed()) / 1e9;
+        if (!ok || calendar.CellBookingIds(1, 3) != booking) {
+            state.SkipWithError(qPrintable(error.isEmpty() ? QStringLiteral("the booking was not painted") : error));
+            break;
+        }
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1000);
+        other->exec(QStringLiteral("DELETE FROM bookingslip WHERE BookingID = ?"), {booking});
+        other->exec(QStringLiteral("DELETE FROM booking WHERE id = ?"), {booking});
+        while (calendar.CellBookingIds(1, 3) != 0 && painted.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["median_ms"] = latencies[latencies.size() / 2];
+        state.counters["max_ms"] = latencies.back();
+    }
 }
 
 // ---- The customer list and Find Customer ----
@@ -567,6 +656,8 @@ void BM_Server_FindCustomer(benchmark::State& state) {
         return;
     runCustomers(state, CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}));
 }
+// The floor: the first names' keys, whose second half is the name folded as the server's LIKE
+// folds it (lower case by the ICU root locale), searched for the fragment, in the list's order.
 void BM_Server_FindCustomerFloor(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
@@ -574,8 +665,8 @@ void BM_Server_FindCustomerFloor(benchmark::State& state) {
     runCustomersFloor(state,
                       CustomerSearch::findStatement(*m->db, {{QStringLiteral("firstname"), QStringLiteral("an")}}),
                       "bench_find",
-                      "SELECT id FROM customer WHERE lower(firstname COLLATE \"und-x-icu\") LIKE '%an%'"
-                      " ORDER BY LastNameKey, FirstNameKey");
+                      "SELECT id FROM customer WHERE strpos(split_part(FirstNameKey, chr(1), 2), 'an') > 0"
+                      " ORDER BY LastNameKey, FirstNameKey, id");
 }
 } // namespace
 
@@ -585,6 +676,7 @@ BENCHMARK(BM_Server_FreeSlips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FreeSlipsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCellsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Server_OtherDeskBookingPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(BM_Server_CustomerList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CustomerListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FindCustomer)->Unit(benchmark::kMillisecond)->UseRealTime();

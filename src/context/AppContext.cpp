@@ -8,13 +8,7 @@
 
 AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* parent)
     : QObject(parent), m_settings(settings), m_programDir(std::move(programDir)) {
-    m_changeGather.setSingleShot(true);
-    m_changeGather.setInterval(kChangeGatherMs);
-    connect(&m_changeGather, &QTimer::timeout, this, [this] {
-        const BookChanges changes = std::exchange(m_gathered, {});
-        if (!changes.isEmpty())
-            emit databaseChanged(changes);
-    });
+    connect(&m_gathering, &ChangeGathering::delivered, this, &AppContext::databaseChanged);
     // Another desk changed the rates or wording: every window here follows without a restart.
     connect(this, &AppContext::databaseChanged, this, [this](const BookChanges& changes) {
         if (changes.touches(QStringLiteral("marinasetting")))
@@ -26,8 +20,7 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     if (m_database)
         emit databaseClosing();
     m_changes.reset();
-    m_changeGather.stop();
-    m_gathered = {};
+    m_gathering.clear();
     m_database = std::move(database);
     m_marinaRead = false;
     if (!m_database)
@@ -36,13 +29,7 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     if (!m_database->hasChangeNotices())
         return;
     m_changes = std::make_unique<ChangeFeed>(*m_database);
-    // A booking saved elsewhere sends several notices (the booking, its slips) and a busy office
-    // many more: the views read once after the burst rather than once per notice.
-    connect(m_changes.get(), &ChangeFeed::changed, this, [this](const BookChanges& changes) {
-        m_gathered.add(changes);
-        if (!m_changeGather.isActive())
-            m_changeGather.start();
-    });
+    connect(m_changes.get(), &ChangeFeed::changed, &m_gathering, &ChangeGathering::add);
 }
 
 bool AppContext::loadMarinaSettings(QString* error) {

@@ -27,7 +27,7 @@ public:
     // On a server the context listens for the other desks' changes (databaseChanged). The marina's
     // settings are read from the new book (see loadMarinaSettings).
     void setDatabase(std::unique_ptr<Database> database);
-    // How long the notices of one burst of changes are gathered before the views are told.
+    // How long the notices following a delivered one are gathered before the views are told again.
     static constexpr int kChangeGatherMs = 400;
 
     // Preferences set when the main window loads.
@@ -49,8 +49,8 @@ public:
 signals:
     // The marina's settings in force have changed: here, at another desk or with a new book.
     void marinaSettingsChanged();
-    // Other desks have changed these rows of the shared database (a burst of their commits told
-    // once). Never for this program's own changes, nor on a file.
+    // Other desks have changed these rows of the shared database (the first notice of a burst at
+    // once, the rest of it gathered). Never for this program's own changes, nor on a file.
     void databaseChanged(const BookChanges& changes);
     // The database is about to be closed or replaced: nothing may go on reading it.
     void databaseClosing();
@@ -61,8 +61,7 @@ private:
     std::unique_ptr<Database> m_database;
     // Declared after the database: it lets go of the connection before the connection closes.
     std::unique_ptr<ChangeFeed> m_changes;
-    BookChanges m_gathered;
-    QTimer m_changeGather;
+    ChangeGathering m_gathering{kChangeGatherMs};
     MarinaSettings m_marina = MarinaSettings::defaults();
     bool m_marinaRead = false; // from the book now open
 };

@@ -1,6 +1,7 @@
 #include "customers/CustomerSearch.h"
 
 #include "data/Database.h"
+#include "data/NameKeys.h"
 
 namespace {
 const QString kSelect = QStringLiteral("SELECT id FROM customer ");
@@ -10,6 +11,22 @@ const QString kOrder = QStringLiteral("ORDER BY LastNameKey, FirstNameKey");
 // times faster than walking the whole name index for them, so the keys are given as expressions
 // the index cannot serve. The id settles equal names as the index would.
 const QString kFoundOrder = QStringLiteral("ORDER BY LastNameKey || '', FirstNameKey || '', id");
+// On a file, a search of the names alone is answered from the name index: each key holds its
+// name folded as LIKE folds it (see UnicodeText), so the index's walk in the list's order finds
+// them without reading the table or sorting. A key another tool emptied would hide its name, so
+// then the names themselves are searched.
+const QHash<QString, QString> kKeyOf = {{QStringLiteral("firstname"), QStringLiteral("FirstNameKey")},
+                                        {QStringLiteral("lastname"), QStringLiteral("LastNameKey")}};
+const QString kKeyOrder = QStringLiteral("ORDER BY LastNameKey, FirstNameKey, id");
+
+bool searchKeys(const Database& db, const QList<CustomerSearch::Criterion>& criteria) {
+    if (db.isServer())
+        return false;
+    for (const CustomerSearch::Criterion& c : criteria)
+        if (!c.text.isEmpty() && !kKeyOf.contains(c.column.toLower()))
+            return false;
+    return !NameKeys::anyStale(db);
+}
 } // namespace
 
 namespace CustomerSearch {
@@ -20,17 +37,20 @@ CustomerStatement listStatement() {
 CustomerStatement findStatement(const Database& db, const QList<Criterion>& criteria) {
     QStringList conditions;
     QVariantList values;
+    const bool keys = searchKeys(db, criteria);
     for (const Criterion& c : criteria) {
         if (c.text.isEmpty())
             continue;
-        conditions << db.containsText(c.column); // the text is bound: no typed character is read as SQL
+        // The text is bound: no typed character is read as SQL.
+        conditions << (keys ? QStringLiteral("bw_name_contains(%1, ?)").arg(kKeyOf.value(c.column.toLower()))
+                            : db.containsText(c.column));
         // A search longer than a text field holds is cut to that length, as the field would cut it.
         values << c.text.left(kSearchLength);
     }
     if (conditions.isEmpty())
         return {};
     return {kSelect + QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" OR ")) + QLatin1Char(' ') +
-                kFoundOrder,
+                (keys ? kKeyOrder : kFoundOrder),
             values};
 }
 

@@ -29,6 +29,10 @@ const char* const kKeepOnUpdate =
     " BEGIN UPDATE customer SET FirstNameKey = bw_name_key(NEW.FirstName), LastNameKey = bw_name_key(NEW.LastName)"
     " WHERE ID = NEW.ID; END";
 
+// The names whose keys another tool emptied.
+const char* const kStaleRows =
+    " WHERE (FirstNameKey IS NULL AND FirstName IS NOT NULL) OR (LastNameKey IS NULL AND LastName IS NOT NULL)";
+
 const char* const kFill =
     "UPDATE customer SET FirstNameKey = bw_name_key(FirstName), LastNameKey = bw_name_key(LastName)";
 } // namespace
@@ -78,12 +82,16 @@ bool keep(Database& db, QString* error) {
     // Only a file another tool has written needs the write lock; a read tells. A fill that fails
     // (another copy of the program holds the file) is left to the next start: until then those
     // names sort first, which is no reason to refuse the book.
-    const QString empty = QStringLiteral(" WHERE (FirstNameKey IS NULL AND FirstName IS NOT NULL)"
-                                         " OR (LastNameKey IS NULL AND LastName IS NOT NULL)");
-    QVariant any;
-    if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM customer") + empty + QLatin1Char(')'), {}, &any) &&
-        any.toBool())
-        db.exec(QString::fromLatin1(kFill) + empty);
+    if (anyStale(db))
+        db.exec(QString::fromLatin1(kFill) + QString::fromLatin1(kStaleRows));
     return true;
+}
+
+bool anyStale(const Database& db) {
+    QVariant any;
+    return !db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM customer") + QString::fromLatin1(kStaleRows) +
+                          QLatin1Char(')'),
+                      {}, &any) ||
+           any.toBool();
 }
 } // namespace NameKeys

@@ -25,4 +25,7 @@ bool fill(Database& db, QString* error = nullptr);
 // On a file opened by the program: the keys of this connection's writes are kept from now on, and
 // those another tool left empty are filled (unless the file is read-only).
 bool keep(Database& db, QString* error = nullptr);
+// Whether some name of the book has no key yet (another tool wrote it since the open); true too
+// when that could not be read.
+bool anyStale(const Database& db);
 } // namespace NameKeys

@@ -63,16 +63,15 @@ struct Token {
     enum Kind { Literal, One, Any } kind;
     char32_t c;
 };
+using Tokens = QVarLengthArray<Token, 64>;
 
-// Pattern p against text t, both already folded; esc 0 for none. Greedy matching that returns to
-// the last % on a mismatch: linear in the text for each %, with no recursion however long the
-// pattern.
-template <typename Seq> bool matchFolded(const Seq& p, const Seq& t, char32_t esc) {
-    QVarLengthArray<Token, 64> tokens;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const char32_t c = char32_t(p[i]);
-        if (esc != 0 && c == esc && i + 1 < p.size())
-            tokens.append({Token::Literal, char32_t(p[++i])});
+// A pattern of `size` letters already folded, `at(i)` giving the i-th; esc 0 for none.
+template <typename At> Tokens tokenize(qsizetype size, At at, char32_t esc) {
+    Tokens tokens;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char32_t c = at(i);
+        if (esc != 0 && c == esc && i + 1 < size)
+            tokens.append({Token::Literal, at(++i)});
         else if (c == U'%')
             tokens.append({Token::Any, c});
         else if (c == U'_')
@@ -80,10 +79,17 @@ template <typename Seq> bool matchFolded(const Seq& p, const Seq& t, char32_t es
         else
             tokens.append({Token::Literal, c});
     }
+    return tokens;
+}
+
+// The tokens against a folded text of `size` letters, `at(i)` giving the i-th. Greedy matching
+// that returns to the last % on a mismatch: linear in the text for each %, with no recursion
+// however long the pattern.
+template <typename At> bool matchTokens(const Tokens& tokens, qsizetype size, At at) {
     qsizetype ti = 0, pi = 0, star = -1, resume = 0;
-    while (ti < t.size()) {
+    while (ti < size) {
         if (pi < tokens.size() && tokens[pi].kind != Token::Any &&
-            (tokens[pi].kind == Token::One || tokens[pi].c == char32_t(t[ti]))) {
+            (tokens[pi].kind == Token::One || tokens[pi].c == at(ti))) {
             ++pi;
             ++ti;
         } else if (pi < tokens.size() && tokens[pi].kind == Token::Any) {
@@ -101,12 +107,23 @@ template <typename Seq> bool matchFolded(const Seq& p, const Seq& t, char32_t es
     return pi == tokens.size();
 }
 
-// The common case of names typed in plain ASCII, without building any text.
-QByteArray lowerAsciiCopy(QByteArrayView text) {
-    QByteArray lower(text.data(), text.size());
-    for (char& c : lower)
-        c = lowerAscii(c);
-    return lower;
+Tokens tokenize(const QList<uint>& letters, char32_t esc) {
+    return tokenize(
+        letters.size(), [&letters](qsizetype i) { return char32_t(letters[i]); }, esc);
+}
+
+QByteArrayView bytesOf(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
+}
+
+// A folded text against the tokens: byte by byte when it is plain ASCII (the common case of
+// names, and no text is built), else by code point.
+bool matchesFolded(const Tokens& tokens, QByteArrayView text) {
+    if (isAscii(text))
+        return matchTokens(tokens, text.size(), [text](qsizetype i) { return char32_t(text[i]); });
+    const QList<uint> letters = QString::fromUtf8(text).toUcs4();
+    return matchTokens(tokens, letters.size(), [&letters](qsizetype i) { return char32_t(letters[i]); });
 }
 
 void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -125,20 +142,39 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         }
         escape = e.at(0);
     }
-    const auto bytes = [](sqlite3_value* v) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0);
-    };
-    const QByteArrayView pattern = bytes(argv[0]);
-    const QByteArrayView text = bytes(argv[1]);
+    const QByteArrayView pattern = bytesOf(argv[0]);
+    const QByteArrayView text = bytesOf(argv[1]);
     bool match;
-    if (isAscii(pattern) && isAscii(text) && escape.unicode() < 0x80)
-        match =
-            matchFolded(lowerAsciiCopy(pattern), lowerAsciiCopy(text), char32_t(lowerAscii(char(escape.unicode()))));
-    else
+    if (isAscii(pattern) && isAscii(text) && escape.unicode() < 0x80) {
+        // Plain ASCII on both sides: letter case folded on the fly, no copy of either.
+        const auto lower = [](char c) { return char32_t(static_cast<unsigned char>(lowerAscii(c))); };
+        const Tokens tokens = tokenize(
+            pattern.size(), [pattern, lower](qsizetype i) { return lower(pattern[i]); }, lower(char(escape.unicode())));
+        match = matchTokens(tokens, text.size(), [text, lower](qsizetype i) { return lower(text[i]); });
+    } else {
         match = UnicodeText::like(QString::fromUtf8(pattern), QString::fromUtf8(text), escape);
+    }
     sqlite3_result_int(context, match ? 1 : 0);
 }
+// bw_name_contains(key, text): whether a name holds the text as LIKE '%' || text || '%' finds it,
+// read from the name's key alone (its half after the middle separator is the name folded as LIKE
+// folds it), so a search of the names is answered from the name index. The pattern is folded
+// once per statement.
+void nameContainsFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArrayView name = UnicodeText::foldedPart(bytesOf(argv[0]));
+    if (const auto* kept = static_cast<const Tokens*>(sqlite3_get_auxdata(context, 1))) {
+        sqlite3_result_int(context, matchesFolded(*kept, name) ? 1 : 0);
+        return;
+    }
+    const Tokens tokens = tokenize(folded(QLatin1Char('%') + argText(argv[1]) + QLatin1Char('%')).toUcs4(), 0);
+    sqlite3_result_int(context, matchesFolded(tokens, name) ? 1 : 0);
+    sqlite3_set_auxdata(context, 1, new Tokens(tokens), [](void* kept) { delete static_cast<Tokens*>(kept); });
+}
+
 void nameKeyFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -164,7 +200,19 @@ int compare(QByteArrayView a, QByteArrayView b) {
 bool like(const QString& pattern, const QString& text, QChar escape) {
     // Code points, not UTF-16 units, so "_" stands for one letter outside the basic plane too.
     const char32_t esc = escape.isNull() ? 0 : folded(QString(escape)).toUcs4().value(0);
-    return matchFolded(folded(pattern).toUcs4(), folded(text).toUcs4(), esc);
+    const QList<uint> letters = folded(text).toUcs4();
+    return matchTokens(tokenize(folded(pattern).toUcs4(), esc), letters.size(),
+                       [&letters](qsizetype i) { return char32_t(letters[i]); });
+}
+
+QByteArrayView foldedPart(QByteArrayView key) {
+    // A name holding the separator itself has it in both halves: the middle one divides them.
+    const qsizetype separators = key.count('\x01');
+    qsizetype seen = 0;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (key[i] == '\x01' && ++seen == separators / 2 + 1)
+            return key.sliced(i + 1);
+    return {};
 }
 
 QString nameKey(const QString& name) {
@@ -178,6 +226,8 @@ bool install(sqlite3* db, QString* error) {
     int rc = sqlite3_create_collation(db, kCollation, SQLITE_UTF8, nullptr, collate);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "bw_name_key", 1, flags, nullptr, nameKeyFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "bw_name_contains", 2, flags, nullptr, nameContainsFunction, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
     if (rc == SQLITE_OK)

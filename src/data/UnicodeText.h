@@ -14,7 +14,8 @@ struct sqlite3;
 namespace UnicodeText {
 constexpr const char* kCollation = "unicode_nocase";
 
-// Registers the collation and bw_name_key(X), and replaces like(X, Y) and like(X, Y, E) on this
+// Registers the collation, bw_name_key(X) and bw_name_contains(KEY, TEXT) (see
+// CustomerSearch), and replaces like(X, Y) and like(X, Y, E) on this
 // connection. The collation is only for files written before the name keys (format version 4).
 bool install(sqlite3* db, QString* error = nullptr);
 
@@ -22,6 +23,9 @@ bool install(sqlite3* db, QString* error = nullptr);
 // name folded without its accents, a separator that sorts before every letter, then the name
 // folded with them. Empty for an empty name; the SQL function gives NULL for NULL.
 QString nameKey(const QString& name);
+
+// The half of a name's key that is the name folded (empty for an empty key).
+QByteArrayView foldedPart(QByteArrayView key);
 
 // The collation's order: negative, zero or positive.
 int compare(QByteArrayView a, QByteArrayView b);

@@ -12,6 +12,10 @@
 #include <algorithm>
 
 namespace {
+// Up to this length of the longest stay, the walk back from the first day along the slips'
+// index reads fewer rows than the stay index's box search costs.
+constexpr double kShortStayDays = 62;
+
 // Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
 // general date parser costs more than the rest of a refresh's work on a row.
 QDate dayOf(QByteArrayView text) {
@@ -47,9 +51,7 @@ bool CalendarWindow::ReadFacts(const Database& db, Facts* facts, QString* error)
             QStringLiteral("SELECT count(*) FROM slip"), {},
             [facts](const RowView& row) { facts->slips = int(row.int64(0)); }, error))
         return false;
-    facts->indexed = StayIndex::present(db);
-    if (facts->indexed)
-        return true;
+    facts->indexed = !db.isServer() && StayIndex::present(db);
     QString failure;
     facts->stays = StayLengths::read(db, &failure);
     if (!failure.isEmpty()) {
@@ -88,7 +90,16 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         columnOfSlip.insert(slipIds.at(c), c);
 
     // Every stay that touches the days from S to E (S and E as the calendar always asked for
-    // them: the first day and the day after the grid's last row), on the slips on screen.
+    // them: the first day and the day after the grid's last row), on the slips on screen, read
+    // in two parts and laid into the cells in the later-arrival order of each slip (the cells of
+    // a slip depend on its own stays alone):
+    // - the stays arriving before S that still reach it: the (SlipID, StayFrom, StayTo,
+    //   BookingID) index from the arrival bound by the longest stay (no stay arriving earlier is
+    //   long enough to reach S), a few rows per slip while the stays are short; once some stay
+    //   runs for months (seasonal berths, one booking of decades), on a file the boxes of the
+    //   stay index that hold the moment S on the slips' ids, however long the stays are;
+    // - the arrivals from S to E, from that index alone: each link holds its booking's stay
+    //   dates (kept by the schema's triggers).
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
@@ -98,59 +109,52 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         marks += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         ids << slipIds.at(c);
     }
-    QVariantList values;
-    QString sql;
-    if (facts.indexed) {
-        // The boxes of the stay index that meet the days on the slips' ids: the links of the slips
-        // on screen touching the days, however long any stay in the file is.
+    const QString columnsRead = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM ")
+                                    .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")));
+    const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
+    QString before;
+    QVariantList beforeValues;
+    if (facts.indexed && (!facts.stays.trusted || facts.stays.longestDays > kShortStayDays)) {
         const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
-        const StayWindow::Links links = StayWindow::touching(db, QStringLiteral("bs"), start, end,
+        const StayWindow::Links links = StayWindow::touching(db, QStringLiteral("bs"), start, start,
                                                              StayWindow::Count::Busy, std::pair(*lowSlip, *highSlip));
-        values = links.values;
-        values += ids;
-        values << end << start;
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM %2 WHERE %3 AND "
-                             "bs.SlipID IN (%4) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
-                             "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")), links.from, links.where, marks);
+        before = columnsRead + links.from + QStringLiteral(" WHERE ") + links.where;
+        beforeValues = links.values;
     } else {
-        // The lower bound on FromDate changes no result: no stay arriving earlier is long enough
-        // to reach S.
-        const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
-        values = ids;
-        values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
-        values += busy.values;
-        // Each link holds its booking's stay dates (kept by the schema's triggers), so the stays of
-        // the slips on screen come from the (SlipID, StayFrom, StayTo, BookingID) index alone: for
-        // each slip, the arrivals from the lower bound to E, whatever the slip's other years hold.
-        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM bookingslip AS bs "
-                             "WHERE bs.SlipID IN (%2) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
-                             "AND bs.StayTo >= ? AND %3 ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
-                  .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")), marks, busy.where);
+        before = columnsRead + QStringLiteral("bookingslip AS bs WHERE bs.StayFrom >= ? AND ") + busy.where;
+        beforeValues << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0)));
+        beforeValues += busy.values;
     }
-    QString failure;
-    const bool ok = db.forEachRow(
-        sql, values,
-        [&](const RowView& row) {
-            const auto column = columnOfSlip.constFind(row.int64(3));
-            if (column == columnOfSlip.constEnd())
-                return;
-            const QDate arrival = dayOf(row.text(1));
-            const QDate departure = dayOf(row.text(2));
-            if (!arrival.isValid() || !departure.isValid())
-                return;
-            const qint64 id = row.int64(0);
-            if (held && row.int64(4) != 0)
-                held->insert(id);
-            const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
-            const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
-            for (qint64 r = firstRow; r < endRow; ++r)
-                cells[r * columns + *column] = id;
-        },
-        &failure);
-    if (!ok && error)
-        *error = failure;
-    return ok;
+    before += QStringLiteral(" AND bs.SlipID IN (%1) AND bs.StayFrom < ? AND bs.StayTo >= ?").arg(marks);
+    beforeValues += ids;
+    beforeValues << start << start;
+    const QString inside =
+        columnsRead + QStringLiteral("bookingslip AS bs WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND "
+                                     "bs.StayFrom <= ? AND bs.StayTo >= ? AND %2")
+                          .arg(marks, busy.where);
+    QVariantList insideValues = ids;
+    insideValues << start << end << start;
+    insideValues += busy.values;
+
+    const auto lay = [&](const RowView& row) {
+        const auto column = columnOfSlip.constFind(row.int64(3));
+        if (column == columnOfSlip.constEnd())
+            return;
+        const QDate arrival = dayOf(row.text(1));
+        const QDate departure = dayOf(row.text(2));
+        if (!arrival.isValid() || !departure.isValid())
+            return;
+        const qint64 id = row.int64(0);
+        if (held && row.int64(4) != 0)
+            held->insert(id);
+        const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
+        const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
+        for (qint64 r = firstRow; r < endRow; ++r)
+            cells[r * columns + *column] = id;
+    };
+    // One statement, one trip to a server; by slip, then in the later-arrival order.
+    return db.forEachRow(before + QStringLiteral(" UNION ALL ") + inside + QStringLiteral(" ORDER BY 4, 2, 3, 1"),
+                         beforeValues + insideValues, lay, error);
 }
 
 QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {

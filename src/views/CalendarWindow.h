@@ -21,7 +21,7 @@ public:
     };
 
     // What a refresh needs to know about the whole marina, each read by one step down an index:
-    // the number of slips, and whether the file holds the stay index (else how long the stays run).
+    // the number of slips, whether the file holds the stay index, and how long the stays run.
     struct Facts {
         int slips = 0;
         bool indexed = false;

@@ -1,6 +1,8 @@
 #include "data/BookChanges.h"
+#include "data/ChangeFeed.h"
 #include "support/TestRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 // The payload of one server notice as this desk reads it.
@@ -54,6 +56,37 @@ private slots:
         QVERIFY(!burst.touches("slip"));
         burst.add(BookChanges::fromNotice("booking"));
         QVERIFY(burst.allBookings());
+    }
+
+    // The first notice after a quiet spell is told at once, long before the window would end,
+    // with whatever came in the same turn of the event loop; the notices after it wait for the
+    // window's end and are told together.
+    void deliversAtOnceThenGathers() {
+        ChangeGathering gathering(60 * 60 * 1000);
+        QSignalSpy told(&gathering, &ChangeGathering::delivered);
+        const auto tablesTold = [&](int i) { return told.at(i).first().value<BookChanges>().tables(); };
+        gathering.add(BookChanges::fromNotice("booking:1"));
+        gathering.add(BookChanges::fromNotice("bookingslip:1"));
+        QTRY_COMPARE(told.count(), 1);
+        QCOMPARE(tablesTold(0), (QStringList{"booking", "bookingslip"}));
+        gathering.add(BookChanges::fromNotice("customer:5"));
+        gathering.add(BookChanges::fromNotice("slip:2"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 1);
+
+        ChangeGathering shortWindow(50);
+        QSignalSpy toldShort(&shortWindow, &ChangeGathering::delivered);
+        shortWindow.add(BookChanges::fromNotice("booking:1"));
+        QTRY_COMPARE(toldShort.count(), 1);
+        shortWindow.add(BookChanges::fromNotice("customer:5"));
+        shortWindow.add(BookChanges::fromNotice("slip:2"));
+        QTRY_COMPARE(toldShort.count(), 2);
+        QCOMPARE(toldShort.at(1).first().value<BookChanges>().tables(), (QStringList{"customer", "slip"}));
+        // Closing the book forgets what was gathered and ends the window: the next goes at once.
+        gathering.clear();
+        gathering.add(BookChanges::fromNotice("slip:9"));
+        QTRY_COMPARE(told.count(), 2);
+        QCOMPARE(tablesTold(1), QStringList{"slip"});
     }
 };
 

@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(lines->item(selected.first().row(), 0)->data(Qt::UserRole).toLongLong(), booked);
     }
 
-    // A burst of commits elsewhere is one refresh; this desk's own commits none, so a refresh
-    // never sets off another.
+    // A burst of commits elsewhere is at most two refreshes (its first notice at once, the rest
+    // gathered); this desk's own commits none, so a refresh never sets off another.
     void burstsGatheredOwnChangesIgnored() {
         TestEnv env;
         Clock::setNow(dt("2003-04-10 10:00:00"));
@@ -216,14 +216,20 @@ private slots:
         const qint64 slip = other.add("slip", {{"name", "A"}, {"length", 10}, {"width", 4}});
         const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
         other.book(abe, "2003-04-10 09:00:00", "2003-04-12 14:00:00", {slip});
-        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
-        QCOMPARE(told.first().first().value<BookChanges>().tables(),
-                 (QStringList{"booking", "bookingslip", "customer", "slip"}));
+        const auto heard = [&] {
+            BookChanges all;
+            for (const QList<QVariant>& notice : std::as_const(told))
+                all.add(notice.first().value<BookChanges>());
+            return all.tables();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(heard(), (QStringList{"booking", "bookingslip", "customer", "slip"}), kSeen);
+        QVERIFY(told.count() <= 2);
+        told.clear();
 
         env.addCustomer("Ann", "Lee");
         env.addBooking(abe, dt("2003-04-20 09:00:00"), dt("2003-04-21 14:00:00"), {slip});
         QTest::qWait(3 * AppContext::kChangeGatherMs);
-        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.count(), 0);
     }
 
     // Notices reach a desk that runs no statement at all, and a notice that came in with the rows

@@ -1,8 +1,10 @@
 #include "platform/Clock.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/DateProcedures.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ui/ReportsPanel.h"
+#include "reports/ui/ReservationChart.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
@@ -260,6 +262,49 @@ private slots:
                  qPrintable(MessageBox::texts().first()));
         QCOMPARE(view.text("lblRecCust"), QStringLiteral("Ann Lee"));
         QCOMPARE(view.text("lblTotRes"), QStringLiteral("1"));
+    }
+
+    // On a large book the figures and the graph are read on a thread of their own: the column
+    // says so at once, fills in when they are read, a newer request wins over an older one still
+    // running, and a failed read is said all the same.
+    void largeBookReadOffTheWindowThread() {
+        ReportsPanel::setLargeBookFrom(0);
+        struct Restore {
+            ~Restore() { ReportsPanel::setLargeBookFrom(ReportsPanel::kLargeBook); }
+        } restore;
+        TestEnv env;
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        env.addBooking(ann, dt("2003-03-12 09:00:00"), dt("2003-03-13 09:00:00"));
+        ReportsView view(env, dt("2003-03-12 10:00:00"));
+        ReportsPanel* panel = view.main.picReports();
+        view.open();
+        // The result comes back through the event loop, so nothing is filled in yet.
+        QVERIFY(panel->calculating());
+        QCOMPARE(view.text("lblTotRes"), QStringLiteral("Calculating..."));
+        QTRY_VERIFY(!panel->calculating());
+        QCOMPARE(view.text("lblTotRes"), QStringLiteral("1"));
+        QCOMPARE(view.text("lblRecCust"), QStringLiteral("Ann Lee"));
+        QCOMPARE(panel->chart()->rows().size(), 31);
+        QCOMPARE(panel->chart()->rows().at(11).value, 1);
+
+        // The first request is still out when the book changes and the second is made.
+        panel->ShowReports();
+        env.addBooking(ann, dt("2003-03-14 09:00:00"), dt("2003-03-15 09:00:00"));
+        panel->ShowReports();
+        panel->RefreshGraph(0);
+        QTRY_VERIFY(!panel->calculating());
+        QCOMPARE(view.text("lblTotRes"), QStringLiteral("2"));
+        QCOMPARE(panel->chart()->rows().at(13).value, 1);
+
+        QVERIFY(env.db().exec(QStringLiteral("DROP TABLE customer")));
+        MessageBox::setNextAnswer(MessageBox::Ok);
+        panel->ShowReports();
+        QTRY_VERIFY(!panel->calculating());
+        QCOMPARE(MessageBox::texts().size(), 1);
+        QVERIFY2(MessageBox::texts().first().startsWith(QStringLiteral("The statistics could not be read: ")),
+                 qPrintable(MessageBox::texts().first()));
+        // Superseded reads may still run; none may outlive the book.
+        LongWork::finishAll();
     }
 
     // Every opening reads the figures again; between openings they stay.

@@ -1,8 +1,10 @@
 #include "reports/ui/ReportsPanel.h"
 
 #include "context/AppContext.h"
+#include "data/Database.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/ReportStatistics.h"
 #include "reports/ReservationGraph.h"
@@ -18,7 +20,60 @@
 namespace {
 const QString kExpand = QStringLiteral("<< Expand");
 const QString kShrink = QStringLiteral("Shrink >>");
+qint64 largeBookFrom = ReportsPanel::kLargeBook;
 } // namespace
+
+void ReportsPanel::setLargeBookFrom(qint64 bookings) {
+    largeBookFrom = bookings;
+}
+
+bool ReportsPanel::largeBook() const {
+    // The highest booking number: one step down the key, where counting would read them all.
+    return m_ctx.db().scalar(QStringLiteral("SELECT coalesce(max(id), 0) FROM booking")).toLongLong() >= largeBookFrom;
+}
+
+void ReportsPanel::drop(Work& work) {
+    if (work.running)
+        work.running->cancel();
+    work.running.reset();
+    work.shown = ++work.request;
+}
+
+void ReportsPanel::calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
+                             const std::function<void()>& show, const std::function<void()>& waiting) {
+    drop(work);
+    if (!largeBook()) {
+        QString error;
+        if (!read(m_ctx.db(), &error)) {
+            MessageBox::critical(this, failure.arg(error));
+            return;
+        }
+        show();
+        return;
+    }
+    const quint64 request = ++work.request;
+    if (waiting)
+        waiting();
+    const QString location = m_ctx.db().path();
+    work.running = LongWork::start(
+        this,
+        [location, read](Progress&, QString* error) {
+            // Its own connection, made and closed on this thread.
+            std::unique_ptr<Database> db = Database::openAnother(location, true, error);
+            return db && read(*db, error);
+        },
+        [this, &work, request, failure, show](LongWork::Outcome outcome, const QString& error) {
+            // A newer request, or another book, has taken this one's place.
+            if (request != work.request)
+                return;
+            work.shown = request;
+            work.running.reset();
+            if (outcome == LongWork::Outcome::Failed)
+                MessageBox::critical(this, failure.arg(error));
+            else if (outcome == LongWork::Outcome::Done)
+                show();
+        });
+}
 
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
@@ -92,13 +147,14 @@ bool ReportsPanel::refreshFor(const BookChanges& changes) {
 void ReportsPanel::readStatistics() {
     if (!m_ctx.hasDatabase())
         return;
-    ReportStatistics statistics;
-    QString error;
-    if (!ReportStatistics::read(m_ctx.db(), Clock::today(), &statistics, &error)) {
-        MessageBox::critical(this, QStringLiteral("The statistics could not be read: ") + error);
-        return;
-    }
-    m_statistics->fill(statistics);
+    auto statistics = std::make_shared<ReportStatistics>();
+    const QDate today = Clock::today();
+    calculate(
+        m_statisticsWork, tr("The statistics could not be read: %1"),
+        [statistics, today](Database& db, QString* error) {
+            return ReportStatistics::read(db, today, statistics.get(), error);
+        },
+        [this, statistics] { m_statistics->fill(*statistics); }, [this] { m_statistics->showCalculating(); });
 }
 
 void ReportsPanel::RefreshGraph(int graphNumber) {
@@ -106,13 +162,14 @@ void ReportsPanel::RefreshGraph(int graphNumber) {
         return;
     if (!m_ctx.hasDatabase())
         return;
-    QList<GraphRow> rows;
-    QString error;
-    if (!ReservationGraph::read(m_ctx.db(), graphNumber, Clock::today(), &rows, &error)) {
-        MessageBox::critical(this, QStringLiteral("The graph could not be read: ") + error);
-        return;
-    }
-    c->draw(rows, cboGraphStyle->currentIndex());
+    auto rows = std::make_shared<QList<GraphRow>>();
+    const QDate today = Clock::today();
+    calculate(
+        m_graphWork, tr("The graph could not be read: %1"),
+        [rows, graphNumber, today](Database& db, QString* error) {
+            return ReservationGraph::read(db, graphNumber, today, rows.get(), error);
+        },
+        [this, rows] { c->draw(*rows, cboGraphStyle->currentIndex()); }, {});
 }
 
 void ReportsPanel::SelectStartupGraph() {
@@ -121,6 +178,11 @@ void ReportsPanel::SelectStartupGraph() {
     cboGraphStyle->setCurrentIndex(ReservationChart::Bar3D);
     cboGraphType->setCurrentIndex(ReservationGraph::ThisMonth);
     RefreshGraph(ReservationGraph::ThisMonth);
+}
+
+void ReportsPanel::releaseDatabase() {
+    drop(m_statisticsWork);
+    drop(m_graphWork);
 }
 
 bool ReportsPanel::expanded() const {

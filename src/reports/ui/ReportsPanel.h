@@ -1,8 +1,13 @@
 #pragma once
 
 #include "context/ui/ViewPanel.h"
+#include "platform/Progress.h"
+
+#include <functional>
+#include <memory>
 
 class AppContext;
+class Database;
 class QComboBox;
 class QPushButton;
 class ReservationChart;
@@ -27,10 +32,21 @@ public:
 
     ReservationChart* chart() const { return c; }
     bool expanded() const;
+    // Whether statistics or a graph are still being read on their thread.
+    bool calculating() const {
+        return m_statisticsWork.request != m_statisticsWork.shown || m_graphWork.request != m_graphWork.shown;
+    }
+
+    // A book with more bookings than this has its statistics and graphs read off the window's
+    // thread; a smaller one answers before the operator would see "Calculating...".
+    static constexpr qint64 kLargeBook = 20000;
+    // For the tests: the number of bookings from which the reports are read on their thread.
+    static void setLargeBookFrom(qint64 bookings);
 
     // The statistics when the view is open (they are read whenever it opens) and the start-up graph.
     void reload() override;
-    void releaseDatabase() override {}
+    // What is being read of the book going away is never shown.
+    void releaseDatabase() override;
 
 protected:
     // In front, every change of the book's bookings, slips or customers: the statistics count
@@ -38,6 +54,20 @@ protected:
     bool refreshFor(const BookChanges& changes) override;
 
 private:
+    // One kind of report read on its own thread: a newer request supersedes an older one, whose
+    // result is dropped when it comes.
+    struct Work {
+        quint64 request = 0;
+        quint64 shown = 0;
+        std::shared_ptr<Progress> running;
+    };
+    // Runs read(db) here on a small book, else on a thread of its own with its own connection,
+    // then show() or tells the failure on this thread.
+    // `failure` takes the engine's message as %1; `waiting` runs when the work leaves this thread.
+    void calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
+                   const std::function<void()>& show, const std::function<void()>& waiting);
+    static void drop(Work& work);
+    bool largeBook() const;
     void cmdExpand_Click();
     void readStatistics();
 
@@ -47,4 +77,6 @@ private:
     QComboBox* cboGraphStyle;
     QPushButton* cmdExpand;
     ReservationChart* c;
+    Work m_statisticsWork;
+    Work m_graphWork;
 };

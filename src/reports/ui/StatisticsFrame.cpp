@@ -63,6 +63,15 @@ QLabel* StatisticsFrame::addRow(const QString& caption, const QString& valueName
     return value;
 }
 
+void StatisticsFrame::showCalculating() {
+    for (QLabel* value :
+         {lblCapacity, lblTotalResToday, lblMostResDate, lblLeastResDate, lblRecCust, lblMostPopMonth, lblLeastPopMonth,
+          lblResThisMonth, lblResThisMonthYTD, lblMostCustsDate, lblLeastCustsDate, lblTotRes})
+        value->setText(tr("Calculating..."));
+    for (QLabel* count : std::as_const(lblGuestDOW))
+        count->setText(QStringLiteral("-"));
+}
+
 void StatisticsFrame::fill(const ReportStatistics& s) {
     lblCapacity->setText(s.capacity);
     lblTotalResToday->setText(s.totalToday);

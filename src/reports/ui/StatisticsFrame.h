@@ -14,6 +14,9 @@ class StatisticsFrame : public QGroupBox {
 public:
     explicit StatisticsFrame(QWidget* parent = nullptr);
     void fill(const ReportStatistics& statistics);
+    // Every figure says it is being calculated (the statistics of a large book are read on a
+    // thread of their own while the window stays usable).
+    void showCalculating();
 
 private:
     QLabel* addRow(const QString& caption, const QString& valueName);
