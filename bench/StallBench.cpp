@@ -20,6 +20,7 @@
 #include "data/Backups.h"
 #include "platform/Clock.h"
 #include "platform/ui/LongWork.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/ui/BackupCommands.h"
 #include "shell/ui/frmMain.h"
 
@@ -73,6 +74,8 @@ struct ShownWindow {
     std::unique_ptr<AppContext> context;
     std::unique_ptr<frmMain> main;
     ShownWindow(const QString& folder, double* firstPaintMs) : desk(folder) {
+        // A message (another bench writing the shared marina, say) is printed, not waited on.
+        MessageBox::setTestMode(true);
         QElapsedTimer clock;
         clock.start();
         context = std::make_unique<AppContext>(*desk.settings, QCoreApplication::applicationDirPath());
@@ -91,6 +94,9 @@ struct ShownWindow {
     }
     ~ShownWindow() {
         LongWork::finishAll();
+        for (const QString& text : MessageBox::texts())
+            std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        MessageBox::clearLog();
         main.reset();
         context.reset();
     }

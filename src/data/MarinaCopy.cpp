@@ -276,7 +276,7 @@ bool copy(Database& from, Database& to, Report* report, QString* error, Progress
     for (const QString& table : kCopyOrder) {
         qint64 count = 0, highestId = 0;
         if (progress)
-            progress->setStage(QCoreApplication::translate("MarinaCopy", "Copying %1...").arg(table));
+            progress->setStage(QCoreApplication::translate("MarinaCopy", "Copying the %1 table...").arg(table));
         if (!copyTable(from, to, table, &count, &highestId, error, progress))
             return false;
         copied.insert(table, count);
