@@ -535,12 +535,11 @@ private slots:
         QVERIFY(ids.isEmpty());
     }
 
-    // On a file a search of the names is answered from their keys: it finds what the connection's
-    // LIKE finds on the names themselves, in the list's order, for every alphabet, for typed % and
-    // _ and for a name holding the keys' separator. A key another tool emptied sends the search
-    // back to the names, so a name renamed elsewhere is still found.
+    // A search of the names is answered from their keys: it finds what the engine's search of
+    // the names themselves finds, in the list's order, for every alphabet, for typed % and _ and
+    // for a name holding the keys' separator. On a file a key another tool emptied sends the
+    // search back to the names, so a name renamed elsewhere is still found.
     void nameSearchFromTheKeysFindsWhatLikeFinds() {
-        SKIP_ON_SERVER("the keys are searched on a file; the server's search is checked above");
         TestEnv env;
         for (const char* first :
              {"Ann", "Joanne", "Renée", "RENÉE", "Straße", "Strasse", "Σοφία", "", "a\x01n", "Ørjan", "an_na", "50%"})
@@ -551,16 +550,18 @@ private slots:
             for (const char* column : {"firstname", "lastname"}) {
                 const CustomerStatement keys =
                     CustomerSearch::findStatement(env.db(), {{QString::fromLatin1(column), text}});
-                QVERIFY(keys.sql.contains("bw_name_contains"));
+                QVERIFY(keys.sql.contains(env.db().isServer() ? "split_part" : "bw_name_contains"));
                 QList<qint64> found, expected;
                 QVERIFY(CustomerSearch::readIds(env.db(), keys, &found));
-                QVERIFY(env.db().readIds(QStringLiteral("SELECT id FROM customer WHERE %1 LIKE '%' || ? || '%' "
+                QVERIFY(env.db().readIds(QStringLiteral("SELECT id FROM customer WHERE %1 "
                                                         "ORDER BY LastNameKey, FirstNameKey, id")
-                                             .arg(QString::fromLatin1(column)),
+                                             .arg(env.db().containsText(QString::fromLatin1(column))),
                                          {text}, &expected));
                 QVERIFY2(found == expected, qPrintable(QStringLiteral("%1 in %2").arg(text, column)));
             }
         }
+        if (env.db().isServer())
+            return;
 
         const qint64 ann = env.db().scalar("SELECT id FROM customer WHERE FirstName = 'Ann'").toLongLong();
         sqlite3* tool = nullptr;
