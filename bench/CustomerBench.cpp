@@ -182,11 +182,30 @@ struct CustomerCanvas {
 };
 
 // Find Customer's floor for a plain fragment (no % or _): a covering scan of the name index in
-// its order (last name key, first name key, id: the grid's order) reading (id, FirstNameKey).
-// The key's second half (after the middle U+0001) is the name folded as the program's LIKE folds
-// it, so the folded fragment is looked for in it byte by byte, ASCII or not. Then the lines the
-// grid first shows (one block of 64) by id, and the visible ones drawn plainly. Checked once per
-// run against the program's ids.
+// its order (last name key, first name key, id: the grid's order) reading (id, FirstNameKey),
+// filtered inside the scan by a C function of the floor's own: the key's second half (after the
+// middle U+0001) is the name folded as the program's LIKE folds it, so the folded fragment is
+// looked for in it byte by byte, ASCII or not, and only the matching ids leave SQLite. Then the
+// lines the grid first shows (one block of 64) by id, and the visible ones drawn plainly. Checked
+// once per run against the program's ids.
+void holdsFragment(sqlite3_context* context, int, sqlite3_value** argv) {
+    const auto* fragment = static_cast<const QByteArray*>(sqlite3_user_data(context));
+    const auto* key = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    if (!key) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    int separators = 0;
+    for (int i = 0; i < size; ++i)
+        separators += key[i] == 1;
+    int at = 0, seen = 0;
+    while (at < size && !(key[at] == 1 && ++seen == separators / 2 + 1))
+        ++at;
+    sqlite3_result_int(context, at < size && memmem(key + at + 1, size_t(size - at - 1), fragment->constData(),
+                                                    size_t(fragment->size())) != nullptr);
+}
+
 void runFindFloor(benchmark::State& state, BenchMarina& m) {
     sqlite3* db = nullptr;
     if (!m.db || openFloor(m.path.toUtf8().constData(), &db) != SQLITE_OK) {
@@ -202,8 +221,11 @@ void runFindFloor(benchmark::State& state, BenchMarina& m) {
     linesSql += ")";
     sqlite3_stmt* idsStmt = nullptr;
     sqlite3_stmt* linesStmt = nullptr;
+    const QByteArray fragment = kFragment.toCaseFolded().toUtf8();
+    sqlite3_create_function(db, "floor_holds", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                            const_cast<QByteArray*>(&fragment), holdsFragment, nullptr, nullptr);
     if (sqlite3_prepare_v2(db,
-                           "SELECT id, FirstNameKey FROM customer INDEXED BY customer_name "
+                           "SELECT id FROM customer INDEXED BY customer_name WHERE floor_holds(FirstNameKey) "
                            "ORDER BY LastNameKey, FirstNameKey, id",
                            -1, &idsStmt, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, linesSql.constData(), -1, &linesStmt, nullptr) != SQLITE_OK) {
@@ -212,7 +234,6 @@ void runFindFloor(benchmark::State& state, BenchMarina& m) {
         sqlite3_close(db);
         return;
     }
-    const QByteArray fragment = kFragment.toCaseFolded().toUtf8();
     CustomerCanvas canvas;
     QList<qint64> ids;
     QHash<qint64, int> shownAt;
@@ -224,22 +245,8 @@ void runFindFloor(benchmark::State& state, BenchMarina& m) {
     for (auto _ : state) {
         sqlite3_reset(idsStmt);
         ids.clear();
-        while (sqlite3_step(idsStmt) == SQLITE_ROW) {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(idsStmt, 1));
-            const int size = sqlite3_column_bytes(idsStmt, 1);
-            if (!key)
-                continue;
-            int separators = 0;
-            for (int i = 0; i < size; ++i)
-                separators += key[i] == 1;
-            int at = 0, seen = 0;
-            while (at < size && !(key[at] == 1 && ++seen == separators / 2 + 1))
-                ++at;
-            const char* folded = key + at + 1;
-            const size_t length = size_t(size - at - 1);
-            if (at < size && memmem(folded, length, fragment.constData(), size_t(fragment.size())))
-                ids.append(sqlite3_column_int64(idsStmt, 0));
-        }
+        while (sqlite3_step(idsStmt) == SQLITE_ROW)
+            ids.append(sqlite3_column_int64(idsStmt, 0));
         sqlite3_reset(linesStmt);
         shownAt.clear();
         for (int i = 0; i < kShown; ++i) {

@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
@@ -506,7 +507,8 @@ void BM_Server_CalendarCellsFloor(benchmark::State& state) {
 // notices gathered as AppContext gathers them), has read and repainted the cell that shows it.
 // The days are decades after the marina's bookings, so the new stay meets no other. Each
 // measurement starts after a quiet spell longer than the gathering window, as an operator's
-// booking does; the booking is removed again between them. Manual time: the latency itself.
+// booking does; the booking is removed again between them. Manual time: the latency itself;
+// median_ms its median over the iterations.
 void BM_Server_OtherDeskBookingPainted(benchmark::State& state) {
     ServerMarina* m = ready(state);
     if (!m)
@@ -526,12 +528,26 @@ void BM_Server_OtherDeskBookingPainted(benchmark::State& state) {
     calendar.show();
     calendar.Refresh();
     ChangeFeed feed(*m->db);
-    ChangeGathering gathering(AppContext::kChangeGatherMs);
-    QObject::connect(&feed, &ChangeFeed::changed, &gathering, &ChangeGathering::add);
-    QObject::connect(&gathering, &ChangeGathering::delivered, &calendar, [&calendar] {
+    const auto repaint = [&calendar] {
         calendar.Refresh();
         calendar.repaint();
-    });
+    };
+    ChangeGathering gathering(AppContext::kChangeGatherMs);
+    // /1: as the notices were gathered before, the views told only when the window after the
+    // first notice had run out.
+    QTimer trailing;
+    trailing.setSingleShot(true);
+    trailing.setInterval(AppContext::kChangeGatherMs);
+    if (state.range(0) == 1) {
+        QObject::connect(&feed, &ChangeFeed::changed, &trailing, [&trailing] {
+            if (!trailing.isActive())
+                trailing.start();
+        });
+        QObject::connect(&trailing, &QTimer::timeout, &calendar, repaint);
+    } else {
+        QObject::connect(&feed, &ChangeFeed::changed, &gathering, &ChangeGathering::add);
+        QObject::connect(&gathering, &ChangeGathering::delivered, &calendar, repaint);
+    }
     const qint64 slip = calendar.ColumnSlipId(1);
     const qint64 customer = m->db->scalar(QStringLiteral("SELECT min(id) FROM customer")).toLongLong();
     const auto spin = [](int ms) {
@@ -676,7 +692,12 @@ BENCHMARK(BM_Server_FreeSlips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FreeSlipsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CalendarCellsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Server_OtherDeskBookingPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_Server_OtherDeskBookingPainted)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 BENCHMARK(BM_Server_CustomerList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_CustomerListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Server_FindCustomer)->Unit(benchmark::kMillisecond)->UseRealTime();

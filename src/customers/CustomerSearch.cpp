@@ -19,6 +19,19 @@ const QHash<QString, QString> kKeyOf = {{QStringLiteral("firstname"), QStringLit
                                         {QStringLiteral("lastname"), QStringLiteral("LastNameKey")}};
 const QString kKeyOrder = QStringLiteral("ORDER BY LastNameKey, FirstNameKey, id");
 
+// On a server every writer's keys are kept by the book's trigger, their second half being the
+// name in NFC lowered by the ICU root locale: searching it spares lowering every name of the
+// table for each search. A name holding the keys' separator itself is searched as it stands (the
+// name columns' case-blind collation allows no substring search: it is taken as "C").
+QString serverNameCondition(const Database& db, const QString& column, const QString& key, QVariantList* values,
+                            const QString& text) {
+    *values << text << text;
+    return QStringLiteral(
+               "(CASE WHEN strpos(%1 COLLATE \"C\", chr(1)) = 0 THEN split_part(%2, chr(1), 2) LIKE (SELECT '%' || "
+               "lower(normalize(CAST(? AS TEXT), NFC) COLLATE \"und-x-icu\") || '%') ESCAPE '' ELSE %3 END)")
+        .arg(column, key, db.containsText(column));
+}
+
 bool searchKeys(const Database& db, const QList<CustomerSearch::Criterion>& criteria) {
     if (db.isServer())
         return false;
@@ -41,11 +54,19 @@ CustomerStatement findStatement(const Database& db, const QList<Criterion>& crit
     for (const Criterion& c : criteria) {
         if (c.text.isEmpty())
             continue;
-        // The text is bound: no typed character is read as SQL.
-        conditions << (keys ? QStringLiteral("bw_name_contains(%1, ?)").arg(kKeyOf.value(c.column.toLower()))
-                            : db.containsText(c.column));
-        // A search longer than a text field holds is cut to that length, as the field would cut it.
-        values << c.text.left(kSearchLength);
+        // The text is bound: no typed character is read as SQL. A search longer than a text field
+        // holds is cut to that length, as the field would cut it.
+        const QString text = c.text.left(kSearchLength);
+        const QString key = kKeyOf.value(c.column.toLower());
+        if (keys) {
+            conditions << QStringLiteral("bw_name_contains(%1, ?)").arg(key);
+            values << text;
+        } else if (db.isServer() && !key.isEmpty()) {
+            conditions << serverNameCondition(db, c.column, key, &values, text);
+        } else {
+            conditions << db.containsText(c.column);
+            values << text;
+        }
     }
     if (conditions.isEmpty())
         return {};

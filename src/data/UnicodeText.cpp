@@ -156,6 +156,7 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
     sqlite3_result_int(context, match ? 1 : 0);
 }
+
 // bw_name_contains(key, text): whether a name holds the text as LIKE '%' || text || '%' finds it,
 // read from the name's key alone (its half after the middle separator is the name folded as LIKE
 // folds it), so a search of the names is answered from the name index. The pattern is folded

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 namespace {
-// Up to this length of the longest stay, the walk back from the first day along the slips'
-// index reads fewer rows than the stay index's box search costs.
+// Up to this length of the longest stay, the walk from the arrival bound along the slips' index
+// reads fewer rows than the stay index's box search costs.
 constexpr double kShortStayDays = 62;
 
 // Stored date-times begin with "yyyy-MM-dd"; only the day counts for a cell. Read by hand: the
@@ -77,7 +77,7 @@ bool CalendarWindow::ReadSlips(const Database& db, int first, int count, QList<S
 
 bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const QDate& firstDay, int days,
                                  const QList<qint64>& slipIds, QVector<qint64>* result, QString* error,
-                                 QSet<qint64>* held) {
+                                 QSet<qint64>* heldIds) {
     const int columns = int(slipIds.size());
     *result = QVector<qint64>(qMax(0, days) * columns, 0);
     if (days <= 0 || columns == 0 || !firstDay.isValid())
@@ -90,16 +90,15 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         columnOfSlip.insert(slipIds.at(c), c);
 
     // Every stay that touches the days from S to E (S and E as the calendar always asked for
-    // them: the first day and the day after the grid's last row), on the slips on screen, read
-    // in two parts and laid into the cells in the later-arrival order of each slip (the cells of
-    // a slip depend on its own stays alone):
-    // - the stays arriving before S that still reach it: the (SlipID, StayFrom, StayTo,
-    //   BookingID) index from the arrival bound by the longest stay (no stay arriving earlier is
-    //   long enough to reach S), a few rows per slip while the stays are short; once some stay
-    //   runs for months (seasonal berths, one booking of decades), on a file the boxes of the
-    //   stay index that hold the moment S on the slips' ids, however long the stays are;
-    // - the arrivals from S to E, from that index alone: each link holds its booking's stay
-    //   dates (kept by the schema's triggers).
+    // them: the first day and the day after the grid's last row), on the slips on screen, laid
+    // into the cells in the later-arrival order of each slip (the cells of a slip depend on its
+    // own stays alone). Each link holds its booking's stay dates (kept by the schema's triggers),
+    // so while the stays are short they come from the (SlipID, StayFrom, StayTo, BookingID) index
+    // alone, in its order: for each slip the arrivals from the lower bound to E, a few rows (the
+    // bound changes no result: no stay arriving earlier is long enough to reach S). Once some
+    // stay runs for months (seasonal berths, one booking of decades) that bound reaches far back,
+    // and on a file the boxes of the stay index that meet the days on the slips' ids find them
+    // instead, however long the stays are.
     const QString start = SqlDateTime::dayStart(firstDay);
     const QString end = SqlDateTime::dayStart(firstDay.addDays(days + 1));
     QString marks;
@@ -109,33 +108,30 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         marks += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         ids << slipIds.at(c);
     }
-    const QString columnsRead = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM ")
-                                    .arg(StayWindow::heldFlag(QStringLiteral("bs.BookingID")));
-    const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
-    QString before;
-    QVariantList beforeValues;
+    const QString held = StayWindow::heldFlag(QStringLiteral("bs.BookingID"));
+    QVariantList values;
+    QString sql;
     if (facts.indexed && (!facts.stays.trusted || facts.stays.longestDays > kShortStayDays)) {
         const auto [lowSlip, highSlip] = std::minmax_element(slipIds.cbegin(), slipIds.cend());
-        const StayWindow::Links links = StayWindow::touching(db, QStringLiteral("bs"), start, start,
+        const StayWindow::Links links = StayWindow::touching(db, QStringLiteral("bs"), start, end,
                                                              StayWindow::Count::Busy, std::pair(*lowSlip, *highSlip));
-        before = columnsRead + links.from + QStringLiteral(" WHERE ") + links.where;
-        beforeValues = links.values;
+        values = links.values;
+        values += ids;
+        values << end << start;
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM %2 WHERE %3 AND "
+                             "bs.SlipID IN (%4) AND bs.StayFrom <= ? AND bs.StayTo >= ? "
+                             "ORDER BY bs.StayFrom, bs.StayTo, bs.BookingID")
+                  .arg(held, links.from, links.where, marks);
     } else {
-        before = columnsRead + QStringLiteral("bookingslip AS bs WHERE bs.StayFrom >= ? AND ") + busy.where;
-        beforeValues << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0)));
-        beforeValues += busy.values;
+        const StayWindow::Links busy = StayWindow::counts(QStringLiteral("bs.BookingID"), StayWindow::Count::Busy);
+        values = ids;
+        values << facts.stays.earliestArrivalReaching(QDateTime(firstDay, QTime(0, 0))) << end << start;
+        values += busy.values;
+        sql = QStringLiteral("SELECT bs.BookingID, bs.StayFrom, bs.StayTo, bs.SlipID, %1 FROM bookingslip AS bs "
+                             "WHERE bs.SlipID IN (%2) AND bs.StayFrom >= ? AND bs.StayFrom <= ? "
+                             "AND bs.StayTo >= ? AND %3 ORDER BY bs.SlipID, bs.StayFrom, bs.StayTo, bs.BookingID")
+                  .arg(held, marks, busy.where);
     }
-    before += QStringLiteral(" AND bs.SlipID IN (%1) AND bs.StayFrom < ? AND bs.StayTo >= ?").arg(marks);
-    beforeValues += ids;
-    beforeValues << start << start;
-    const QString inside =
-        columnsRead + QStringLiteral("bookingslip AS bs WHERE bs.SlipID IN (%1) AND bs.StayFrom >= ? AND "
-                                     "bs.StayFrom <= ? AND bs.StayTo >= ? AND %2")
-                          .arg(marks, busy.where);
-    QVariantList insideValues = ids;
-    insideValues << start << end << start;
-    insideValues += busy.values;
-
     const auto lay = [&](const RowView& row) {
         const auto column = columnOfSlip.constFind(row.int64(3));
         if (column == columnOfSlip.constEnd())
@@ -145,16 +141,14 @@ bool CalendarWindow::BookedCells(const Database& db, const Facts& facts, const Q
         if (!arrival.isValid() || !departure.isValid())
             return;
         const qint64 id = row.int64(0);
-        if (held && row.int64(4) != 0)
-            held->insert(id);
+        if (heldIds && row.int64(4) != 0)
+            heldIds->insert(id);
         const qint64 firstRow = qMax<qint64>(0, firstDay.daysTo(arrival));
         const qint64 endRow = qMin<qint64>(days, firstDay.daysTo(departure));
         for (qint64 r = firstRow; r < endRow; ++r)
             cells[r * columns + *column] = id;
     };
-    // One statement, one trip to a server; by slip, then in the later-arrival order.
-    return db.forEachRow(before + QStringLiteral(" UNION ALL ") + inside + QStringLiteral(" ORDER BY 4, 2, 3, 1"),
-                         beforeValues + insideValues, lay, error);
+    return db.forEachRow(sql, values, lay, error);
 }
 
 QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 // Every link as "booking:slip:arrival", in id order.
 QString links(Database& db) {
@@ -531,6 +533,46 @@ private slots:
         QCOMPARE(huge.values.first().toString().size(), CustomerSearch::kSearchLength);
         QVERIFY2(CustomerSearch::readIds(env.db(), huge, &ids, &error), qPrintable(error));
         QVERIFY(ids.isEmpty());
+    }
+
+    // A search of the names is answered from their keys: it finds what the engine's search of
+    // the names themselves finds, in the list's order, for every alphabet, for typed % and _ and
+    // for a name holding the keys' separator. On a file a key another tool emptied sends the
+    // search back to the names, so a name renamed elsewhere is still found.
+    void nameSearchFromTheKeysFindsWhatLikeFinds() {
+        TestEnv env;
+        for (const char* first :
+             {"Ann", "Joanne", "Renée", "RENÉE", "Straße", "Strasse", "Σοφία", "", "a\x01n", "Ørjan", "an_na", "50%"})
+            env.addCustomer(QString::fromUtf8(first), QStringLiteral("Lee"));
+        env.addCustomer(QString(), QStringLiteral("Anders"));
+        for (const char* fragment : {"an", "AN", "é", "É", "ss", "ß", "ΣΟΦ", "_n", "a%e", "%", "\x01", "0%", " "}) {
+            const QString text = QString::fromUtf8(fragment);
+            for (const char* column : {"firstname", "lastname"}) {
+                const CustomerStatement keys =
+                    CustomerSearch::findStatement(env.db(), {{QString::fromLatin1(column), text}});
+                QVERIFY(keys.sql.contains(env.db().isServer() ? "split_part" : "bw_name_contains"));
+                QList<qint64> found, expected;
+                QVERIFY(CustomerSearch::readIds(env.db(), keys, &found));
+                QVERIFY(env.db().readIds(QStringLiteral("SELECT id FROM customer WHERE %1 "
+                                                        "ORDER BY LastNameKey, FirstNameKey, id")
+                                             .arg(env.db().containsText(QString::fromLatin1(column))),
+                                         {text}, &expected));
+                QVERIFY2(found == expected, qPrintable(QStringLiteral("%1 in %2").arg(text, column)));
+            }
+        }
+        if (env.db().isServer())
+            return;
+
+        const qint64 ann = env.db().scalar("SELECT id FROM customer WHERE FirstName = 'Ann'").toLongLong();
+        sqlite3* tool = nullptr;
+        QCOMPARE(sqlite3_open(env.location().toUtf8().constData(), &tool), SQLITE_OK);
+        const QByteArray rename = "UPDATE customer SET FirstName = 'Zelda' WHERE id = " + QByteArray::number(ann);
+        QCOMPARE(sqlite3_exec(tool, rename.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(tool);
+        const CustomerStatement stale = CustomerSearch::findStatement(env.db(), {{"firstname", "ZEL"}});
+        QList<qint64> found;
+        QVERIFY(CustomerSearch::readIds(env.db(), stale, &found));
+        QCOMPARE(found, QList<qint64>{ann});
     }
 
     // A book written by a newer program opens for reading only, on either engine: this program
