@@ -45,6 +45,7 @@ public:
     static bool bookingStay(Database& db, qint64 bookingId, QString* from, QString* to, QString* error = nullptr);
 
     // Every slip free for the booking's stored stay, in the slip table's own order, with the
-    // booking's own slips marked selected. One statement for the busy set, one for the slips.
+    // booking's own slips marked selected. The busy slips are read from the links alone (on a file
+    // from the stay index's boxes), then one pass over the slips passes them over.
     static bool listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error = nullptr);
 };

@@ -278,17 +278,21 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
         if (!loadRows(db, day, sort, &all, &rows, error))
             return false;
         lines->reserve(qsizetype(rows.size()));
+        // Each text is joined in bytes and made a QString once: a busy day lists a thousand lines.
+        std::string joined;
         for (size_t i = 0; i < rows.size();) {
             const DayRow& row = *rows[i];
             SimpleCalendarLine line;
             line.bookingId = row.id;
-            line.name = nameText(fromUtf8(row.first), fromUtf8(row.last));
+            joined.assign(row.first).append(1, ' ').append(row.last);
+            line.name = joined == " " ? nameText(QString(), QString()) : fromUtf8(joined);
             line.arrival = timeOnDay(row.from, dayBytes, day);
             line.departure = timeOnDay(row.to, dayBytes, day);
             // The consecutive rows of this booking make one line with their slips joined.
-            line.slips = fromUtf8(row.slip);
+            joined.assign(row.slip);
             for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
-                line.slips += QStringLiteral(", ") + fromUtf8(rows[i]->slip);
+                joined.append(", ").append(rows[i]->slip);
+            line.slips = fromUtf8(joined);
             lines->append(std::move(line));
         }
     } else if (!loadPlain(db, day, sort, lines, error)) {
