@@ -137,9 +137,9 @@ private slots:
         QTRY_VERIFY(!LongWork::busy());
 
         bool told = false;
+        std::atomic<bool> end{false}; // read by the work until it ends, after its owner went
         {
             QObject gone;
-            std::atomic<bool> end{false};
             LongWork::start(&gone, untilStopped(end), [&](LongWork::Outcome, const QString&) { told = true; });
             end = true;
         }
