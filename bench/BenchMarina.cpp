@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -185,4 +186,17 @@ int openFloor(const char* path, sqlite3** db) {
     if (rc == SQLITE_OK && !UnicodeText::install(*db))
         rc = SQLITE_ERROR;
     return rc;
+}
+
+// SQLite's NOCASE on UTF-8 bytes: ASCII letters folded, then the shorter first.
+int compareNoCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        x += (x >= 'A' && x <= 'Z') ? 32 : 0;
+        y += (y >= 'A' && y <= 'Z') ? 32 : 0;
+        if (x != y)
+            return x - y;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 struct sqlite3;
 
@@ -56,3 +57,7 @@ struct ScratchMarina {
 // program gives its own connection, so that both sides read from memory alike. Returns
 // sqlite3_open_v2's code.
 int openFloor(const char* path, sqlite3** db);
+
+// SQLite's NOCASE on UTF-8 bytes, as the slip names sort: ASCII letters folded, then the shorter
+// first. Negative, zero or positive, as strcmp.
+int compareNoCase(const std::string& a, const std::string& b);

@@ -45,6 +45,15 @@ qint64 stepAll(sqlite3_stmt* stmt, int columns, QList<qint64>* ids = nullptr) {
     return rows;
 }
 
+// The lines a grid first shows, one block of kShown ids bound at once.
+constexpr int kShown = 64;
+QByteArray shownLinesSql() {
+    QByteArray sql = "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer WHERE id IN (?";
+    for (int i = 1; i < kShown; ++i)
+        sql += ", ?";
+    return sql + ")";
+}
+
 // The floor: what the grid reads, with nothing but sqlite3 and statements prepared once. The ids
 // in the grid's order, then the texts of the lines a grid first shows (one block of 64).
 void runFloor(benchmark::State& state, const CustomerStatement& statement) {
@@ -55,12 +64,7 @@ void runFloor(benchmark::State& state, const CustomerStatement& statement) {
         sqlite3_close(db);
         return;
     }
-    constexpr int kShown = 64;
-    QByteArray linesSql = "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer "
-                          "WHERE id IN (?";
-    for (int i = 1; i < kShown; ++i)
-        linesSql += ", ?";
-    linesSql += ")";
+    const QByteArray linesSql = shownLinesSql();
     sqlite3_stmt* idsStmt = nullptr;
     sqlite3_stmt* linesStmt = nullptr;
     if (sqlite3_prepare_v2(db, statement.sql.toUtf8().constData(), -1, &idsStmt, nullptr) != SQLITE_OK ||
@@ -213,12 +217,7 @@ void runFindFloor(benchmark::State& state, BenchMarina& m) {
         sqlite3_close(db);
         return;
     }
-    constexpr int kShown = 64;
-    QByteArray linesSql = "SELECT id, firstname, lastname, address1, address2, postcode, phone FROM customer "
-                          "WHERE id IN (?";
-    for (int i = 1; i < kShown; ++i)
-        linesSql += ", ?";
-    linesSql += ")";
+    const QByteArray linesSql = shownLinesSql();
     sqlite3_stmt* idsStmt = nullptr;
     sqlite3_stmt* linesStmt = nullptr;
     const QByteArray fragment = kFragment.toCaseFolded().toUtf8();

@@ -205,19 +205,6 @@ void BM_Server_DayList(benchmark::State& state) {
     state.counters["lines"] = double(lines);
 }
 
-// SQLite's NOCASE as the slip names sort: ASCII letters folded, then the shorter first.
-bool beforeNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        x += (x >= 'A' && x <= 'Z') ? 32 : 0;
-        y += (y >= 'A' && y <= 'Z') ? 32 : 0;
-        if (x != y)
-            return x < y;
-    }
-    return a.size() < b.size();
-}
-
 // The same lines: the links whose own stay copy touches the day, found by the interval index and
 // tested on StayFrom and StayTo (no look-up of the booking's dates), each joined by primary key to
 // its booking (holds left out on its row), slip and customer; in the client, the rows sorted by
@@ -267,7 +254,7 @@ void BM_Server_DayListFloor(benchmark::State& state) {
                 return c < 0;
             if (a->id != b->id)
                 return a->id < b->id;
-            return beforeNoCase(a->slip, b->slip);
+            return compareNoCase(a->slip, b->slip) < 0;
         });
         lines.clear();
         for (size_t i = 0; i < order.size();) {
@@ -278,7 +265,7 @@ void BM_Server_DayListFloor(benchmark::State& state) {
             std::string line = std::to_string(order[i]->id) + ' ' + name + '|' + order[i]->slip;
             size_t j = i + 1;
             for (; j < order.size() && order[j]->id == order[i]->id; ++j)
-                if (beforeNoCase(order[j - 1]->slip, order[j]->slip))
+                if (compareNoCase(order[j - 1]->slip, order[j]->slip) < 0)
                     line += ", " + order[j]->slip;
             lines.push_back(std::move(line));
             i = j;

@@ -163,19 +163,6 @@ void BM_DayListClick(benchmark::State& state, Kind kind) {
     state.counters["bookings"] = double(m.plan.bookings);
 }
 
-// SQLite's NOCASE on UTF-8 bytes: ASCII letters folded, then the shorter first.
-int compareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        x += (x >= 'A' && x <= 'Z') ? 32 : 0;
-        y += (y >= 'A' && y <= 'Z') ? 32 : 0;
-        if (x != y)
-            return x - y;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 struct FloorRow {
     sqlite3_int64 id;
     std::string slip, first, last, from, to;

@@ -136,8 +136,7 @@ void BM_Stall_DailyBackup(benchmark::State& state) {
         }
         scratch.db.reset();
         ShownWindow window(QFileInfo(scratch.path).absolutePath(), nullptr);
-        const QString daily = QDir(Backups::folderFor(scratch.path))
-                                  .filePath(QStringLiteral("db-%1.mdb").arg(Clock::today().toString(Qt::ISODate)));
+        const QString daily = Backups::dailyPath(scratch.path, Clock::today());
         QElapsedTimer clock;
         Heartbeat heart;
         state.ResumeTiming();

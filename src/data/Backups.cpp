@@ -171,10 +171,6 @@ bool Backups::check(const QString& path, QString* error, Progress* progress) {
     return false;
 }
 
-bool Backups::copyTo(Database& db, const QString& target, QString* error) {
-    return copyFile(db.path(), target, nullptr, error);
-}
-
 bool Backups::copyFile(const QString& source, const QString& target, Progress* progress, QString* error,
                        int pagesPerStep) {
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
@@ -220,10 +216,6 @@ bool Backups::copyFile(const QString& source, const QString& target, Progress* p
 
 QString Backups::dailyPath(const QString& databasePath, const QDate& today) {
     return QDir(folderFor(databasePath)).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(Qt::ISODate)));
-}
-
-bool Backups::makeDaily(Database& db, const QDate& today, QString* made, QString* error) {
-    return makeDaily(db.path(), today, made, error);
 }
 
 bool Backups::makeDaily(const QString& databasePath, const QDate& today, QString* made, QString* error,

@@ -42,14 +42,13 @@ public:
     // Today's copy, unless the folder already holds one for today: false with the reason when it
     // could not be written or failed its check (nothing half-written is left behind). *made is
     // the new file, empty when today's copy already existed. Old copies are pruned afterwards.
-    static bool makeDaily(Database& db, const QDate& today, QString* made = nullptr, QString* error = nullptr);
-    static bool makeDaily(const QString& databasePath, const QDate& today, QString* made, QString* error,
-                          Progress* progress = nullptr, int pagesPerStep = kPagesPerStep);
+    static bool makeDaily(const QString& databasePath, const QDate& today, QString* made = nullptr,
+                          QString* error = nullptr, Progress* progress = nullptr, int pagesPerStep = kPagesPerStep);
     // Where today's copy of the database goes.
     static QString dailyPath(const QString& databasePath, const QDate& today);
 
-    // Copies the open database into `target` (replaced only once the copy passed its check).
-    static bool copyTo(Database& db, const QString& target, QString* error = nullptr);
+    // Copies the database file into `target` (replaced only once the copy passed its check), on
+    // connections of its own.
     static bool copyFile(const QString& source, const QString& target, Progress* progress = nullptr,
                          QString* error = nullptr, int pagesPerStep = kPagesPerStep);
     // "ok" from integrity_check, or false with the first problem it reports.

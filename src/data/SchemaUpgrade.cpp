@@ -246,7 +246,7 @@ bool bringUpToDate(Database& db, QString* error, QStringList* done) {
                               .arg(version)
                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
         QString detail;
-        if (!Backups::copyTo(db, copy, &detail))
+        if (!Backups::copyFile(db.path(), copy, nullptr, &detail))
             return failed(QStringLiteral("no copy of the file could be kept first: %1").arg(detail));
         if (done)
             *done << QStringLiteral("Kept a copy of the file as it was: %1").arg(QDir::toNativeSeparators(copy));

@@ -24,7 +24,7 @@ private slots:
             for (int b = 0; b < 3; ++b)
                 env.addBooking(c, dt("2026-11-20 09:00:00").addDays(day * 4 + b),
                                dt("2026-11-21 14:00:00").addDays(day * 4 + b), {slip});
-            QVERIFY(Backups::makeDaily(env.db(), QDate(2026, 12, 8).addDays(day)));
+            QVERIFY(Backups::makeDaily(env.db().path(), QDate(2026, 12, 8).addDays(day)));
         }
         frmRestoreBackup window(Backups::folderFor(env.dbPath()));
         window.findChild<QTableWidget*>("lstBackups")->selectRow(0);

@@ -44,11 +44,11 @@ private slots:
             days << QDate(2024, 3, 5).addDays(d);
         for (const QDate& day : days) {
             QString made, error;
-            QVERIFY2(Backups::makeDaily(env.db(), day, &made, &error), qPrintable(error));
+            QVERIFY2(Backups::makeDaily(env.db().path(), day, &made, &error), qPrintable(error));
             QVERIFY(!made.isEmpty());
         }
         QString made;
-        QVERIFY(Backups::makeDaily(env.db(), QDate(2024, 3, 24), &made));
+        QVERIFY(Backups::makeDaily(env.db().path(), QDate(2024, 3, 24), &made));
         QVERIFY(made.isEmpty()); // today's copy existed
 
         QStringList expected;
@@ -131,7 +131,7 @@ private slots:
         Clock::setNow(dt("2024-09-01 08:00:00"));
         env.addCustomer("Ann", "Lee");
         frmMain& main = env.startMain();
-        QVERIFY(Backups::makeDaily(env.db(), Clock::today()));
+        QVERIFY(Backups::makeDaily(env.db().path(), Clock::today()));
         env.addCustomer("Bob", "Ray");
         const qint64 slip = env.addSlip("A");
         env.addBooking(0, dt("2024-09-01 09:00:00"), dt("2024-09-02 09:00:00"), {slip});
@@ -178,7 +178,7 @@ private slots:
         SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
         TestEnv env;
         env.addCustomer("Ann", "Lee");
-        QVERIFY(Backups::makeDaily(env.db(), QDate(2024, 9, 1)));
+        QVERIFY(Backups::makeDaily(env.db().path(), QDate(2024, 9, 1)));
         const QString copy = Backups::folderFor(env.dbPath()) + "/db-2024-09-01.mdb";
         {
             QFile f(copy);

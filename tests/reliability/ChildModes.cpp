@@ -84,19 +84,29 @@ int crash(const QString& path, quint32 seed) {
     }
 }
 
+// Opens the book, says "ready" and waits for the line on stdin that starts both copies together;
+// null (having said why) when the book cannot be opened.
+std::unique_ptr<Database> openAndStartTogether(const QString& path) {
+    QString error;
+    auto db = Database::open(path, &error);
+    if (!db) {
+        say("open failed: " + error);
+        return nullptr;
+    }
+    say("ready");
+    QTextStream in(stdin);
+    in.readLine();
+    return db;
+}
+
 // One copy of the program in the race: for each round a new booking for that round's stay; the
 // wizard lists the free slips (slip 1 among them) and the operator takes slip 1. Prints
 // "won <round>" or "lost <round> <reason>".
 int race(const QString& path, int rounds, int shiftHours) {
     QString error;
-    auto db = Database::open(path, &error);
-    if (!db) {
-        say("open failed: " + error);
+    auto db = openAndStartTogether(path);
+    if (!db)
         return 1;
-    }
-    say("ready");
-    QTextStream in(stdin);
-    in.readLine(); // both copies start together
     for (int round = 0; round < rounds; ++round) {
         qint64 id = 0;
         if (!BookingStepStore::createBooking(*db, QDate(2030, 1, 1), QTime(9, 0), QTime(14, 0), &id, &error)) {
@@ -128,14 +138,9 @@ int race(const QString& path, int rounds, int shiftHours) {
 // the holds never confirmed, "number <n>" for each confirmation.
 int confirm(const QString& path, int rounds, qint64 slip) {
     QString error;
-    auto db = Database::open(path, &error);
-    if (!db) {
-        say("open failed: " + error);
+    auto db = openAndStartTogether(path);
+    if (!db)
         return 1;
-    }
-    say("ready");
-    QTextStream in(stdin);
-    in.readLine();
     for (int round = 0; round < rounds; ++round) {
         const QDate day = QDate(2030, 1, 1).addDays(round);
         qint64 id = 0;
