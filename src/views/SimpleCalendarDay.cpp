@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,7 +71,7 @@ int asciiLower(char c) {
 }
 
 // SQLite's NOCASE: ASCII letters folded, then the shorter text first.
-int compareNoCase(const std::string& a, const std::string& b) {
+int compareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const int x = asciiLower(a[i]), y = asciiLower(b[i]);
@@ -79,7 +81,7 @@ int compareNoCase(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-int compareText(const std::string& a, const std::string& b, bool aNull, bool bNull, bool noCase) {
+int compareText(std::string_view a, std::string_view b, bool aNull, bool bNull, bool noCase) {
     if (aNull || bNull)
         return int(bNull) - int(aNull);
     return noCase ? compareNoCase(a, b) : a.compare(b);
@@ -114,14 +116,36 @@ bool before(const DayRow& a, const DayRow& b, SimpleCalendarDay::Sort sort) {
     return c < 0;
 }
 
-QString fromUtf8(const std::string& bytes) {
+QString fromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+// The locale's AM and PM texts, read once for a whole list.
+struct ClockTexts {
+    QString am, pm;
+    ClockTexts() : am(QLocale().amText()), pm(QLocale().pmText()) {}
+};
+
+QString clockText(int hour, int minute, const ClockTexts& clock) {
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    const QString& half = hour < 12 ? clock.am : clock.pm;
+    QString text;
+    text.reserve(6 + half.size());
+    if (hour12 >= 10)
+        text += QLatin1Char('1');
+    text += QLatin1Char(char('0' + hour12 % 10));
+    text += QLatin1Char(':');
+    text += QLatin1Char(char('0' + minute / 10 % 10));
+    text += QLatin1Char(char('0' + minute % 10));
+    text += QLatin1Char(' ');
+    text += half;
+    return text;
+}
+
 // timeOnDay on the stored bytes: only the moments on the day become texts.
-QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QDate& day) {
+QString timeOnDay(std::string_view stored, const QByteArray& dayText, const QDate& day, const ClockTexts& clock) {
     if (stored.size() == 19 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' && stored[13] == ':') {
-        if (stored.compare(0, size_t(dayText.size()), dayText.constData()) != 0)
+        if (stored.substr(0, size_t(dayText.size())) != std::string_view(dayText.constData(), size_t(dayText.size())))
             return QStringLiteral("n/a");
         // Two digits, or 0 as a number that cannot be read counts.
         auto digits = [&stored](size_t at) {
@@ -129,9 +153,9 @@ QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QD
                             std::isdigit(static_cast<unsigned char>(stored[at + 1]));
             return ok ? (stored[at] - '0') * 10 + (stored[at + 1] - '0') : 0;
         };
-        return SimpleCalendarDay::timeText(digits(11), digits(14));
+        return clockText(digits(11), digits(14), clock);
     }
-    return timeOnDay(fromUtf8(stored), QString::fromLatin1(dayText), day);
+    return timeOnDay(QString::fromUtf8(stored.data(), qsizetype(stored.size())), QString::fromLatin1(dayText), day);
 }
 
 // Stays no longer than this are read in arrival order from the (FromDate, ToDate) index, from the
@@ -140,16 +164,22 @@ QString timeOnDay(const std::string& stored, const QByteArray& dayText, const QD
 // whatever the longest stay.
 constexpr double kShortStayDays = 31;
 
-// The rows of the day, the booking's dates tested on the links' own copy (the server then keeps
+// The day's statement: the booking's dates tested on the links' own copy (the server then keeps
 // to its interval index instead of scanning a date index of the bookings), holds left out on the
-// booking's row. The rows end in `order`, sorted and without repeated slip names, pointing into
-// `rows`.
-bool loadRows(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
-              std::vector<const DayRow*>* order, QString* error) {
+// booking's row. `inTimeOrder` when its rows come in the list's time order, each booking's rows
+// together (their slips still to be put in order).
+struct DayStatement {
+    QString sql;
+    QVariantList values;
+    bool inTimeOrder = false;
+};
+
+bool dayStatement(Database& db, const QDate& day, DayStatement* out, QString* error) {
     const QString dayStart = SqlDateTime::dayStart(day);
     const QString dayEnd = SqlDateTime::dayEnd(day);
-    QString sql = QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate FROM ");
-    QVariantList values;
+    QString& sql = out->sql;
+    QVariantList& values = out->values;
+    sql = QStringLiteral("SELECT b.id, slip.name, c.FirstName, c.LastName, b.FromDate, b.ToDate FROM ");
     bool ranged = false;
     if (!db.isServer()) {
         QString failure;
@@ -180,6 +210,14 @@ bool loadRows(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std:
            QStringLiteral(" AND bs.SlipID = slip.id AND b.customerid = c.ID");
     if (ranged)
         sql += QStringLiteral(" ORDER BY b.FromDate, b.ToDate, b.id");
+    out->inTimeOrder = ranged;
+    return true;
+}
+
+// The rows of the day's statement, ending in `order`, sorted and without repeated slip names,
+// pointing into `rows`.
+bool loadRows(Database& db, const DayStatement& statement, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
+              std::vector<const DayRow*>* order, QString* error) {
     auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
     auto nulls = [](const RowView& row) {
         return (row.kind(1) == RowView::Kind::Null ? kSlipNull : 0) |
@@ -188,7 +226,7 @@ bool loadRows(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std:
     };
     rows->reserve(512);
     const bool ok = db.forEachRow(
-        sql, values,
+        statement.sql, statement.values,
         [&](const RowView& row) {
             rows->push_back({row.int64(0), bytes(row.text(1)), bytes(row.text(2)), bytes(row.text(3)),
                              bytes(row.text(4)), bytes(row.text(5)), nulls(row)});
@@ -219,6 +257,73 @@ bool loadRows(Database& db, const QDate& day, SimpleCalendarDay::Sort sort, std:
     return true;
 }
 
+// "First Last" joined in bytes and made a QString once, or the text for a customer without a name.
+QString nameOf(std::string_view first, std::string_view last, std::string* joined) {
+    joined->assign(first).append(1, ' ').append(last);
+    return *joined == " " ? SimpleCalendarDay::nameText(QString(), QString()) : fromUtf8(*joined);
+}
+
+// The lines of a read that comes in the list's order, each booking's rows together: a line is
+// made when its booking's rows end, its slips put in order (NOCASE, NULL first) and each name
+// shown once, as the sorted read does.
+class DayLines {
+public:
+    DayLines(QList<SimpleCalendarLine>* lines, const QByteArray& dayText, const QDate& day, const ClockTexts& clock)
+        : m_lines(lines), m_dayText(dayText), m_day(day), m_clock(clock) {
+        m_lines->reserve(512);
+    }
+
+    void add(const RowView& row) {
+        const qint64 id = row.int64(0);
+        if (id != m_line.bookingId) {
+            finish();
+            m_line.bookingId = id;
+            m_line.name = nameOf(view(row.text(2)), view(row.text(3)), &m_joined);
+            m_line.arrival = timeOnDay(view(row.text(4)), m_dayText, m_day, m_clock);
+            m_line.departure = timeOnDay(view(row.text(5)), m_dayText, m_day, m_clock);
+        }
+        if (m_slips.size() == m_count)
+            m_slips.emplace_back();
+        Slip& slip = m_slips[m_count++];
+        slip.name.assign(view(row.text(1)));
+        slip.null = row.kind(1) == RowView::Kind::Null;
+    }
+
+    // Ends the last line.
+    void finish() {
+        if (m_count == 0)
+            return;
+        auto order = [](const Slip& a, const Slip& b) { return compareText(a.name, b.name, a.null, b.null, true); };
+        const auto end = m_slips.begin() + std::ptrdiff_t(m_count);
+        if (m_count > 1)
+            std::stable_sort(m_slips.begin(), end, [&order](const Slip& a, const Slip& b) { return order(a, b) < 0; });
+        m_joined.assign(m_slips.front().name);
+        for (auto slip = m_slips.begin() + 1; slip != end; ++slip)
+            if (order(*(slip - 1), *slip) != 0)
+                m_joined.append(", ").append(slip->name);
+        m_line.slips = fromUtf8(m_joined);
+        m_lines->append(std::move(m_line));
+        m_line = SimpleCalendarLine();
+        m_count = 0;
+    }
+
+private:
+    struct Slip {
+        std::string name;
+        bool null = false;
+    };
+    static std::string_view view(QByteArrayView text) { return {text.data(), size_t(text.size())}; }
+
+    QList<SimpleCalendarLine>* m_lines;
+    const QByteArray& m_dayText;
+    QDate m_day;
+    const ClockTexts& m_clock;
+    SimpleCalendarLine m_line;
+    std::vector<Slip> m_slips; // the booking's slips so far: the first m_count
+    size_t m_count = 0;
+    std::string m_joined;
+};
+
 } // namespace
 
 SimpleCalendarDay::Sort SimpleCalendarDay::sortFromText(const QString& text) {
@@ -237,19 +342,7 @@ QString SimpleCalendarDay::nameText(const QString& first, const QString& last) {
 }
 
 QString SimpleCalendarDay::timeText(int hour, int minute) {
-    const QLocale locale;
-    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    QString text;
-    text.reserve(10);
-    if (hour12 >= 10)
-        text += QLatin1Char('1');
-    text += QLatin1Char(char('0' + hour12 % 10));
-    text += QLatin1Char(':');
-    text += QLatin1Char(char('0' + minute / 10 % 10));
-    text += QLatin1Char(char('0' + minute % 10));
-    text += QLatin1Char(' ');
-    text += hour < 12 ? locale.amText() : locale.pmText();
-    return text;
+    return clockText(hour, minute, ClockTexts());
 }
 
 QString SimpleCalendarDay::statement(Sort sort) {
@@ -273,27 +366,41 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
     const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
     if (StayIndex::present(db)) {
         const QByteArray dayBytes = dayText.toLatin1();
-        std::vector<DayRow> all;
-        std::vector<const DayRow*> rows;
-        if (!loadRows(db, day, sort, &all, &rows, error))
+        const ClockTexts clock;
+        DayStatement statement;
+        if (!dayStatement(db, day, &statement, error))
             return false;
-        lines->reserve(qsizetype(rows.size()));
-        // Each text is joined in bytes and made a QString once: a busy day lists a thousand lines.
-        std::string joined;
-        for (size_t i = 0; i < rows.size();) {
-            const DayRow& row = *rows[i];
-            SimpleCalendarLine line;
-            line.bookingId = row.id;
-            joined.assign(row.first).append(1, ' ').append(row.last);
-            line.name = joined == " " ? nameText(QString(), QString()) : fromUtf8(joined);
-            line.arrival = timeOnDay(row.from, dayBytes, day);
-            line.departure = timeOnDay(row.to, dayBytes, day);
-            // The consecutive rows of this booking make one line with their slips joined.
-            joined.assign(row.slip);
-            for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
-                joined.append(", ").append(rows[i]->slip);
-            line.slips = fromUtf8(joined);
-            lines->append(std::move(line));
+        if (sort == Sort::Time && statement.inTimeOrder) {
+            // The rows come in the list's order: each line is made as its booking's rows end.
+            DayLines made(lines, dayBytes, day, clock);
+            if (!db.forEachRow(
+                    statement.sql, statement.values, [&made](const RowView& row) { made.add(row); }, error)) {
+                lines->clear();
+                return false;
+            }
+            made.finish();
+        } else {
+            std::vector<DayRow> all;
+            std::vector<const DayRow*> rows;
+            if (!loadRows(db, statement, sort, &all, &rows, error))
+                return false;
+            lines->reserve(qsizetype(rows.size()));
+            // Each text is joined in bytes and made a QString once: a busy day lists a thousand lines.
+            std::string joined;
+            for (size_t i = 0; i < rows.size();) {
+                const DayRow& row = *rows[i];
+                SimpleCalendarLine line;
+                line.bookingId = row.id;
+                line.name = nameOf(row.first, row.last, &joined);
+                line.arrival = timeOnDay(row.from, dayBytes, day, clock);
+                line.departure = timeOnDay(row.to, dayBytes, day, clock);
+                // The consecutive rows of this booking make one line with their slips joined.
+                joined.assign(row.slip);
+                for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
+                    joined.append(", ").append(rows[i]->slip);
+                line.slips = fromUtf8(joined);
+                lines->append(std::move(line));
+            }
         }
     } else if (!loadPlain(db, day, sort, lines, error)) {
         return false;

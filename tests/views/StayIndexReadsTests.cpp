@@ -75,8 +75,16 @@ private slots:
     // The index only narrows where the reads look: with it and without it (the plain statements)
     // every read gives the same rows in the same order, also for the stays it cannot place
     // (unreadable or odd dates, backwards stays, stays of decades, moments on a day's edges).
+    // With short stays only, the day list reads the date index in its own order instead.
+    void sameAnswersWithAndWithoutTheIndex_data() {
+        QTest::addColumn<bool>("shortStaysOnly");
+        QTest::newRow("every stay") << false;
+        QTest::newRow("short stays in the stored form") << true;
+    }
+
     void sameAnswersWithAndWithoutTheIndex() {
         SKIP_ON_SERVER("compares the file's R*Tree with the plain reads");
+        QFETCH(bool, shortStaysOnly);
         TestEnv env;
         env.allowRuleBreaches(); // random stays may share a slip, as in older files
         Database& db = env.db();
@@ -91,22 +99,27 @@ private slots:
             qint64 customer;
             QVariant from, to;
             QList<int> slips;
+            bool shortStay = true; // a short stay in the stored form
         } bookings[] = {
-            {ann, "2026-01-01 14:00:00", "2026-01-02 00:00:00", {0, 1}},    // ends on the day's first second
-            {bob, "2026-01-02 23:59:59", "2026-01-03 09:00:00", {2}},       // arrives on the last second
-            {ann, "2026-01-01 09:00:00", "2026-01-01 09:00:00", {3}},       // no length at all
-            {bob, "2026-03-20 09:00:00", "2026-03-10 14:00:00", {4}},       // runs backwards
-            {nameless, "2001-01-01 09:00:00", "2040-06-01 14:00:00", {3}},  // decades long
-            {ann, "1998-04-30 09:00:00", "1998-05-02 14:00:00", {0}},       // before the axis' origin
-            {bob, "2026-1-2 09:00:00", "2026-01-02 14:00:00", {1}},         // not the stored form
-            {ann, "2026-02-30 09:00:00", "2026-03-16 14:00:00", {2}},       // no such day
-            {bob, "2026-01-02T09:00:00", "2026-01-05 14:00:00", {4}},       // ISO form
-            {ann, QVariant(), "2026-01-02 14:00:00", {0}},                  // no arrival
-            {bob, "2026-01-02 09:00:00", "soon", {1}},                      // unreadable departure
-            {ann, "2026-06-30 09:00:00", "2026-07-01 14:00:00", {0, 0, 1}}, // one slip linked twice, A1 and a1
-            {bob, "9999-01-01 09:00:00", "9999-01-02 09:00:00", {2}},       // past the axis
+            {ann, "2026-01-01 14:00:00", "2026-01-02 00:00:00", {0, 1}},          // ends on the day's first second
+            {bob, "2026-01-02 23:59:59", "2026-01-03 09:00:00", {2}},             // arrives on the last second
+            {ann, "2026-01-01 09:00:00", "2026-01-01 09:00:00", {3}},             // no length at all
+            {bob, "2026-03-20 09:00:00", "2026-03-10 14:00:00", {4}},             // runs backwards
+            {nameless, "2001-01-01 09:00:00", "2040-06-01 14:00:00", {3}, false}, // decades long
+            {ann, "1998-04-30 09:00:00", "1998-05-02 14:00:00", {0}},             // before the axis' origin
+            {bob, "2026-1-2 09:00:00", "2026-01-02 14:00:00", {1}, false},        // not the stored form
+            {ann, "2026-02-30 09:00:00", "2026-03-16 14:00:00", {2}, false},      // no such day
+            {bob, "2026-01-02T09:00:00", "2026-01-05 14:00:00", {4}, false},      // ISO form
+            {ann, QVariant(), "2026-01-02 14:00:00", {0}, false},                 // no arrival
+            {bob, "2026-01-02 09:00:00", "soon", {1}, false},                     // unreadable departure
+            {ann, "2026-06-30 09:00:00", "2026-07-01 14:00:00", {0, 0, 1}},       // one slip linked twice, A1 and a1
+            {bob, "2026-06-30 08:00:00", "2026-06-30 20:00:00", {4, 2, 3, 0}},    // four slips, linked out of order
+            {nameless, "2026-06-29 09:00:00", "2026-06-30 09:00:00", {2}},        // a customer without a name
+            {bob, "9999-01-01 09:00:00", "9999-01-02 09:00:00", {2}},             // past the axis
         };
         for (const auto& b : bookings) {
+            if (shortStaysOnly && !b.shortStay)
+                continue;
             qint64 id = 0;
             QVERIFY(db.insert("booking", {{"customerid", b.customer}, {"FromDate", b.from}, {"ToDate", b.to}}, &id));
             for (int s : b.slips)

@@ -6,11 +6,29 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+
 namespace {
 // Room left and right of a text, as the style's delegate leaves it.
 int textMargin(const QWidget* widget) {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The widest printable ASCII character of the font: a text of n such characters is no wider than
+// n times it. (The font's own widest character is often a wide symbol, several times wider.)
+int widestAscii(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (char c = ' '; c <= '~'; ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    return widest;
+}
+
+bool printableAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < u' ' || c.unicode() > u'~')
+            return false;
+    return true;
 }
 } // namespace
 
@@ -33,13 +51,33 @@ void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
         const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
         // Measured only when it might not fit: most cells' texts are far shorter than their room.
-        const bool mayOverflow = qsizetype(option.fontMetrics.maxWidth()) * text.size() > room.width();
+        if (option.font != m_widestFor) {
+            m_widestFor = option.font;
+            m_widest = widestAscii(option.fontMetrics);
+        }
+        const qsizetype widest = printableAscii(text) ? m_widest : option.fontMetrics.maxWidth();
+        const bool mayOverflow = widest * text.size() > room.width();
         const QString shown = mayOverflow ? option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()) : text;
         const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
         painter->setPen(foreground.isValid()
                             ? foreground.value<QBrush>().color()
                             : option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(room, flags, shown);
+        // Drawn at its baseline, the same place drawText(rect, flags) finds, without laying the
+        // text out in lines first (most of what drawing a cell cost); the text was cut to fit.
+        const QFontMetrics& metrics = option.fontMetrics;
+        const Qt::Alignment horizontal =
+            QStyle::visualAlignment(option.direction, Qt::Alignment(flags)) & Qt::AlignHorizontal_Mask;
+        int x = room.left();
+        if (horizontal & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const int free = room.width() - metrics.horizontalAdvance(shown);
+            x += horizontal & Qt::AlignRight ? free : free / 2;
+        }
+        int top = room.top() + (room.height() - metrics.height()) / 2;
+        if (flags & Qt::AlignTop)
+            top = room.top();
+        else if (flags & Qt::AlignBottom)
+            top = room.bottom() + 1 - metrics.height();
+        painter->drawText(QPoint(x, top + metrics.ascent()), shown);
     }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

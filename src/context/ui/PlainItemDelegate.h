@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QFont>
 
 // Draws a cell of a read-only grid the plain way: its background (the model's or the selection's),
 // its text in the model's colour and alignment, cut with "..." where it does not fit, and the focus frame.
@@ -14,4 +15,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // The widest ASCII character of the font last drawn in, measured once per font.
+    mutable QFont m_widestFor;
+    mutable int m_widest = 0;
 };
