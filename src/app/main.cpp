@@ -3,6 +3,7 @@
 #include "context/SettingsStore.h"
 #include "platform/ProgramTitle.h"
 #include "shell/SelfCheck.h"
+#include "shell/Startup.h"
 #include "shell/ui/ProgramIcons.h"
 #include "shell/ui/StartupSequence.h"
 #include "shell/ui/frmMain.h"
@@ -10,12 +11,8 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include <csignal>
-
 int main(int argc, char* argv[]) {
-    // A write beyond the file-size limit then fails like a full disk and is reported, instead of
-    // the signal ending the program without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
+    Startup::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Berthwise"));
     QApplication::setApplicationDisplayName(ProgramTitle);
@@ -25,6 +22,11 @@ int main(int argc, char* argv[]) {
 
     SettingsStore settings;
     if (QCoreApplication::arguments().contains(QStringLiteral("--self-check"))) {
+        QString unreadable;
+        if (!Startup::CheckSettings(settings, &unreadable, Startup::SettingsReader::Tool)) {
+            QTextStream(stderr) << "berthwise: " << unreadable << '\n';
+            return 1;
+        }
         QTextStream out(stdout);
         return SelfCheck::Run(QCoreApplication::applicationDirPath(), settings, ProgramIcons::application(), out) ? 0
                                                                                                                   : 1;

@@ -15,7 +15,9 @@
 #include <vector>
 
 namespace {
-enum class Kind { Text, Money, Date, CardNumber, YesNo };
+// Text is what someone typed, in the spreadsheet-safe form; the others are values the program
+// writes, which keep their own form (a negative amount keeps its minus sign).
+enum class Kind { Text, Count, Money, Date, CardNumber, YesNo };
 
 // Lines are gathered into blocks of about this size before they go to the device.
 constexpr qsizetype kBlock = 64 * 1024;
@@ -52,6 +54,9 @@ public:
             switch (m_columns[std::size_t(column)]) {
             case Kind::Text:
                 m_text.appendText(m_block, value);
+                break;
+            case Kind::Count:
+                m_text.appendCount(m_block, value);
                 break;
             case Kind::Money:
                 m_text.appendMoney(m_block, value);
@@ -166,9 +171,9 @@ bool CsvExporter::writeReservations(const Database& db, QIODevice& out, QString*
     // a count without a condition is read from the smallest index at once.
     begin(db, progress, QCoreApplication::translate("CsvExporter", "Exporting reservations..."),
           QStringLiteral("SELECT count(*) FROM Booking"));
-    Writer writer(out, {Kind::Date,  Kind::Date,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
-                        Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text, Kind::Text,
-                        Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text, Kind::Text,
+    Writer writer(out, {Kind::Date,  Kind::Date,  Kind::Text,  Kind::Text,  Kind::Count,      Kind::Count, Kind::Text,
+                        Kind::Money, Kind::Money, Kind::Money, Kind::Money, Kind::CardNumber, Kind::Text,  Kind::Text,
+                        Kind::Money, Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,       Kind::Text,  Kind::Text,
                         Kind::Text,  Kind::Text,  Kind::Text,  Kind::Text,  Kind::Date,       Kind::Text},
                   progress);
     writer.header(reservationsHeader());

@@ -61,6 +61,22 @@ bool readWhole(QByteArrayView text, qint64* cents) {
 }
 } // namespace
 
+void CsvText::appendQuoted(CsvBlock& out, QByteArrayView value, bool leadingQuote) {
+    out.put('"');
+    if (leadingQuote)
+        out.put('\'');
+    const char* text = value.data();
+    const char* const end = text + value.size();
+    while (const char* quote =
+               text == end ? nullptr : static_cast<const char*>(std::memchr(text, '"', std::size_t(end - text)))) {
+        out.put(QByteArrayView(text, quote + 1));
+        out.put('"');
+        text = quote + 1;
+    }
+    out.put(QByteArrayView(text, end));
+    out.put('"');
+}
+
 CsvText::CsvText() {
     const QLocale locale;
     m_decimalPoint = locale.decimalPoint().toUtf8();
@@ -75,17 +91,35 @@ QString CsvText::q(const QString& value) {
 }
 
 void CsvText::appendQuoted(CsvBlock& out, QByteArrayView value) {
-    out.put('"');
-    const char* text = value.data();
-    const char* const end = text + value.size();
-    while (const char* quote =
-               text == end ? nullptr : static_cast<const char*>(std::memchr(text, '"', std::size_t(end - text)))) {
-        out.put(QByteArrayView(text, quote + 1));
-        out.put('"');
-        text = quote + 1;
+    appendQuoted(out, value, false);
+}
+
+bool CsvText::startsLikeFormula(QByteArrayView text) {
+    if (text.isEmpty())
+        return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
     }
-    out.put(QByteArrayView(text, end));
-    out.put('"');
+}
+
+void CsvText::appendText(CsvBlock& out, QByteArrayView stored) const {
+    appendQuoted(out, stored, startsLikeFormula(stored));
+}
+
+void CsvText::appendCount(CsvBlock& out, QByteArrayView stored) const {
+    qint64 count = 0;
+    if (readWhole(stored, &count))
+        appendQuoted(out, stored);
+    else
+        appendText(out, stored);
 }
 
 QString CsvText::timeFormatWithoutZone(const QString& longFormat) {
@@ -147,7 +181,7 @@ template <class Out> void CsvText::appendCents(Out& out, qint64 cents) const {
 void CsvText::appendMoney(CsvBlock& out, QByteArrayView storedCents) const {
     qint64 cents = 0;
     if (!readWhole(storedCents, &cents)) {
-        appendQuoted(out, storedCents); // not an amount the program wrote: as stored
+        appendText(out, storedCents); // not an amount the program wrote: as stored
         return;
     }
     out.put('"');
@@ -155,25 +189,30 @@ void CsvText::appendMoney(CsvBlock& out, QByteArrayView storedCents) const {
     out.put('"');
 }
 
-QByteArray CsvText::dateBytes(QByteArrayView stored) {
+bool CsvText::dateBytes(QByteArrayView stored, QByteArray* text) {
     QDate date;
     QTime time;
     if (!readStoredForm(stored, &date, &time)) {
         const QDateTime read = SqlDateTime::fromSql(QString::fromUtf8(stored));
-        if (!read.isValid())
-            return stored.toByteArray(); // not a date: as stored
+        if (!read.isValid()) {
+            *text = stored.toByteArray();
+            return false;
+        }
         date = read.date();
         time = read.time();
     }
     const QLocale locale;
-    QString text = locale.toString(date, QLocale::ShortFormat);
+    QString shown = locale.toString(date, QLocale::ShortFormat);
     if (time != QTime(0, 0))
-        text += QLatin1Char(' ') + locale.toString(time, m_timeFormat);
-    return text.toUtf8();
+        shown += QLatin1Char(' ') + locale.toString(time, m_timeFormat);
+    *text = shown.toUtf8();
+    return true;
 }
 
 QString CsvText::dateText(const QString& stored) {
-    return QString::fromUtf8(dateBytes(stored.toUtf8()));
+    QByteArray text;
+    dateBytes(stored.toUtf8(), &text);
+    return QString::fromUtf8(text);
 }
 
 const QByteArray* CsvText::dayText(int key) {
@@ -228,7 +267,11 @@ void CsvText::appendDate(CsvBlock& out, QByteArrayView stored) {
     const QByteArray* day = nullptr;
     const QByteArray* time = nullptr;
     if (!readStoredKeys(stored, &dayKey, &timeKey) || !(day = dayText(dayKey)) || !(time = timeText(timeKey))) {
-        appendQuoted(out, dateBytes(stored));
+        QByteArray text;
+        if (dateBytes(stored, &text))
+            appendQuoted(out, text);
+        else
+            appendText(out, stored); // not a date: as stored
         return;
     }
     out.put('"');

@@ -50,9 +50,18 @@ public:
     static QString q(const QString& value);
     static void appendQuoted(CsvBlock& out, QByteArrayView value);
 
+    // Whether a spreadsheet would take text that starts so for a formula: =, +, - or @ first,
+    // or a tab or carriage return (which some spreadsheets skip before reading the next one).
+    static bool startsLikeFormula(QByteArrayView text);
+
     // The value kinds of the exported columns. Null and empty values give "", except the yes/no
-    // flag, which reads as No.
-    void appendText(CsvBlock& out, QByteArrayView stored) const { appendQuoted(out, stored); }
+    // flag, which reads as No. Text that someone typed (a name, a note, a slip's name) is written
+    // in the spreadsheet-safe form: a single quote before text that starts like a formula, so
+    // that the spreadsheet shows the text instead of running it. A value of a kind the program
+    // writes (an amount, a count, a date) keeps its form, a negative one too; one that holds
+    // something else was typed around the program and is written as typed text.
+    void appendText(CsvBlock& out, QByteArrayView stored) const;
+    void appendCount(CsvBlock& out, QByteArrayView stored) const;
     void appendMoney(CsvBlock& out, QByteArrayView storedCents) const;
     void appendDate(CsvBlock& out, QByteArrayView stored);
     void appendCardNumber(CsvBlock& out, QByteArrayView stored) const;
@@ -67,7 +76,9 @@ public:
     static QString timeFormatWithoutZone(const QString& longFormat);
 
 private:
-    QByteArray dateBytes(QByteArrayView stored);
+    static void appendQuoted(CsvBlock& out, QByteArrayView value, bool leadingQuote);
+    // False when the value is no date.
+    bool dateBytes(QByteArrayView stored, QByteArray* text);
     template <class Out> void appendCents(Out& out, qint64 cents) const;
     // The cached text of a stored day or time of day (see m_days, m_times), made on first use;
     // null when the day or time does not exist.

@@ -1,6 +1,7 @@
 #include "exports/MailingList.h"
 
 #include "data/Database.h"
+#include "exports/CsvText.h"
 #include "exports/ExportFile.h"
 #include "platform/Progress.h"
 
@@ -28,6 +29,10 @@ bool MailingList::write(const Database& db, QIODevice& out, QString* error, Prog
             if (!first)
                 block += ", ";
             first = false;
+            // An address is typed text too: one that starts like a formula is made safe as in the
+            // comma-separated exports.
+            if (CsvText::startsLikeFormula(row.text(0)))
+                block += '\'';
             block += row.text(0);
             if (block.size() >= kBlock) {
                 flush();

@@ -7,19 +7,32 @@
 #include <QDir>
 #include <QLocale>
 
+#include <csignal>
+
 namespace Startup {
 
-bool CheckSettings(const SettingsStore& settings, QString* message) {
+void PrepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool CheckSettings(const SettingsStore& settings, QString* message, SettingsReader reader) {
     QString reason;
     if (settings.check(SettingKeys::ConfigApp, &reason))
         return true;
-    // Without its settings the program would take the database in its own folder for the
-    // marina's and ask the first-run questions: bookings would go to the wrong file.
-    if (message)
-        *message = QStringLiteral("The settings file %1 cannot be read: %2.\n\nThe program cannot tell which "
-                                  "database to open without it and will close. Mend the file, or remove it to "
-                                  "start afresh, and start the program again.")
-                       .arg(QDir::toNativeSeparators(settings.fileFor(SettingKeys::ConfigApp)), reason);
+    // Without its settings a program would take the database in its own folder for the marina's:
+    // the window would ask the first-run questions and book into the wrong file, a scheduled
+    // export would overwrite a good file with the wrong book's.
+    if (message) {
+        const QString unreadable = QStringLiteral("The settings file %1 cannot be read: %2.")
+                                       .arg(QDir::toNativeSeparators(settings.fileFor(SettingKeys::ConfigApp)), reason);
+        *message = reader == SettingsReader::Window
+                       ? unreadable + QStringLiteral("\n\nThe program cannot tell which database to open without it "
+                                                     "and will close. Mend the file, or remove it to start afresh, "
+                                                     "and start the program again.")
+                       : unreadable + QStringLiteral(" Nothing was done: without it the database to use is not "
+                                                     "known. Mend the file, or remove it to start afresh, and run "
+                                                     "the command again.");
+    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "context/SettingsStore.h"
 #include "data/Database.h"
 #include "shell/DatabaseLocation.h"
+#include "shell/Startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ const char* const kHelp =
     "                        The book is --db (a folder holding db.mdb, the file, or a server\n"
     "                        address), else the one the program opens (DBServer, else DBPath in\n"
     "                        Moorwell.conf, else db.mdb beside the program or in the user's data\n"
-    "                        folder).\n";
+    "                        folder). A Moorwell.conf that cannot be read stops the command.\n";
 
 namespace {
 enum ExitCode { Done = 0, Failed = 1, Usage = 2 };
@@ -77,13 +78,16 @@ int run(const QStringList& arguments) {
     if (action == QLatin1String("set") && !MarinaSettings::check(key, args.at(2), &reason))
         return fail(Usage, reason);
 
-    const QString location = DatabaseLocation::ForTool(parser.value(dbOption), QCoreApplication::applicationDirPath());
+    // The desk's settings name the book and are what a book without settings takes over.
+    const SettingsStore desk(QString(), QStringLiteral("berthwise"));
     QString error;
+    if (!Startup::CheckSettings(desk, &error, Startup::SettingsReader::Tool))
+        return fail(Failed, error);
+    const QString location = DatabaseLocation::ForTool(parser.value(dbOption), QCoreApplication::applicationDirPath());
     std::unique_ptr<Database> db = Database::open(location, &error);
     if (!db)
         return fail(Failed,
                     QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(location), error));
-    const SettingsStore desk(QString(), QStringLiteral("berthwise"));
     QTextStream out(stdout);
 
     if (action == QLatin1String("set")) {

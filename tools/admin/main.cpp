@@ -6,6 +6,7 @@
 #include "data/MarinaCopy.h"
 #include "platform/Progress.h"
 #include "platform/TerminalProgress.h"
+#include "shell/Startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ int copy(const QString& file, const QString& address) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    Startup::PrepareProcess();
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quietNotes);
     QCoreApplication::setApplicationName(QStringLiteral("berthwise-admin"));

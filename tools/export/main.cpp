@@ -11,6 +11,7 @@
 #include "platform/TerminalProgress.h"
 #include "shell/CleanCheck.h"
 #include "shell/DatabaseLocation.h"
+#include "shell/Startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,8 +38,8 @@ const char* const kDescription =
     "Dates and amounts follow the locale of the environment (LANG, LC_ALL).\n"
     "On a terminal, a line on standard error shows how far the export is.\n"
     "\n"
-    "Exit status: 0 written; 1 the database could not be opened or read, or the file could not be\n"
-    "written; 2 wrong arguments.";
+    "Exit status: 0 written; 1 the settings file (Moorwell.conf) or the database could not be read, or\n"
+    "the file could not be written; 2 wrong arguments.";
 
 int fail(int code, const QString& reason) {
     QTextStream(stderr) << "berthwise-export: " << reason << '\n';
@@ -48,6 +49,7 @@ int fail(int code, const QString& reason) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    Startup::PrepareProcess();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("berthwise-export"));
 
@@ -93,10 +95,12 @@ int main(int argc, char* argv[]) {
     if (!parser.isSet(out) || parser.value(out).isEmpty())
         return fail(Usage, QStringLiteral("--out FILE is missing"));
 
-    const QString path = DatabaseLocation::ForTool(parser.value(db), QCoreApplication::applicationDirPath());
     QString error;
-    // The checks that read the whole file are left out for a file unchanged since they last passed.
     SettingsStore settings;
+    if (!Startup::CheckSettings(settings, &error, Startup::SettingsReader::Tool))
+        return fail(Failed, error);
+    const QString path = DatabaseLocation::ForTool(parser.value(db), QCoreApplication::applicationDirPath());
+    // The checks that read the whole file are left out for a file unchanged since they last passed.
     database = CleanCheck::open(settings, path, &error);
     if (!database)
         return fail(Failed, QStringLiteral("Unable to open database %1: %2").arg(Database::displayName(path), error));
