@@ -364,6 +364,80 @@ private slots:
         QVERIFY(lines.at(2).endsWith("\"6/15/26 11:59:59 PM\",\"6/18/26 10:00:00 AM\"\r"));
     }
 
+    // Text someone typed (a customer's name and e-mail address, a slip's name, a note) that a
+    // spreadsheet would run as a formula gets a single quote in front, in every export and the
+    // mailing list; anything else, and the values the program writes, are left as they are.
+    void typedTextIsSpreadsheetSafe_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("command") << QByteArray("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("plus") << QByteArray("+61 7 5550 0101") << QByteArray("'+61 7 5550 0101");
+        QTest::newRow("minus") << QByteArray("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("at") << QByteArray("@SUM(1+1)") << QByteArray("'@SUM(1+1)");
+        QTest::newRow("tab") << QByteArray("\t=1+1") << QByteArray("'\t=1+1");
+        QTest::newRow("carriage return") << QByteArray("\r=1+1") << QByteArray("'\r=1+1");
+        QTest::newRow("quote inside") << QByteArray("=\"x\"") << QByteArray("'=\"\"x\"\"");
+        QTest::newRow("equals later") << QByteArray("Bay = 2") << QByteArray("Bay = 2");
+        QTest::newRow("blank first") << QByteArray(" =1+1") << QByteArray(" =1+1");
+        QTest::newRow("quoted already") << QByteArray("'=1+1") << QByteArray("'=1+1");
+    }
+    void typedTextIsSpreadsheetSafe() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, cell);
+        const QString text = QString::fromUtf8(typed);
+        TestEnv env;
+        Clock::setNow(QDateTime(kToday, QTime(10, 0)));
+        const qint64 slip = env.addSlip(text);
+        const qint64 customer = env.addCustomer(text, "Smith", {{"Email", text}});
+        env.addBooking(customer, dt("2026-06-15 09:00:00"), dt("2026-06-16 10:00:00"), {slip},
+                       {{"Notes", text}, {"NoAdults", 2}, {"AmountPayed", 1205}});
+        const QByteArray quoted = '"' + cell + '"';
+
+        QBuffer customers;
+        customers.open(QIODevice::WriteOnly);
+        QVERIFY(CsvExporter::writeCustomers(env.db(), customers));
+        QVERIFY2(customers.data().split('\n').value(1).startsWith(quoted + ",\"Smith\","), customers.data());
+
+        QBuffer today;
+        today.open(QIODevice::WriteOnly);
+        QVERIFY(CsvExporter::writeTodaysReservations(env.db(), kToday, today));
+        QVERIFY2(today.data().contains(",\"No\"," + quoted + ",\"6/15/26 9:00:00 AM\""), today.data());
+
+        QBuffer reservations;
+        reservations.open(QIODevice::WriteOnly);
+        QVERIFY(CsvExporter::writeReservations(env.db(), reservations));
+        // The note, then the counts and amounts as the program writes them.
+        QVERIFY2(reservations.data().contains(",\"\"," + quoted + ",\"2\",\"0\",\"\",\"0\",\"0\",\"0\",\"12.05\","),
+                 reservations.data());
+
+        QBuffer list;
+        list.open(QIODevice::WriteOnly);
+        QVERIFY(MailingList::write(env.db(), list));
+        QCOMPARE(list.data(), QByteArray(cell).replace("\"\"", "\"")); // the list quotes nothing
+
+        // A column of amounts, counts or dates that holds typed text (written around the program)
+        // is typed text.
+        CsvText values;
+        CsvBlock block;
+        values.appendCount(block, typed);
+        block.put(',');
+        values.appendMoney(block, typed);
+        block.put(',');
+        values.appendDate(block, typed);
+        QCOMPARE(block.view().toByteArray(), quoted + ',' + quoted + ',' + quoted);
+    }
+
+    // Values the program writes are numbers and dates to a spreadsheet, whatever their sign.
+    void writtenValuesKeepTheirForm() {
+        CsvText values;
+        CsvBlock block;
+        values.appendCount(block, "-3");
+        values.appendMoney(block, "-1205");
+        values.appendDate(block, "2026-06-15 14:05:09");
+        values.appendYesNo(block, "1");
+        QCOMPARE(block.view().toByteArray(), QByteArray("\"-3\"\"-12.05\"\"6/15/26 2:05:09 PM\"\"Yes\""));
+    }
+
     // Value texts beyond the fixture: amounts in the locale's decimal form, a date that is no
     // stored date-time, card numbers cut to their last four digits.
     void valueTexts() {
