@@ -5,12 +5,12 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Printing.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -27,7 +27,7 @@ bool TestRegistry::add(const char* name, Factory factory) {
 }
 
 int main(int argc, char* argv[]) {
-    std::signal(SIGXFSZ, SIG_IGN); // as the program does: a file-size limit fails the write
+    Startup::PrepareProcess(); // as the programs do: a file-size limit fails the write
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // Fixed formats for dates, times, AM/PM and currency, whatever the machine's locale.
