@@ -144,6 +144,75 @@ private slots:
         QCOMPARE(env.db().scalar("SELECT webbookingemail FROM settings").toString(), email);
     }
 
+    // The form posts only to a web or e-mail address, whatever the case of its scheme. Any other
+    // address (read as a browser reads it: blanks and control characters before it, a tab or
+    // line break inside the scheme) is refused with a message, and nothing is written.
+    void onlyWebAndMailFormAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("action"); // what the page's FORM says; empty: refused
+        QTest::newRow("http") << "http://forms.example.com/post"
+                              << "http://forms.example.com/post";
+        QTest::newRow("HTTPS with a query") << "HTTPS://forms.example.com/post?to=a&b=c"
+                                            << "HTTPS://forms.example.com/post?to=a&amp;b=c";
+        QTest::newRow("mailto") << "mailto:bookings@example.com"
+                                << "mailto:bookings@example.com";
+        QTest::newRow("MailTo with a subject") << "MailTo:bookings@example.com?subject=Booking"
+                                               << "MailTo:bookings@example.com?subject=Booking";
+        QTest::newRow("javascript") << "javascript:alert(document.cookie)"
+                                    << "";
+        QTest::newRow("JavaScript") << "JavaScript:alert(1)"
+                                    << "";
+        QTest::newRow("blanks before") << "  javascript:alert(1)"
+                                       << "";
+        QTest::newRow("control character before") << "\x01javascript:alert(1)"
+                                                  << "";
+        QTest::newRow("tab inside") << "java\tscript:alert(1)"
+                                    << "";
+        QTest::newRow("line break inside") << "java\nscript:alert(1)"
+                                           << "";
+        QTest::newRow("data") << "data:text/html,<script>alert(1)</script>"
+                              << "";
+        QTest::newRow("vbscript") << "vbscript:msgbox(1)"
+                                  << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("ftp") << "ftp://files.example.com/"
+                             << "";
+        QTest::newRow("no scheme") << "forms.example.com/post"
+                                   << "";
+        QTest::newRow("scheme-relative") << "//forms.example.com/post"
+                                         << "";
+        QTest::newRow("http without a host") << "http:///post"
+                                             << "";
+        QTest::newRow("mailto without an address") << "mailto:"
+                                                   << "";
+    }
+    void onlyWebAndMailFormAddresses() {
+        QFETCH(QString, address);
+        QFETCH(QString, action);
+        TestEnv env;
+        storeSettings(env, "desk@example.com", 1, address);
+        frmMain& main = env.startMain();
+        const QString path = env.folder() + "/page.html";
+        writeFile(path, "old page");
+        createPage(main, path);
+        if (!action.isEmpty()) {
+            QVERIFY(readAll(path).contains("\r\n<FORM action=\"" + action.toUtf8() + "\" method=\"POST\">\r\n"));
+            QVERIFY(MessageBox::log().isEmpty());
+            return;
+        }
+        QCOMPARE(readAll(path), QByteArray("old page"));
+        const QList<MessageBox::Shown> log = MessageBox::log();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().icon, MessageBox::Critical);
+        QCOMPARE(log.first().text,
+                 "The form address \"" + address +
+                     "\" cannot be used. The booking page takes only a web address beginning with http:// or "
+                     "https://, or an e-mail address beginning with mailto:.\n\nNothing was written. Choose another "
+                     "address with Configure Web Bookings.");
+        MessageBox::clearLog();
+    }
+
     // Cancel in the dialog and a missing settings row write nothing, leave an existing file as it
     // was and say nothing.
     void nothingWritten_data() {

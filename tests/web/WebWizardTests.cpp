@@ -252,6 +252,36 @@ private slots:
         QCOMPARE(settingsRow(env), (Row{"desk@example.com", 1, ""}));
     }
 
+    // A custom address that is neither a web nor an e-mail address is refused on its page, which
+    // stays for the address to be mended.
+    void unsafeCustomAddressIsRefused() {
+        TestEnv env;
+        QVERIFY(env.db().exec("UPDATE settings SET webbookingemail = 'desk@example.com'"));
+        frmMain& main = env.startMain();
+        main.context().ShowWebWizardWelcome = false;
+        nextOn("frmWizOConfig_Email");
+        onPage("frmWizOConfig_Provider", [](QDialog& d) {
+            typeInto(d, "txtCustom", "javascript:alert(1)");
+            press(d, "cmdNext");
+            QVERIFY(d.isVisible());
+            typeInto(d, "txtCustom", "https://forms.example.com/post");
+            press(d, "cmdNext");
+        });
+        onPage("frmWizOConfig_Complete", [](QDialog& d) {
+            MessageBox::setNextAnswer(MessageBox::No); // to the last question
+            press(d, "cmdNext");
+        });
+        main.ConfigureWebBookings();
+        QCOMPARE(Modal::pending(), 0);
+        const QList<MessageBox::Shown> log = MessageBox::log();
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.first().text, QString("The form address \"javascript:alert(1)\" cannot be used. The booking page "
+                                           "takes only a web address beginning with http:// or https://, or an e-mail "
+                                           "address beginning with mailto:."));
+        QCOMPARE(log.first().icon, MessageBox::Exclamation);
+        QCOMPARE(settingsRow(env), (Row{"desk@example.com", 1, "https://forms.example.com/post"}));
+    }
+
     // Unticking the welcome box makes later runs start on the Email page (Back still reaches the
     // welcome) until the program starts again; the configuration wizard's flag is its own.
     void welcomeFlagLastsUntilRestart() {

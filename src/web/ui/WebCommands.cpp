@@ -33,6 +33,10 @@ void CreateWebBookingsPage(AppContext& ctx, QWidget* parent) {
     case BookingPageGenerator::Result::ReadFailed:
         MessageBox::critical(parent, QStringLiteral("The web booking settings could not be read.\n\n") + error);
         break;
+    case BookingPageGenerator::Result::AddressRefused:
+        MessageBox::critical(parent, error + QStringLiteral("\n\nNothing was written. Choose another address with "
+                                                            "Configure Web Bookings."));
+        break;
     case BookingPageGenerator::Result::WriteFailed:
         MessageBox::critical(parent,
                              QStringLiteral("Unable to write to file ") + path + QStringLiteral(".\n\n") + error);

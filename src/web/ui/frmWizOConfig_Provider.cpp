@@ -1,6 +1,7 @@
 #include "web/ui/frmWizOConfig_Provider.h"
 
 #include "platform/ui/MessageBox.h"
+#include "web/FormAddress.h"
 #include "web/WebBookingSettings.h"
 #include "web/WebProvider.h"
 
@@ -51,9 +52,18 @@ bool frmWizOConfig_Provider::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmWizOConfig_Provider::acceptNext() {
-    if (providerIndex() == WebBookingSettings::CustomProvider && txtCustom->text().isEmpty())
+    if (providerIndex() != WebBookingSettings::CustomProvider)
+        return true;
+    if (txtCustom->text().isEmpty())
         return MessageBox::show(this, QStringLiteral("No custom provider has been entered. Continue anyway?"),
                                 MessageBox::NoIcon,
                                 MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes;
-    return true;
+    QString refused;
+    if (FormAddress::acceptable(txtCustom->text(), &refused))
+        return true;
+    // The page stays, with the address to mend.
+    MessageBox::exclamation(this, refused);
+    txtCustom->setFocus();
+    txtCustom->selectAll();
+    return false;
 }
