@@ -4,11 +4,12 @@
 // The floor's form: the raw sqlite3 C API on a connection opened like the program's; one
 // statement that names only the written columns (the booking's own State tested in place of the
 // program's list of held bookings), stepped with sqlite3_step; numbers read as integers
-// (sqlite3_column_int64) and formatted by hand, text read as UTF-8 (sqlite3_column_text) and
-// quoted by scanning for quotes with memchr; every line appended to one growing buffer that goes
-// to the file with write(2) in 64 KiB blocks. Dates are formatted by hand for the en_US locale the
-// benchmarks run in. Before it is timed, its file is compared byte for byte with the program's.
-// Both write a real file, since the file on disk is what the operator waits for.
+// (sqlite3_column_int64) and formatted by hand, text read as UTF-8 (sqlite3_column_text), its
+// first byte looked at for the spreadsheet-safe form, and quoted by scanning for quotes with memchr;
+// every line appended to one growing buffer that goes to the file with write(2) in 64 KiB blocks.
+// Dates are formatted by hand for the en_US locale the benchmarks run in. Before it is timed, its
+// file is compared byte for byte with the program's. Both write a real file, since the file on
+// disk is what the operator waits for.
 #include "BenchMarina.h"
 #include "Heartbeat.h"
 #include "context/AppContext.h"
@@ -57,8 +58,14 @@ public:
     }
     void put(const char* literal) { put(literal, std::strlen(literal)); }
 
-    void quoted(const char* text, std::size_t size) {
+    // typed: text someone typed, in the spreadsheet-safe form (a single quote before =, +, -, @,
+    // a tab or a carriage return at its start).
+    void quoted(const char* text, std::size_t size, bool typed = false) {
         put('"');
+        if (typed && size != 0 &&
+            (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' || text[0] == '\t' ||
+             text[0] == '\r'))
+            put('\'');
         const char* end = text + size;
         while (const char* quote = static_cast<const char*>(std::memchr(text, '"', std::size_t(end - text)))) {
             put(text, std::size_t(quote - text) + 1);
@@ -117,7 +124,7 @@ void date(Out& out, sqlite3_stmt* stmt, int column) {
     const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     const int size = s ? sqlite3_column_bytes(stmt, column) : 0;
     if (size != 19) {
-        out.quoted(s ? s : "", std::size_t(size));
+        out.quoted(s ? s : "", std::size_t(size), true);
         return;
     }
     out.put('"');
@@ -141,7 +148,7 @@ void date(Out& out, sqlite3_stmt* stmt, int column) {
 
 void text(Out& out, sqlite3_stmt* stmt, int column) {
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    out.quoted(t ? t : "", t ? std::size_t(sqlite3_column_bytes(stmt, column)) : 0);
+    out.quoted(t ? t : "", t ? std::size_t(sqlite3_column_bytes(stmt, column)) : 0, true);
 }
 
 void whole(Out& out, sqlite3_stmt* stmt, int column) {
