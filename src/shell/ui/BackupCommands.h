@@ -2,6 +2,8 @@
 
 #include "platform/Progress.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -25,4 +27,9 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
 // connection; `reload` then makes every view read the restored database (or let go of the old
 // connection when the file could not be opened again).
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload);
+// A start whose book would not open (`failure` says why): when the file is damaged and there are
+// copies, asks whether to restore one and restores the chosen copy, keeping the damaged file as it
+// is. Restored: the caller opens the book again. NotOffered: nothing was said yet.
+enum class StartRestore { NotOffered, NotRestored, Restored };
+StartRestore OfferRestoreAtStart(const QString& path, const QString& failure, QWidget* parent);
 } // namespace BackupCommands
