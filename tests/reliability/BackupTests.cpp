@@ -342,7 +342,7 @@ private slots:
         QTest::newRow("another program's tables") << "foreign"
                                                   << "The table bookingslip is missing.";
         QTest::newRow("a column missing") << "dropped column"
-                                          << "The column Address2 of the table customer is missing.";
+                                          << "The column address2 of the table customer is missing.";
         QTest::newRow("newer format version")
             << "newer" << SchemaUpgrade::newerBookMessage(SchemaUpgrade::currentVersion() + 1);
     }

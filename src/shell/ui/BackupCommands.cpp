@@ -126,6 +126,9 @@ bool chooseAndKeep(const QString& path, QWidget* parent, QString* backup, QStrin
     Modal::exec(dialog);
     if (dialog.chosenPath().isEmpty())
         return false;
+    // The daily backup or the check still running ends first: two writers must never meet, and a
+    // backup of the book being replaced would be of no use.
+    LongWork::finishAll();
     *backup = dialog.chosenPath();
     const QDateTime now = Clock::now();
     QString error;
@@ -174,9 +177,6 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
                                             .arg(Database::displayName(context.db().path())));
         return;
     }
-    // The daily backup or the check still running ends first: two writers must never meet, and a
-    // backup of the book being replaced would be of no use.
-    LongWork::finishAll();
     const QString path = context.db().path();
     QString backup, kept, error;
     if (!chooseAndKeep(path, parent, &backup, &kept))
