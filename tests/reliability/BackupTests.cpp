@@ -333,6 +333,48 @@ private slots:
         env.context().setDatabase(nullptr);
     }
 
+    // A damage the open does not read through for is found by the check behind the window, which
+    // offers the copies at once; the chosen one is restored and the book takes writes again.
+    void damageFoundBehindTheWindowOffersARestore() {
+        SKIP_ON_SERVER("the daily copies are a file's; a server is backed up by its server");
+        TestEnv env;
+        Clock::setNow(dt("2024-09-01 08:00:00"));
+        fillBook(env, 400);
+        QVERIFY(Backups::makeDaily(env.db().path(), Clock::today()));
+        const int pages = env.db().scalar("PRAGMA page_count").toInt();
+        env.context().setDatabase(nullptr);
+        {
+            QFile file(env.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(qint64(4096) * (pages - 2)));
+            file.write(QByteArray(12, '\xff'));
+        }
+        Clock::setNow(dt("2024-09-01 09:00:00"));
+        frmMain main(env.context());
+        QVERIFY(RunStartup(main));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        Modal::enqueue([&](QDialog& d) {
+            d.findChild<QTableWidget*>("lstBackups")->selectRow(0);
+            d.findChild<QPushButton*>("cmdRestore")->click();
+        });
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        QTRY_COMPARE(MessageBox::log().size(), 3);
+        QCOMPARE(MessageBox::log().at(0).icon, MessageBox::Critical);
+        QVERIFY(MessageBox::log().at(0).text.startsWith("The file is damaged: "));
+        QVERIFY(MessageBox::log().at(0).text.endsWith("Would you like to restore a backup now?"));
+        QCOMPARE(MessageBox::log().at(2).text,
+                 "The backup has been restored. The database as it was before is kept as " +
+                     QDir::toNativeSeparators(Backups::folderFor(env.dbPath()) +
+                                              "/before-restore-2024-09-01-090000-damaged.mdb") +
+                     ".");
+        MessageBox::clearLog();
+        QTRY_VERIFY(!main.workBehind());
+        QVERIFY(!env.db().isReadOnly());
+        QCOMPARE(env.count("customer"), 400);
+        QVERIFY(!Backups::isDamaged(env.dbPath()));
+        env.context().setDatabase(nullptr);
+    }
+
     // A copy must be a book of this program, as the open checks a book, before it replaces anything:
     // sound pages alone are not enough. The book stays as it was, no before-restore copy is made,
     // and the reason is given.

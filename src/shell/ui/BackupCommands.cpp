@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 namespace BackupCommands {
 
@@ -65,7 +66,8 @@ std::shared_ptr<Progress> DailyBackup(AppContext& context, QWidget* parent, cons
         });
 }
 
-std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended) {
+std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended,
+                                    const std::function<void()>& restore) {
     // The server keeps its pages whole and checks its rules at open.
     if (!context.hasDatabase() || context.db().isServer())
         return nullptr;
@@ -91,7 +93,7 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
             return Database::checkFile(*db, &found->breaches, &found->damage, error, &progress) ||
                    !found->damage.isEmpty();
         },
-        [&context, window, path, found, ended](LongWork::Outcome outcome, const QString&) {
+        [&context, window, path, found, ended, restore](LongWork::Outcome outcome, const QString&) {
             // A check that could not run (the file busy for long, the program closing) proves
             // nothing either way: the next start checks again.
             if (outcome == LongWork::Outcome::Done && stillOpen(context, path)) {
@@ -99,10 +101,18 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
                     context.db().stopWriting(
                         tr("The database file is damaged: nothing more can be saved in it. Restore a backup with "
                            "File > Restore Backup."));
-                    MessageBox::critical(window,
-                                         tr("%1\n\nThe program stops saving changes in %2. Restore a backup with "
+                    const QString told = tr("%1\n\nThe program stops saving changes in %2. Restore a backup with "
                                             "File > Restore Backup.")
-                                             .arg(found->damage, QDir::toNativeSeparators(path)));
+                                             .arg(found->damage, QDir::toNativeSeparators(path));
+                    // With copies to choose from, the restore is offered at once.
+                    if (restore && window && !Backups::list(Backups::folderFor(path)).isEmpty()) {
+                        if (MessageBox::show(window, told + tr("\n\nWould you like to restore a backup now?"),
+                                             MessageBox::Critical, MessageBox::Yes | MessageBox::No) == MessageBox::Yes)
+                            // After this work has ended: the restore waits for every work behind the window.
+                            QTimer::singleShot(0, window.data(), restore);
+                    } else {
+                        MessageBox::critical(window, told);
+                    }
                 } else if (!found->breaches.isEmpty()) {
                     MessageBox::exclamation(window, found->breaches.join(QLatin1Char('\n')));
                 } else {

@@ -339,8 +339,11 @@ void frmMain::paintEvent(QPaintEvent* event) {
 void frmMain::beginBackgroundWork() {
     if (!std::exchange(m_startWhenPainted, false))
         return; // begun already by an earlier paint
-    followWork([this](const std::function<void()>& ended) { return BackupCommands::CheckFile(m_ctx, this, ended); },
-               tr("Checking the database..."));
+    followWork(
+        [this](const std::function<void()>& ended) {
+            return BackupCommands::CheckFile(m_ctx, this, ended, [this] { RestoreBackup(); });
+        },
+        tr("Checking the database..."));
     followWork([this](const std::function<void()>& ended) { return BackupCommands::DailyBackup(m_ctx, this, ended); },
                tr("Making today's backup..."));
 }
