@@ -3,12 +3,14 @@
 #include "data/UnicodeText.h"
 
 #include "data/Database.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -22,7 +24,38 @@
 namespace {
 const QRegularExpression kDaily(QStringLiteral("^db-(\\d{4}-\\d{2}-\\d{2})\\.mdb$"));
 const QRegularExpression kMonthly(QStringLiteral("^db-(\\d{4}-\\d{2})\\.mdb$"));
-const QRegularExpression kBeforeRestore(QStringLiteral("^before-restore-(\\d{4}-\\d{2}-\\d{2}-\\d{6})\\.mdb$"));
+const QRegularExpression
+    kBeforeRestore(QStringLiteral("^before-restore-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-damaged)?\\.mdb$"));
+
+// Every copy into a folder is made under its lock: two copies of the program starting on the same
+// day would otherwise write the same temporary file at once, and neither would end with a backup.
+// The holder is the only writer of temporary files there, so it may remove any it finds (left by a
+// copy that was killed). A lock whose holder has died is taken over at once; a living holder is
+// never timed out, however long its copy of a large book takes.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder) : m_lock(QDir(folder).filePath(QStringLiteral("backups.lock"))) {
+        m_lock.setStaleLockTime(0);
+    }
+    bool take(Progress* progress, QString* error) {
+        while (!m_lock.tryLock(100)) {
+            if (m_lock.error() != QLockFile::LockFailedError) {
+                if (error)
+                    *error = QStringLiteral("The backups folder could not be locked.");
+                return false;
+            }
+            if (Progress::stopping(progress)) {
+                if (error)
+                    *error = Progress::cancelledMessage();
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 // A second connection of our own to a file, closed when it goes.
 struct RawFile {
@@ -171,22 +204,21 @@ bool Backups::check(const QString& path, QString* error, Progress* progress) {
     return false;
 }
 
-bool Backups::copyFile(const QString& source, const QString& target, Progress* progress, QString* error,
-                       int pagesPerStep) {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("The folder %1 could not be made.")
-                         .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
-        return false;
-    }
+namespace {
+// The copy itself; the caller holds the folder's lock.
+bool copyLocked(const QString& source, const QString& target, Progress* progress, QString* error, int pagesPerStep) {
     // Written under a temporary name and renamed once checked: a copy cut short by a full disk,
-    // a crash or the program closing never passes for a backup.
+    // a crash or the program closing never passes for a backup. The name is made owner-only
+    // before the engine writes a page into it.
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
+    QFile::remove(part + QStringLiteral("-journal"));
+    if (!PrivateFiles::createEmpty(part, error))
+        return false;
     bool ok = false;
     {
         RawFile from(source, SQLITE_OPEN_READONLY);
-        RawFile out(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        RawFile out(part, SQLITE_OPEN_READWRITE);
         if (!from.db || !out.db) {
             if (error)
                 *error = from.db ? out.error : from.error;
@@ -201,7 +233,7 @@ bool Backups::copyFile(const QString& source, const QString& target, Progress* p
             progress->setStage(QCoreApplication::translate("Backups", "Checking the copy..."));
             progress->setTotal(0);
         }
-        ok = check(part, error, progress);
+        ok = Backups::check(part, error, progress);
     }
     if (ok) {
         QFile::remove(target);
@@ -214,30 +246,108 @@ bool Backups::copyFile(const QString& source, const QString& target, Progress* p
     return ok;
 }
 
+// The bytes of a file as they are, for a book too damaged for the engine to copy. Only a file
+// that takes no more writes is copied so (a damaged book refuses them).
+bool rawCopy(const QString& source, const QString& target, QString* error) {
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    QFile from(source);
+    if (!from.copy(part)) {
+        if (error)
+            *error = from.errorString();
+        QFile::remove(part);
+        return false;
+    }
+    PrivateFiles::restrict(part);
+    QFile::remove(target);
+    if (!QFile::rename(part, target)) {
+        if (error)
+            *error = QStringLiteral("The copy could not be renamed to %1.").arg(QDir::toNativeSeparators(target));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool Backups::copyFile(const QString& source, const QString& target, Progress* progress, QString* error,
+                       int pagesPerStep) {
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!PrivateFiles::makeFolder(folder, error))
+        return false;
+    FolderLock lock(folder);
+    return lock.take(progress, error) && copyLocked(source, target, progress, error, pagesPerStep);
+}
+
+bool Backups::isDamaged(const QString& path, QString* found) {
+    RawFile file(path, SQLITE_OPEN_READONLY);
+    if (!file.db)
+        return false; // missing or unreadable: not a question of its pages
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(file.db, "PRAGMA quick_check(5)", -1, &stmt, nullptr);
+    QStringList problems;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            problems << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    const int code = sqlite3_errcode(file.db) & 0xff;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(file.db));
+    sqlite3_finalize(stmt);
+    // A busy file or a failed read says nothing of the pages; only the engine's own finding does.
+    // A file without a database header is no damaged book but another file (or one past repair by
+    // writing pages into it).
+    const bool damaged = code == SQLITE_CORRUPT || (rc == SQLITE_DONE && problems != QStringList{"ok"});
+    if (damaged && found)
+        *found = rc == SQLITE_DONE ? problems.join(QStringLiteral("; ")) : message;
+    return damaged;
+}
+
 QString Backups::dailyPath(const QString& databasePath, const QDate& today) {
     return QDir(folderFor(databasePath)).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(Qt::ISODate)));
+}
+
+bool Backups::dailyDone(const QString& databasePath, const QDate& today) {
+    return QFile::exists(dailyPath(databasePath, today)) && QFile::exists(monthlyPath(databasePath, today));
+}
+
+QString Backups::monthlyPath(const QString& databasePath, const QDate& day) {
+    return QDir(folderFor(databasePath))
+        .filePath(QStringLiteral("db-%1.mdb").arg(day.toString(QStringLiteral("yyyy-MM"))));
 }
 
 bool Backups::makeDaily(const QString& databasePath, const QDate& today, QString* made, QString* error,
                         Progress* progress, int pagesPerStep) {
     if (made)
         made->clear();
-    const QString folder = folderFor(databasePath);
-    const QString daily = dailyPath(databasePath, today);
-    if (QFile::exists(daily))
+    if (dailyDone(databasePath, today))
         return true;
-    if (!copyFile(databasePath, daily, progress, error, pagesPerStep))
+    const QString folder = folderFor(databasePath);
+    if (!PrivateFiles::makeFolder(folder, error))
         return false;
-    if (made)
-        *made = daily;
-    // The month's first copy is also its monthly one.
-    const QString monthly =
-        QDir(folder).filePath(QStringLiteral("db-%1.mdb").arg(today.toString(QStringLiteral("yyyy-MM"))));
-    if (!QFile::exists(monthly) && !linkOrCopy(daily, monthly)) {
-        if (error)
-            *error = QStringLiteral("The monthly copy %1 could not be written.").arg(QDir::toNativeSeparators(monthly));
-        QFile::remove(monthly);
+    // A second copy of the program starting now waits here, then finds today's copy made.
+    FolderLock lock(folder);
+    if (!lock.take(progress, error))
         return false;
+    const QString daily = dailyPath(databasePath, today);
+    if (!QFile::exists(daily)) {
+        if (!copyLocked(databasePath, daily, progress, error, pagesPerStep))
+            return false;
+        if (made)
+            *made = daily;
+    }
+    // The month's first copy is also its monthly one; one that failed is tried again at the next
+    // attempt of the day.
+    const QString monthly = monthlyPath(databasePath, today);
+    if (!QFile::exists(monthly)) {
+        if (!linkOrCopy(daily, monthly)) {
+            if (error)
+                *error =
+                    QStringLiteral("The monthly copy %1 could not be written.").arg(QDir::toNativeSeparators(monthly));
+            QFile::remove(monthly);
+            return false;
+        }
+        PrivateFiles::restrict(monthly);
     }
     prune(folder);
     return true;
@@ -245,11 +355,17 @@ bool Backups::makeDaily(const QString& databasePath, const QDate& today, QString
 
 void Backups::prune(const QString& folder) {
     const QDir dir(folder);
-    for (const auto& [pattern, keep] : {std::pair{&kDaily, KeepDaily}, std::pair{&kMonthly, KeepMonthly}}) {
+    for (const auto& [pattern, keep] : {std::pair{&kDaily, KeepDaily}, std::pair{&kMonthly, KeepMonthly},
+                                        std::pair{&kBeforeRestore, KeepBeforeRestore}}) {
         const QStringList names = matching(folder, *pattern);
         for (qsizetype i = 0; i + keep < names.size(); ++i)
             QFile::remove(dir.filePath(names.at(i)));
     }
+    // Left by copies that were killed or lost their power half-way: no copy runs but the lock
+    // holder's, and it is between copies now.
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.part"), QStringLiteral("*.part-journal")}, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
 }
 
 QList<Backups::Entry> Backups::list(const QString& folder) {
@@ -294,11 +410,37 @@ bool Backups::checkAndKeep(const QString& databasePath, const QString& backupPat
                     : QStringLiteral("The backup %1 is damaged: %2").arg(QDir::toNativeSeparators(backupPath), problem);
         return false;
     }
-    const QString before =
-        QDir(folderFor(databasePath))
-            .filePath(QStringLiteral("before-restore-%1.mdb").arg(now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
-    if (!copyFile(databasePath, before, progress, error))
+    // Sound pages are not yet a book: a file of another program (or of another marina program's
+    // tables) would replace every booking and leave a book the next start refuses.
+    if (!Database::checkBookFile(backupPath, &problem)) {
+        if (error)
+            *error = QStringLiteral("The file %1 is not a backup of this program's reservation book: %2")
+                         .arg(QDir::toNativeSeparators(backupPath), problem);
         return false;
+    }
+    const QString folder = folderFor(databasePath);
+    if (!PrivateFiles::makeFolder(folder, error))
+        return false;
+    FolderLock lock(folder);
+    if (!lock.take(progress, error))
+        return false;
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString before = QDir(folder).filePath(QStringLiteral("before-restore-%1.mdb").arg(stamp));
+    QString copyError;
+    if (!copyLocked(databasePath, before, progress, &copyError, kPagesPerStep)) {
+        // A damaged book is what a restore is most often for: it cannot pass the checked copy, so
+        // it is kept byte for byte under a name that says what it is, and the restore goes on.
+        if (Progress::stopping(progress) || !isDamaged(databasePath)) {
+            if (error)
+                *error = copyError;
+            return false;
+        }
+        before = QDir(folder).filePath(QStringLiteral("before-restore-%1-damaged.mdb").arg(stamp));
+        if (!rawCopy(databasePath, before, error))
+            return false;
+    }
+    // Not pruned here: the copy being restored may be the oldest before-restore copy. The next
+    // daily backup prunes.
     if (kept)
         *kept = before;
     return true;

@@ -377,6 +377,36 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     return db;
 }
 
+bool Database::checkBookFile(const QString& path, QString* error) {
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    std::unique_ptr<Database> db = connect(path, false, error);
+    if (!db || !db->checkTables(error))
+        return false;
+    int version = 0;
+    if (!SchemaUpgrade::readVersion(*db, &version, error))
+        return false;
+    if (version > SchemaUpgrade::currentVersion()) {
+        // It would open for reading only: as a restored book it could take no booking.
+        if (error)
+            *error = SchemaUpgrade::newerBookMessage(version);
+        return false;
+    }
+    // An older book gains its missing columns from the upgrade at open.
+    if (version == SchemaUpgrade::currentVersion()) {
+        const QString missing = Schema::missingColumn(*db);
+        if (!missing.isEmpty()) {
+            if (error)
+                *error = missing;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<Database> Database::create(const QString& path, QString* error) {
     if (isServerAddress(path)) {
         std::unique_ptr<Database> db = connect(path, true, error);

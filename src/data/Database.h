@@ -50,6 +50,11 @@ public:
                           const Progress* progress = nullptr);
     // The message of a damaged file, naming what the check found.
     static QString damagedMessage(const QString& found);
+    // Whether a file would open as a book of this program, looked at without changing it: the
+    // tables and columns open() asks for, in a format version this program can write (an older one
+    // is brought up to date when it opens). A restore checks a copy with it before the copy
+    // replaces anything. False with the reason in *error.
+    static bool checkBookFile(const QString& path, QString* error = nullptr);
     // Makes a new database with the program's schema (the template db.mdb, tests, tools).
     // Fails when the file already exists; on a server, when the database already holds any of the
     // program's tables.

@@ -1,6 +1,7 @@
 #include "exports/ExportFile.h"
 
 #include "data/Database.h"
+#include "platform/PrivateFiles.h"
 
 #include <QSaveFile>
 
@@ -23,6 +24,9 @@ bool ExportFile::write(const QString& fileName, const Writer& writer, QString* e
             *error = file.errorString();
         return false;
     }
+    // An export is drawn from the customer file: as private as the book, also where it replaces
+    // a file that others could read.
+    PrivateFiles::restrict(file);
     QString reason;
     if (!writer(file, &reason)) {
         file.cancelWriting();

@@ -23,11 +23,17 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace ExportFixture;
 
 namespace {
 using Command = void (*)(AppContext&, QWidget*);
+
+int modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
 
 // Runs an export command as the operator would, choosing `name` in its dialog.
 void runExport(TestEnv& env, Command command, const QString& name) {
@@ -112,8 +118,12 @@ private slots:
         TestEnv env;
         fill(env);
         const QString path = env.folder() + "/" + name;
+        // Whatever the umask lets others read, the export of the customer file is the owner's.
+        const mode_t umaskBefore = ::umask(022);
         runExport(env, reinterpret_cast<Command>(command), path);
+        ::umask(umaskBefore);
         QCOMPARE(readFile(path), expected);
+        QCOMPARE(modeOf(path), 0600);
         QVERIFY(MessageBox::log().isEmpty());
     }
 
@@ -151,7 +161,11 @@ private slots:
         runExport(env, &ExportCommands::ExportReservations, path);
         QCOMPARE(readFile(path), reservationsFile());
         env.db().exec("DELETE FROM customer WHERE ID <> 1");
+        // A file others could read becomes the owner's when an export replaces it.
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         runExport(env, &ExportCommands::ExportTodaysReservations, path);
+        QCOMPARE(modeOf(path), 0600);
         const QByteArray shorter = todaysReservationsFile();
         QByteArray onlyAnn = CsvExporter::todaysReservationsHeader() + "\r\n";
         for (const QByteArray& line : shorter.split('\n'))

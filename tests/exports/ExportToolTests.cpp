@@ -9,11 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ExportFixture;
@@ -66,10 +68,16 @@ private slots:
         fill(env);
         const QString out = env.folder() + "/out.csv";
         const QString db = TestEngine::onServer() ? env.location() : dbIsFolder ? env.folder() : env.dbPath();
+        const mode_t umaskBefore = ::umask(022); // the tool's own, as a cron job would start it
         const Run run = runTool({kind, "--db", db, "--out", out}, env.folder() + "/config");
+        ::umask(umaskBefore);
         QCOMPARE(run.err, QString()); // no progress either: standard error is a pipe here
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readFile(out), expected);
+        // Readable by its owner only, as the book is.
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
     }
 
     // On a terminal the progress is one line redrawn in place, left at its last figure; on a pipe

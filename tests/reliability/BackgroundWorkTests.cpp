@@ -158,6 +158,8 @@ private slots:
         frmMain main(env.context());
         QVERIFY(RunStartup(main));
         QVERIFY(!env.db().isReadOnly());
+        // Offered a restore (BackupTests restores); declined here.
+        MessageBox::setNextAnswer(MessageBox::No);
         QTRY_VERIFY(!main.workBehind());
         QCOMPARE(MessageBox::log().size(), 1);
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Critical);

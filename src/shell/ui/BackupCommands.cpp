@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 namespace BackupCommands {
 
@@ -34,7 +35,7 @@ std::shared_ptr<Progress> DailyBackup(AppContext& context, QWidget* parent, cons
         return nullptr;
     const QString path = context.db().path();
     const QDate today = Clock::today();
-    if (QFile::exists(Backups::dailyPath(path, today)))
+    if (Backups::dailyDone(path, today))
         return nullptr;
     // The copy and its check take seconds on a large marina (a minute on the largest): they run
     // on their own connections while the operator works on.
@@ -65,7 +66,8 @@ std::shared_ptr<Progress> DailyBackup(AppContext& context, QWidget* parent, cons
         });
 }
 
-std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended) {
+std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended,
+                                    const std::function<void()>& restore) {
     // The server keeps its pages whole and checks its rules at open.
     if (!context.hasDatabase() || context.db().isServer())
         return nullptr;
@@ -91,7 +93,7 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
             return Database::checkFile(*db, &found->breaches, &found->damage, error, &progress) ||
                    !found->damage.isEmpty();
         },
-        [&context, window, path, found, ended](LongWork::Outcome outcome, const QString&) {
+        [&context, window, path, found, ended, restore](LongWork::Outcome outcome, const QString&) {
             // A check that could not run (the file busy for long, the program closing) proves
             // nothing either way: the next start checks again.
             if (outcome == LongWork::Outcome::Done && stillOpen(context, path)) {
@@ -99,10 +101,18 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
                     context.db().stopWriting(
                         tr("The database file is damaged: nothing more can be saved in it. Restore a backup with "
                            "File > Restore Backup."));
-                    MessageBox::critical(window,
-                                         tr("%1\n\nThe program stops saving changes in %2. Restore a backup with "
+                    const QString told = tr("%1\n\nThe program stops saving changes in %2. Restore a backup with "
                                             "File > Restore Backup.")
-                                             .arg(found->damage, QDir::toNativeSeparators(path)));
+                                             .arg(found->damage, QDir::toNativeSeparators(path));
+                    // With copies to choose from, the restore is offered at once.
+                    if (restore && window && !Backups::list(Backups::folderFor(path)).isEmpty()) {
+                        if (MessageBox::show(window, told + tr("\n\nWould you like to restore a backup now?"),
+                                             MessageBox::Critical, MessageBox::Yes | MessageBox::No) == MessageBox::Yes)
+                            // After this work has ended: the restore waits for every work behind the window.
+                            QTimer::singleShot(0, window.data(), restore);
+                    } else {
+                        MessageBox::critical(window, told);
+                    }
                 } else if (!found->breaches.isEmpty()) {
                     MessageBox::exclamation(window, found->breaches.join(QLatin1Char('\n')));
                 } else {
@@ -114,6 +124,59 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
         });
 }
 
+namespace {
+QString notRestored(const QString& error) {
+    return QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error;
+}
+
+// The operator's choice among the copies, checked, with the book as it is kept aside: false when
+// nothing was chosen or the copy was refused (told here); the book is unchanged either way.
+bool chooseAndKeep(const QString& path, QWidget* parent, QString* backup, QString* kept) {
+    frmRestoreBackup dialog(Backups::folderFor(path), parent);
+    Modal::exec(dialog);
+    if (dialog.chosenPath().isEmpty())
+        return false;
+    // The daily backup or the check still running ends first: two writers must never meet, and a
+    // backup of the book being replaced would be of no use.
+    LongWork::finishAll();
+    *backup = dialog.chosenPath();
+    const QDateTime now = Clock::now();
+    QString error;
+    LongWork::Options options;
+    options.title = tr("Restore Backup");
+    options.label = tr("Checking the backup...");
+    // Until the book itself is written nothing has changed: Cancel loses nothing.
+    const LongWork::Outcome checked = LongWork::run(
+        parent, options,
+        [&](Progress& progress, QString* e) { return Backups::checkAndKeep(path, *backup, now, kept, &progress, e); },
+        &error);
+    if (checked == LongWork::Outcome::Cancelled)
+        return false;
+    if (checked != LongWork::Outcome::Done) {
+        MessageBox::critical(parent, notRestored(error));
+        return false;
+    }
+    return true;
+}
+
+// Writes the chosen copy into the book; nothing may have it open on this side meanwhile.
+bool writeBackup(const QString& path, const QString& backup, QWidget* parent, QString* error) {
+    LongWork::Options options;
+    options.title = tr("Restore Backup");
+    options.label = tr("Restoring the backup...");
+    options.cancellable = false;
+    return LongWork::run(
+               parent, options,
+               [&](Progress& progress, QString* e) { return Backups::writeInto(path, backup, &progress, e); },
+               error) == LongWork::Outcome::Done;
+}
+
+QString restoredMessage(const QString& kept) {
+    return QStringLiteral("The backup has been restored. The database as it was before is kept as %1.")
+        .arg(QDir::toNativeSeparators(kept));
+}
+} // namespace
+
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload) {
     if (!context.hasDatabase())
         return;
@@ -124,42 +187,14 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
                                             .arg(Database::displayName(context.db().path())));
         return;
     }
-    frmRestoreBackup dialog(Backups::folderFor(context.db().path()), parent);
-    Modal::exec(dialog);
-    if (dialog.chosenPath().isEmpty())
-        return;
-    // The daily backup or the check still running ends first: two writers must never meet, and a
-    // backup of the book being replaced would be of no use.
-    LongWork::finishAll();
     const QString path = context.db().path();
-    const QString backup = dialog.chosenPath();
-    const QDateTime now = Clock::now();
-    QString kept, error;
-    LongWork::Options options;
-    options.title = tr("Restore Backup");
-    options.label = tr("Checking the backup...");
-    // Until the book itself is written nothing has changed: Cancel loses nothing.
-    const LongWork::Outcome checked = LongWork::run(
-        parent, options,
-        [&](Progress& progress, QString* e) { return Backups::checkAndKeep(path, backup, now, &kept, &progress, e); },
-        &error);
-    if (checked == LongWork::Outcome::Cancelled)
+    QString backup, kept, error;
+    if (!chooseAndKeep(path, parent, &backup, &kept))
         return;
-    if (checked != LongWork::Outcome::Done) {
-        MessageBox::critical(
-            parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
-        return;
-    }
     // The views let go of the old connection before the book is written under it: nothing read or
     // prepared before the restore outlives it.
     context.setDatabase(nullptr);
-    options.label = tr("Restoring the backup...");
-    options.cancellable = false;
-    const bool restored =
-        LongWork::run(
-            parent, options,
-            [&](Progress& progress, QString* e) { return Backups::writeInto(path, backup, &progress, e); },
-            &error) == LongWork::Outcome::Done;
+    const bool restored = writeBackup(path, backup, parent, &error);
     QString reopenError;
     context.setDatabase(Database::open(path, &reopenError, nullptr, Database::Checks::Later));
     reload();
@@ -169,13 +204,32 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
         return;
     }
     if (!restored) {
-        MessageBox::critical(
-            parent, QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error);
+        MessageBox::critical(parent, notRestored(error));
         return;
     }
-    MessageBox::information(parent, QStringLiteral("The backup has been restored. The database as it was before is "
-                                                   "kept as %1.")
-                                        .arg(QDir::toNativeSeparators(kept)));
+    MessageBox::information(parent, restoredMessage(kept));
+}
+
+StartRestore OfferRestoreAtStart(const QString& path, const QString& failure, QWidget* parent) {
+    // Only a file the engine finds damaged: a missing file, a foreign one or a locked one is no
+    // case for a backup.
+    if (Database::isServerAddress(path) || !Backups::isDamaged(path) ||
+        Backups::list(Backups::folderFor(path)).isEmpty())
+        return StartRestore::NotOffered;
+    if (MessageBox::question(parent,
+                             failure + tr("\n\nThe database file is damaged. Would you like to restore a "
+                                          "backup of it now?"),
+                             MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
+        return StartRestore::NotRestored;
+    QString backup, kept, error;
+    if (!chooseAndKeep(path, parent, &backup, &kept))
+        return StartRestore::NotRestored;
+    if (!writeBackup(path, backup, parent, &error)) {
+        MessageBox::critical(parent, notRestored(error));
+        return StartRestore::NotRestored;
+    }
+    MessageBox::information(parent, restoredMessage(kept));
+    return StartRestore::Restored;
 }
 
 } // namespace BackupCommands

@@ -2,6 +2,8 @@
 
 #include "platform/Progress.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -18,11 +20,19 @@ namespace BackupCommands {
 std::shared_ptr<Progress> DailyBackup(AppContext& context, QWidget* parent, const std::function<void()>& ended = {});
 // Once the window is up: the checks of the file that its open left for later (damaged pages,
 // records that break the rules), on a connection of their own, unless the file is unchanged since
-// its last clean check. A damaged file is told at once and the book takes no more writes; broken
-// records are told as at open. Null when nothing runs (a server, an unchanged file).
-std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended = {});
+// its last clean check. A damaged file is told at once and the book takes no more writes; where
+// there are copies and a `restore` is given, the operator is asked whether to restore one now and
+// `restore` runs on Yes. Broken records are told as at open. Null when nothing runs (a server, an
+// unchanged file).
+std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const std::function<void()>& ended = {},
+                                    const std::function<void()>& restore = {});
 // Lets the operator choose a copy and puts it in place of the database, reopening the
 // connection; `reload` then makes every view read the restored database (or let go of the old
 // connection when the file could not be opened again).
 void RestoreBackup(AppContext& context, QWidget* parent, const std::function<void()>& reload);
+// A start whose book would not open (`failure` says why): when the file is damaged and there are
+// copies, asks whether to restore one and restores the chosen copy, keeping the damaged file as it
+// is. Restored: the caller opens the book again. NotOffered: nothing was said yet.
+enum class StartRestore { NotOffered, NotRestored, Restored };
+StartRestore OfferRestoreAtStart(const QString& path, const QString& failure, QWidget* parent);
 } // namespace BackupCommands

@@ -271,11 +271,24 @@ bool frmMain::Load() {
     QStringList warnings;
     // The checks that read the whole file wait until the window is up (StartBackgroundWork).
     std::unique_ptr<Database> db = Database::open(location, &error, &warnings, Database::Checks::Later);
+    const auto failure = [&] {
+        return QStringLiteral("Unable to open database ") + Database::displayName(location) + QStringLiteral("\n\n") +
+               error;
+    };
     if (!db) {
-        MessageBox::show(this,
-                         QStringLiteral("Unable to open database ") + Database::displayName(location) +
-                             QStringLiteral("\n\n") + error,
-                         MessageBox::Critical, MessageBox::Ok);
+        // A damaged file is what the backups are for: the start offers one instead of only ending.
+        switch (BackupCommands::OfferRestoreAtStart(location, failure(), this)) {
+        case BackupCommands::StartRestore::NotRestored:
+            return false;
+        case BackupCommands::StartRestore::Restored:
+            db = Database::open(location, &error, &warnings, Database::Checks::Later);
+            break;
+        case BackupCommands::StartRestore::NotOffered:
+            break;
+        }
+    }
+    if (!db) {
+        MessageBox::show(this, failure(), MessageBox::Critical, MessageBox::Ok);
         return false;
     }
     m_ctx.setDatabase(std::move(db));
@@ -326,8 +339,11 @@ void frmMain::paintEvent(QPaintEvent* event) {
 void frmMain::beginBackgroundWork() {
     if (!std::exchange(m_startWhenPainted, false))
         return; // begun already by an earlier paint
-    followWork([this](const std::function<void()>& ended) { return BackupCommands::CheckFile(m_ctx, this, ended); },
-               tr("Checking the database..."));
+    followWork(
+        [this](const std::function<void()>& ended) {
+            return BackupCommands::CheckFile(m_ctx, this, ended, [this] { RestoreBackup(); });
+        },
+        tr("Checking the database..."));
     followWork([this](const std::function<void()>& ended) { return BackupCommands::DailyBackup(m_ctx, this, ended); },
                tr("Making today's backup..."));
 }
