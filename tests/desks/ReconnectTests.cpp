@@ -153,6 +153,36 @@ private slots:
         QCOMPARE(env.column("SELECT name FROM slip"), QStringList{"A"});
     }
 
+    // A save cut off half-way: the server undoes what the transaction wrote, and the rest of it
+    // refuses rather than being written on its own on a new connection. Nothing of it stays.
+    void transactionCutOffHalfWayLeavesNothing() {
+        TestEnv env;
+        const qint64 slip = env.addSlip("A");
+        Database& db = env.db();
+        Outage outage(db);
+        {
+            Transaction tx(db);
+            QVERIFY(tx.ok());
+            qint64 booking = 0;
+            QVERIFY(db.insert("booking", {{"FromDate", "2003-04-20 14:00:00"}, {"ToDate", "2003-04-23 10:00:00"}},
+                              &booking));
+            outage.begin(false);
+            QString error;
+            QVERIFY(!db.insert("bookingslip", {{"BookingID", booking}, {"SlipID", slip}}, nullptr, &error));
+            QCOMPARE(error, Database::connectionLostMessage());
+            QVariant rows;
+            QVERIFY(!db.scalar("SELECT count(*) FROM booking", {}, &rows, &error));
+            QCOMPARE(error, Database::connectionLostMessage());
+            QVERIFY(!db.exec("UPDATE booking SET notes = 'x'", {}, &error));
+            QCOMPARE(error, Database::connectionLostMessage());
+            QVERIFY(!tx.commit(&error));
+        }
+        // The next read, outside the transaction, connects again.
+        QCOMPARE(env.count("booking"), 0);
+        QCOMPARE(env.count("bookingslip"), 0);
+        QVERIFY(!db.connectionLost());
+    }
+
     // The notices of other desks' changes arrive again on the new connection.
     void noticesArriveAfterReconnecting_data() {
         QTest::addColumn<bool>("keptOut");
