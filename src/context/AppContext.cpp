@@ -54,9 +54,14 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
     if (!m_database)
         return;
     // Called from inside the database's reads and writes: what it starts runs once they are over.
-    m_database->setConnectionListener([this](bool lost) {
+    m_database->setConnectionListener([this, told = m_database.get()](bool lost) {
         QMetaObject::invokeMethod(
-            this, [this, lost] { connectionChanged(lost); }, Qt::QueuedConnection);
+            this,
+            [this, told, lost] {
+                if (m_database.get() == told) // not a book replaced meanwhile
+                    connectionChanged(lost);
+            },
+            Qt::QueuedConnection);
     });
     loadMarinaSettings();
     if (!m_database->hasChangeNotices())
