@@ -5,6 +5,8 @@
 #
 #   scripts/test-postgres.sh start   prints the folder and the connection URI (eval-able lines)
 #   scripts/test-postgres.sh stop DIR
+#   scripts/test-postgres.sh halt DIR     stops the server as its administrator would, keeping its data
+#   scripts/test-postgres.sh resume DIR   starts a halted server again on its port
 set -euo pipefail
 
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
@@ -23,6 +25,13 @@ free_port() {
     done
 }
 
+# Durability is not what the tests measure; fsync off keeps the many small databases quick.
+start_server() {
+    as_server "$bindir/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
+        -o "-h 127.0.0.1 -p $2 -k $1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        start >/dev/null
+}
+
 case "${1:-}" in
 start)
     dir=$(mktemp -d /tmp/berthwise-pg.XXXXXX)
@@ -30,16 +39,14 @@ start)
     [ "$(id -u)" -eq 0 ] && chown nobody "$dir"
     as_server "$bindir/initdb" -D "$dir/data" -U berthwise --auth=trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
         { cat "$dir/initdb.log" >&2; exit 1; }
-    # Durability is not what the tests measure; fsync off keeps the many small databases quick.
     for attempt in 1 2 3 4 5; do
         port=$(free_port)
-        if as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-            -o "-h 127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-            start >/dev/null; then
+        if start_server "$dir" "$port"; then
             break
         fi
         [ "$attempt" -eq 5 ] && { cat "$dir/server.log" >&2; exit 1; }
     done
+    echo "$port" >"$dir/port"
     echo "BERTHWISE_TEST_PG_DIR=$dir"
     echo "BERTHWISE_TEST_PG=postgresql://berthwise@127.0.0.1:$port/postgres"
     ;;
@@ -48,8 +55,16 @@ stop)
     [ -d "$dir/data" ] && as_server "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$dir"
     ;;
+halt)
+    dir=${2:?folder}
+    as_server "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+    ;;
+resume)
+    dir=${2:?folder}
+    start_server "$dir" "$(cat "$dir/port")" || { cat "$dir/server.log" >&2; exit 1; }
+    ;;
 *)
-    echo "usage: $0 start | stop DIR" >&2
+    echo "usage: $0 start | stop DIR | halt DIR | resume DIR" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "context/AppContext.h"
 
 #include "data/BookingHolds.h"
+#include "data/Schema.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,31 @@ AppContext::AppContext(SettingsStore& settings, QString programDir, QObject* par
         if (changes.touches(QStringLiteral("marinasetting")))
             loadMarinaSettings();
     });
+    m_reconnect.setSingleShot(true);
+    connect(&m_reconnect, &QTimer::timeout, this, [this] {
+        // A success tells the listener, which says the connection is back.
+        if (m_database && m_database->connectionLost() && !m_database->reconnect())
+            m_reconnect.start(std::max(m_database->reconnectDueInMs(), 100));
+    });
+}
+
+void AppContext::connectionChanged(bool lost) {
+    if (!m_database)
+        return;
+    if (lost) {
+        m_lostTold = true;
+        m_reconnect.start(std::max(m_database->reconnectDueInMs(), 100));
+        emit connectionLost();
+        return;
+    }
+    m_reconnect.stop();
+    if (std::exchange(m_lostTold, false))
+        emit connectionRestored();
+    // Reads that failed while the server was away, and the notices it did not pass on meanwhile.
+    BookChanges everything;
+    for (const QString& table : Schema::tableNames())
+        everything.addTable(table);
+    m_gathering.add(everything);
 }
 
 void AppContext::setDatabase(std::unique_ptr<Database> database) {
@@ -21,10 +47,22 @@ void AppContext::setDatabase(std::unique_ptr<Database> database) {
         emit databaseClosing();
     m_changes.reset();
     m_gathering.clear();
+    m_reconnect.stop();
+    m_lostTold = false;
     m_database = std::move(database);
     m_marinaRead = false;
     if (!m_database)
         return;
+    // Called from inside the database's reads and writes: what it starts runs once they are over.
+    m_database->setConnectionListener([this, told = m_database.get()](bool lost) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, told, lost] {
+                if (m_database.get() == told) // not a book replaced meanwhile
+                    connectionChanged(lost);
+            },
+            Qt::QueuedConnection);
+    });
     loadMarinaSettings();
     if (!m_database->hasChangeNotices())
         return;

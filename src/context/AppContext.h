@@ -54,8 +54,16 @@ signals:
     void databaseChanged(const BookChanges& changes);
     // The database is about to be closed or replaced: nothing may go on reading it.
     void databaseClosing();
+    // The connection to the server was found gone: told once, when something first failed for it.
+    // The context then connects again by itself, at growing waits, until the server answers.
+    void connectionLost();
+    // The connection told lost is back. Whatever failed meanwhile is read again: databaseChanged
+    // follows with every table (after any new connection, as notices may have been missed).
+    void connectionRestored();
 
 private:
+    void connectionChanged(bool lost);
+
     SettingsStore& m_settings;
     QString m_programDir;
     std::unique_ptr<Database> m_database;
@@ -64,4 +72,6 @@ private:
     ChangeGathering m_gathering{kChangeGatherMs};
     MarinaSettings m_marina = MarinaSettings::defaults();
     bool m_marinaRead = false; // from the book now open
+    QTimer m_reconnect;        // the next try of a lost connection
+    bool m_lostTold = false;
 };

@@ -206,6 +206,8 @@ bool Database::refuseWrite(QString* error) {
     QString reason;
     if (m_readOnly) {
         reason = m_readOnlyReason.isEmpty() ? readOnlyMessage() : m_readOnlyReason;
+    } else if (m_depth > 0 && m_lost) {
+        reason = connectionLostMessage();
     } else if (m_depth > 0 && m_engine->transactionLost()) {
         // Whatever the command writes next would be saved on its own, half a command.
         reason = QStringLiteral("The command was stopped by an earlier failure; nothing was saved.");
@@ -465,6 +467,24 @@ QSqlDatabase Database::connection() const {
 }
 
 Query Database::query(const QString& sql, const QVariantList& values) const {
+    QString lost;
+    if (!usable(&lost))
+        return Query(QSqlQuery(connection()), false, lost, m_engine->describer());
+    {
+        Query first = runQuery(sql, values);
+        if (first.ok() || !lostConnection(&lost))
+            return first;
+    }
+    if (m_depth == 0 && tryReconnect(&lost)) {
+        Query again = runQuery(sql, values);
+        if (again.ok() || !lostConnection(&lost))
+            return again;
+    }
+    tellLost();
+    return Query(QSqlQuery(connection()), false, lost, m_engine->describer());
+}
+
+Query Database::runQuery(const QString& sql, const QVariantList& values) const {
     const Query::Describe describe = m_engine->describer();
     if (std::shared_ptr<Query::KeptStatement> kept = m_kept.take(sql)) {
         for (int i = 0; i < values.size(); ++i)
@@ -487,13 +507,94 @@ Query Database::query(const QString& sql, const QVariantList& values) const {
     return Query(std::move(kept), true, QString(), describe);
 }
 
+QString Database::connectionLostMessage() {
+    return QCoreApplication::translate("Database",
+                                       "The connection to the server was lost. The program connects again by itself "
+                                       "as soon as the server answers; what you typed stays as it is.");
+}
+
+bool Database::lostConnection(QString* error) const {
+    if (!m_engine->connectionGone())
+        return false;
+    if (error)
+        *error = connectionLostMessage();
+    if (m_depth > 0)
+        m_failed = true; // the server has undone the transaction's work
+    if (!m_lost) {
+        m_lost = true;
+        m_reconnectWaitMs = 0;
+        m_nextTry = QDeadlineTimer(0);
+        // The kept statements were prepared on the gone connection.
+        m_kept.clear();
+        m_engine->dropConnection();
+    }
+    return true;
+}
+
+bool Database::usable(QString* error) const {
+    if (!m_lost)
+        return true;
+    if (m_depth == 0 && m_nextTry.hasExpired() && tryReconnect(error))
+        return true;
+    if (error)
+        *error = connectionLostMessage();
+    if (m_depth > 0)
+        m_failed = true;
+    tellLost();
+    return false;
+}
+
+bool Database::tryReconnect(QString* error) const {
+    m_kept.clear();
+    if (m_engine->reconnect(nullptr)) {
+        m_lost = false;
+        m_reconnectWaitMs = 0;
+        m_lostTold = false;
+        // Told even when the loss was not: notices may have been missed meanwhile.
+        if (m_connectionListener)
+            m_connectionListener(false);
+        return true;
+    }
+    m_reconnectWaitMs = m_reconnectWaitMs == 0 ? 1000 : std::min(2 * m_reconnectWaitMs, kLongestReconnectWaitMs);
+    m_nextTry = QDeadlineTimer(m_reconnectWaitMs);
+    if (error)
+        *error = connectionLostMessage();
+    return false;
+}
+
+void Database::tellLost() const {
+    if (m_lost && !std::exchange(m_lostTold, true) && m_connectionListener)
+        m_connectionListener(true);
+}
+
+bool Database::reconnect(QString* error) {
+    if (!m_lost)
+        return true;
+    if (m_depth > 0) {
+        if (error)
+            *error = connectionLostMessage();
+        return false;
+    }
+    return tryReconnect(error);
+}
+
+int Database::reconnectDueInMs() const {
+    return m_lost ? int(std::max<qint64>(0, m_nextTry.remainingTime())) : 0;
+}
+
+void Database::setConnectionListener(std::function<void(bool lost)> listener) {
+    m_connectionListener = std::move(listener);
+}
+
 bool Database::exec(const QString& sql, const QVariantList& values, QString* error) {
-    if (refuseWrite(error))
+    if (refuseWrite(error) || !usable(error))
         return false;
     if (m_engine->exec(sql, values, error))
         return true;
     if (m_depth > 0)
         m_failed = true;
+    if (lostConnection(error))
+        tellLost();
     return false;
 }
 
@@ -518,10 +619,22 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const 
 
 bool Database::forEachRow(const QString& sql, const QVariantList& values,
                           const std::function<void(const RowView&)>& row, QString* error) const {
+    if (!usable(error))
+        return false;
     if (m_engine->forEachRow(sql, values, row, error))
         return true;
     if (m_depth > 0 && m_engine->readFailureEndsTransaction())
         m_failed = true; // the engine has ended the transaction's work
+    if (!lostConnection(error))
+        return false;
+    // The server hands the rows over only once it has sent them all: none has reached `row` yet.
+    if (m_depth == 0 && tryReconnect(error)) {
+        if (m_engine->forEachRow(sql, values, row, error))
+            return true;
+        if (!lostConnection(error))
+            return false;
+    }
+    tellLost();
     return false;
 }
 
@@ -548,31 +661,56 @@ bool Database::insert(const QString& table, const ColumnValues& columns, qint64*
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!usable(error))
+        return false;
     if (m_engine->insert(sql, values, newId, error))
         return true;
     if (m_depth > 0)
         m_failed = true;
+    if (lostConnection(error))
+        tellLost();
     return false;
 }
 
 bool Database::begin(QString* error) {
-    if (m_depth++ > 0)
+    if (m_depth > 0) {
+        ++m_depth;
         return true;
+    }
     m_failed = false;
     if (m_readOnly) {
-        m_depth = 0;
         if (error)
             *error = m_readOnlyReason.isEmpty() ? readOnlyMessage() : m_readOnlyReason;
         return false;
     }
-    QSqlQuery q(connection());
-    if (!q.exec(m_engine->beginStatement())) {
-        m_depth = 0;
+    if (!usable(error))
+        return false;
+    QString message;
+    bool started = startTransaction(&message);
+    // Nothing of the transaction has run yet: a connection found gone at its start is made again
+    // and the transaction begins there.
+    if (!started && lostConnection(&message)) {
+        started = tryReconnect(&message) && startTransaction(&message);
+        if (!started) {
+            lostConnection(&message);
+            tellLost();
+        }
+    }
+    if (!started) {
         if (error)
-            *error = m_engine->describe(q.lastError());
+            *error = message;
         return false;
     }
+    m_depth = 1;
     return true;
+}
+
+bool Database::startTransaction(QString* error) {
+    QSqlQuery q(connection());
+    if (q.exec(m_engine->beginStatement()))
+        return true;
+    *error = m_engine->describe(q.lastError());
+    return false;
 }
 
 bool Database::commit(QString* error) {
@@ -582,17 +720,23 @@ bool Database::commit(QString* error) {
         return true;
     QSqlDatabase db = connection();
     if (m_failed) {
-        // A statement of this transaction failed: none of it may stay.
-        db.rollback();
+        // A statement of this transaction failed: none of it may stay. (A server that lost the
+        // connection has undone it already.)
+        if (!m_lost)
+            db.rollback();
         if (error && error->isEmpty())
             *error = QStringLiteral("A statement of the transaction failed.");
         return false;
     }
     if (!db.commit()) {
-        const QString message = m_engine->describe(db.lastError());
-        // SQLite may already have rolled the whole transaction back by itself; a failing
-        // rollback then only means there is nothing left to undo.
-        db.rollback();
+        QString message = m_engine->describe(db.lastError());
+        if (lostConnection(&message)) {
+            tellLost();
+        } else {
+            // SQLite may already have rolled the whole transaction back by itself; a failing
+            // rollback then only means there is nothing left to undo.
+            db.rollback();
+        }
         if (error)
             *error = message;
         return false;
@@ -607,7 +751,8 @@ void Database::rollback() {
         m_failed = true; // the outer transaction must not commit half of the work
         return;
     }
-    connection().rollback();
+    if (!m_lost)
+        connection().rollback();
 }
 
 void Database::analyze() {

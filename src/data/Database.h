@@ -4,6 +4,7 @@
 #include "data/StatementCache.h"
 #include "data/Transaction.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,24 @@ public:
     // Planner statistics after bulk loads.
     void analyze();
 
+    // A server connection that has gone (the server stopped or restarted, or ended it): whatever
+    // fails meanwhile says connectionLostMessage(), at once, without waiting on the network.
+    // Outside a transaction the connection is made again when it is next used, with growing waits
+    // between the tries (1 s, 2 s, 4 s ... up to kLongestReconnectWaitMs). A read that found the
+    // connection gone runs again at once on a new one, and so does the start of a transaction;
+    // a transaction under way is never carried over: the server undid what it had written, and
+    // the rest of it refuses. A write is never run twice.
+    static QString connectionLostMessage();
+    static constexpr int kLongestReconnectWaitMs = 30000;
+    bool connectionLost() const { return m_lost; }
+    // Tries to connect again now, outside a transaction; true when the connection is up.
+    bool reconnect(QString* error = nullptr);
+    // Milliseconds until the next try of a lost connection is due (0 when it is due now).
+    int reconnectDueInMs() const;
+    // Told (true) when a lost connection made a read or write fail, once until it is back, and
+    // (false) whenever a new connection has been made.
+    void setConnectionListener(std::function<void(bool lost)> listener);
+
     // Asks the server to pass on the notices sent on a channel; the connection's driver then
     // reports them (QSqlDriver::notification). False on a file, which has no notices, and when the
     // server refused.
@@ -151,6 +170,15 @@ private:
     bool checkTables(QString* error);
     bool refuseWrite(QString* error);
     bool admitVersion(QStringList* notes, QString* error);
+    Query runQuery(const QString& sql, const QVariantList& values) const;
+    // After a failure: whether it was the connection going. Then the connection is let go, *error
+    // says so and a transaction under way can only be rolled back.
+    bool lostConnection(QString* error) const;
+    // False with the message while the connection is lost and no new one could be made now.
+    bool usable(QString* error) const;
+    bool tryReconnect(QString* error) const;
+    bool startTransaction(QString* error);
+    void tellLost() const;
 
     QString m_name;
     QString m_path;
@@ -164,4 +192,10 @@ private:
     // Reads the views repeat on every refresh keep their prepared statement: preparing costs more
     // than running them.
     mutable StatementCache<Query::KeptStatement> m_kept;
+
+    mutable bool m_lost = false;
+    mutable bool m_lostTold = false;
+    mutable int m_reconnectWaitMs = 0;
+    mutable QDeadlineTimer m_nextTry;
+    std::function<void(bool)> m_connectionListener;
 };

@@ -48,6 +48,12 @@ QString DatabaseEngine::busyMessage() {
                           "please try again.");
 }
 
+bool DatabaseEngine::reconnect(QString* error) {
+    if (error)
+        *error = QStringLiteral("The connection cannot be made again.");
+    return false;
+}
+
 QString DatabaseEngine::engineText(const QSqlError& e) {
     return (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
 }

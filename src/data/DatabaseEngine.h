@@ -50,6 +50,14 @@ public:
     virtual bool listen(const QString&) { return false; }
     virtual void unlisten(const QString&) {}
 
+    // Whether the connection itself has gone (the server stopped, restarted or ended it), not
+    // only the last statement failed. A file's connection never goes.
+    virtual bool connectionGone() const { return false; }
+    // Lets go of a connection that has gone, so that nothing waits on it any more.
+    virtual void dropConnection() {}
+    // Connects again where the gone connection led, with the same settings and notices listened to.
+    virtual bool reconnect(QString* error);
+
     // Through Qt unless the engine has a faster way.
     virtual bool exec(const QString& sql, const QVariantList& values, QString* error);
     // `sql` inserts one row; *newId its id.

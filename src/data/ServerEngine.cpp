@@ -191,13 +191,58 @@ bool ServerEngine::connect(const QString& address, bool, QString* error) {
             *error = db.lastError().text().trimmed();
         return false;
     }
+    return startSession(error);
+}
+
+bool ServerEngine::startSession(QString* error) {
     // Set for this program's connection: a write waits for another desk as long as a file's write
     // waits for another copy of the program.
-    QSqlQuery settings(db);
+    QSqlQuery settings(connection());
     if (!settings.exec(QStringLiteral("SET lock_timeout = %1").arg(Database::kBusyTimeoutMs))) {
         if (error)
             *error = describe(settings.lastError());
         return false;
+    }
+    return true;
+}
+
+bool ServerEngine::connectionGone() const {
+    if (!connection().isOpen())
+        return true;
+    PGconn* conn = handle();
+    return conn && PQstatus(conn) == CONNECTION_BAD;
+}
+
+void ServerEngine::dropConnection() {
+    // The statements prepared on the gone connection went with it; closing also stops the
+    // driver watching a socket that is closed.
+    m_statements.clear();
+    QSqlDatabase db = connection();
+    if (db.isOpen())
+        db.close();
+}
+
+bool ServerEngine::reconnect(QString* error) {
+    dropConnection();
+    QSqlDatabase db = connection();
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text().trimmed();
+        return false;
+    }
+    if (!startSession(error)) {
+        db.close();
+        return false;
+    }
+    // The server forgot what the old connection listened to; the driver's notice signal, which
+    // the change feed follows, is the same object as before.
+    for (const QString& channel : std::as_const(m_channels)) {
+        if (!db.driver()->subscribeToNotification(channel)) {
+            if (error)
+                *error = db.driver()->lastError().text().trimmed();
+            db.close();
+            return false;
+        }
     }
     return true;
 }
@@ -223,15 +268,17 @@ QString ServerEngine::beginStatement() const {
 
 bool ServerEngine::listen(const QString& channel) {
     QSqlDriver* driver = connection().driver();
-    m_listening =
-        driver && (driver->subscribedToNotifications().contains(channel) || driver->subscribeToNotification(channel));
-    return m_listening;
+    if (!driver ||
+        (!driver->subscribedToNotifications().contains(channel) && !driver->subscribeToNotification(channel)))
+        return false;
+    if (!m_channels.contains(channel))
+        m_channels << channel;
+    return true;
 }
 
 void ServerEngine::unlisten(const QString& channel) {
-    if (!m_listening)
+    if (!m_channels.removeOne(channel))
         return;
-    m_listening = false;
     if (QSqlDriver* driver = connection().driver(); driver && driver->isOpen())
         driver->unsubscribeFromNotification(channel);
 }
@@ -321,7 +368,7 @@ void ServerEngine::lookForNotices() const {
     // A call through the client library reads whatever the server sent with its answer, other
     // desks' notices included, past the driver, whose socket notifier will not fire for them: the
     // driver is asked to look.
-    if (m_listening)
+    if (!m_channels.isEmpty())
         QMetaObject::invokeMethod(connection().driver(), "_q_handleNotification", Qt::QueuedConnection);
 }
 

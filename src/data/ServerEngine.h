@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QStringList>
 
 struct pg_conn;
 
@@ -22,6 +23,9 @@ public:
     bool readFailureEndsTransaction() const override { return true; }
     bool listen(const QString& channel) override;
     void unlisten(const QString& channel) override;
+    bool connectionGone() const override;
+    void dropConnection() override;
+    bool reconnect(QString* error) override;
     bool exec(const QString& sql, const QVariantList& values, QString* error) override;
     bool insert(const QString& sql, const QVariantList& values, qint64* newId, QString* error) override;
     bool forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const RowView&)>& row,
@@ -37,8 +41,11 @@ private:
     pg_conn* handle() const;
     bool write(const QString& sql, const QVariantList& values, qint64* returnedId, QString* error);
     void lookForNotices() const;
+    // What every connection of this program sets on the server once it is made.
+    bool startSession(QString* error);
 
-    bool m_listening = false;
+    // The channels listened to, again after connecting anew.
+    QStringList m_channels;
     // The raw reads are prepared once under a name of their own.
     mutable QHash<QString, QByteArray> m_statements;
 };

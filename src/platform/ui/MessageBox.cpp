@@ -2,6 +2,7 @@
 
 #include "platform/ProgramTitle.h"
 
+#include <QHash>
 #include <QPushButton>
 
 namespace {
@@ -10,6 +11,7 @@ struct MessageState {
     QList<MessageBox::Button> answers;
     QList<MessageBox::Shown> log;
     QStringList unexpected;
+    QHash<QString, bool> once; // told already
 };
 MessageState& state() {
     static MessageState s;
@@ -40,6 +42,15 @@ MessageBox::Button MessageBox::show(QWidget* parent, const QString& text, Icon i
                                     const QString& title) {
     const QString caption = title.isEmpty() ? programTitle() : title;
     MessageState& s = state();
+    if (buttons == Ok) {
+        for (auto part = s.once.begin(); part != s.once.end(); ++part) {
+            if (!text.contains(part.key()))
+                continue;
+            if (part.value())
+                return Ok;
+            part.value() = true;
+        }
+    }
     if (s.testMode) {
         Button answer = firstButton(buttons);
         if (!s.answers.isEmpty()) {
@@ -107,6 +118,14 @@ MessageBox::Button MessageBox::question(QWidget* parent, const QString& text, Bu
     return show(parent, text, Question, buttons, title);
 }
 
+void MessageBox::tellOnce(const QString& part) {
+    state().once.insert(part, false);
+}
+void MessageBox::tellAgain(const QString& part) {
+    if (state().once.contains(part))
+        state().once.insert(part, false);
+}
+
 void MessageBox::setTestMode(bool on) {
     state().testMode = on;
 }
@@ -129,6 +148,8 @@ void MessageBox::clearLog() {
     state().log.clear();
     state().unexpected.clear();
     state().answers.clear();
+    for (bool& told : state().once)
+        told = false;
 }
 QStringList MessageBox::unexpected() {
     return state().unexpected;

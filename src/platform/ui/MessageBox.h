@@ -33,6 +33,12 @@ public:
 
     static QString programTitle();
 
+    // A message (with only an OK button) that holds this text is shown once; the same again is
+    // left unshown until tellAgain(). A lost connection is told at the first command that fails
+    // for it, not at every one after.
+    static void tellOnce(const QString& part);
+    static void tellAgain(const QString& part);
+
     // Test hooks. In test mode no box appears: each message takes the next queued answer.
     // A message with no answer queued (when it has more than one button), or whose queued answer
     // is not among its buttons, is recorded as unexpected.

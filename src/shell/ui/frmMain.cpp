@@ -109,6 +109,17 @@ void frmMain::buildViews() {
         for (ViewPanel* view : std::as_const(m_views))
             view->releaseDatabase();
     });
+    // A server that went away is told once, by the command that first failed for it; the commands
+    // after it fail in the same words while the notice below says that the desk is reconnecting.
+    MessageBox::tellOnce(Database::connectionLostMessage());
+    connect(&m_ctx, &AppContext::connectionLost, this, [this] { showConnection(true); });
+    connect(&m_ctx, &AppContext::connectionRestored, this, [this] { showConnection(false); });
+    m_connectionBack.setSingleShot(true);
+    m_connectionBack.setInterval(5000);
+    connect(&m_connectionBack, &QTimer::timeout, this, [this] {
+        m_connectionLabel->hide();
+        drawWork();
+    });
 
     // The five views lie on top of each other in the same place, each filling the view area.
     auto* layout = new QGridLayout(m_picBack);
@@ -381,6 +392,24 @@ void frmMain::workEnded(const std::shared_ptr<Progress>& progress) {
     drawWork();
 }
 
+void frmMain::showConnection(bool lost) {
+    if (!m_connectionLabel) {
+        m_connectionLabel = new QLabel(this);
+        m_connectionLabel->setObjectName(QStringLiteral("lblConnection"));
+        statusBar()->addPermanentWidget(m_connectionLabel);
+    }
+    if (lost) {
+        m_connectionBack.stop();
+        m_connectionLabel->setText(tr("No connection to the server: reconnecting by itself..."));
+    } else {
+        MessageBox::tellAgain(Database::connectionLostMessage());
+        m_connectionLabel->setText(tr("Connected to the server again."));
+        m_connectionBack.start();
+    }
+    m_connectionLabel->show();
+    statusBar()->show();
+}
+
 void frmMain::drawWork() {
     // Work ended for good before it could say so (a restore finishes it first) is over too.
     if (!LongWork::busy())
@@ -390,9 +419,16 @@ void frmMain::drawWork() {
     if (shown == m_work.cend()) {
         if (m_work.isEmpty())
             m_workTick.stop();
-        statusBar()->hide();
+        if (m_workLabel) {
+            m_workLabel->hide();
+            m_workBar->hide();
+        }
+        if (!m_connectionLabel || m_connectionLabel->isHidden())
+            statusBar()->hide();
         return;
     }
+    m_workLabel->show();
+    m_workBar->show();
     m_workLabel->setText(shown->text);
     const int permille = shown->progress->permille();
     m_workBar->setRange(0, permille < 0 ? 0 : 1000);

@@ -140,6 +140,10 @@ private:
     QLabel* m_workLabel = nullptr;
     QProgressBar* m_workBar = nullptr;
     QTimer m_workTick;
+    // The notice of a lost connection to the server, and of its return.
+    void showConnection(bool lost);
+    QLabel* m_connectionLabel = nullptr;
+    QTimer m_connectionBack;
     bool m_painted = false;
     bool m_startWhenPainted = false;
 };
