@@ -288,14 +288,14 @@ private slots:
         {
             auto db = Database::open(book.address);
             QVERIFY(db);
-            QVERIFY(db->insert("slip", {{"id", 1}, {"name", "A1"}}));
-            QVERIFY(db->insert("customer", {{"ID", 1}, {"FirstName", "Renée"}, {"LastName", "Østergaard"}}));
-            QVERIFY(db->insert("booking", {{"id", 1},
-                                           {"customerid", 1},
+            // Each the first of its table: id 1.
+            QVERIFY(db->insert("slip", {{"name", "A1"}}));
+            QVERIFY(db->insert("customer", {{"FirstName", "Renée"}, {"LastName", "Østergaard"}}));
+            QVERIFY(db->insert("booking", {{"customerid", 1},
                                            {"FromDate", "2026-07-01 12:00:00"},
                                            {"ToDate", "2026-07-05 10:00:00"},
                                            {"Notes", "Late 'arrival'"}}));
-            QVERIFY(db->insert("bookingslip", {{"id", 1}, {"BookingID", 1}, {"SlipID", 1}}));
+            QVERIFY(db->insert("bookingslip", {{"BookingID", 1}, {"SlipID", 1}}));
             if (upgraded) {
                 QString error;
                 QVERIFY2(OldBooks::makeVersionSeven(*db, &error), qPrintable(error));
