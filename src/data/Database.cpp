@@ -68,9 +68,19 @@ QString Database::displayName(const QString& location) {
     if (!url.isValid())
         return location.section(QLatin1Char('@'), -1); // whatever stood before the host is left out
     url.setPassword(QString());
+    // An option that holds a password in its name or its value (however encoded) is shown
+    // without its value.
     QUrlQuery query(url);
-    query.removeAllQueryItems(QStringLiteral("password"));
+    QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
+    for (auto& [key, value] : items)
+        if (ServerEngine::holdsPassword(key) || ServerEngine::holdsPassword(value))
+            value = QStringLiteral("***");
+    query.setQueryItems(items);
     url.setQuery(query);
+    if (ServerEngine::holdsPassword(url.userName(QUrl::FullyEncoded)))
+        url.setUserName(QStringLiteral("***"));
+    if (ServerEngine::holdsPassword(url.path(QUrl::FullyEncoded)))
+        url.setPath(QStringLiteral("/***"));
     return url.toString();
 }
 

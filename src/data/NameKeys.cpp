@@ -1,6 +1,7 @@
 #include "data/NameKeys.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
 
 namespace {
 const char* const kNameIndex = "CREATE INDEX customer_name ON customer (LastNameKey, FirstNameKey)";
@@ -42,7 +43,7 @@ QStringList fileStatements() {
     return {kNameIndex, kFirstIndex, kStaleKeys};
 }
 
-QStringList serverStatements() {
+QStringList serverFunctions() {
     return {
         // The program's key (see UnicodeText::nameKey) as near as the server's own functions come:
         // accents are the combining marks of the decomposed name, letter case is lowered by the
@@ -52,14 +53,21 @@ QStringList serverStatements() {
         " AS $$ SELECT lower(regexp_replace(normalize(t COLLATE \"C\", NFD), '[\\u0300-\\u036f]', '', 'g')"
         " COLLATE \"und-x-icu\")"
         " || chr(1) || lower(normalize(t, NFC) COLLATE \"und-x-icu\") $$",
-        "CREATE OR REPLACE FUNCTION bw_customer_keys() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-        " NEW.FirstNameKey := bw_name_key(NEW.FirstName); NEW.LastNameKey := bw_name_key(NEW.LastName);"
-        " RETURN NEW; END $$",
-        "CREATE TRIGGER customer_name_keys BEFORE INSERT OR UPDATE OF FirstName, LastName, FirstNameKey, LastNameKey"
-        " ON customer FOR EACH ROW EXECUTE FUNCTION bw_customer_keys()",
-        kNameIndex,
-        kFirstIndex,
+        Schema::serverDefinition(
+            QStringLiteral("CREATE OR REPLACE FUNCTION bw_customer_keys() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " NEW.FirstNameKey := bw_schema.bw_name_key(NEW.FirstName);"
+                           " NEW.LastNameKey := bw_schema.bw_name_key(NEW.LastName); RETURN NEW; END $$")),
     };
+}
+
+QStringList serverStatements() {
+    return serverFunctions() + QStringList{
+                                   "CREATE TRIGGER customer_name_keys BEFORE INSERT OR UPDATE OF FirstName, LastName, "
+                                   "FirstNameKey, LastNameKey"
+                                   " ON customer FOR EACH ROW EXECUTE FUNCTION bw_customer_keys()",
+                                   kNameIndex,
+                                   kFirstIndex,
+                               };
 }
 
 QStringList addColumns(bool server) {

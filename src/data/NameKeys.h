@@ -18,6 +18,8 @@ namespace NameKeys {
 // trigger and indexes (a server). The columns themselves are in the tables' statements.
 QStringList fileStatements();
 QStringList serverStatements();
+// The functions among them, made again by an upgrade that changes them.
+QStringList serverFunctions();
 // An existing book's columns, added by the upgrade before the statements above.
 QStringList addColumns(bool server);
 // Fills every key of the book (the upgrade), on either engine.

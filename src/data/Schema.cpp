@@ -27,6 +27,21 @@ const char* const kLinkDatesOnBooking =
     " UPDATE bookingslip SET StayFrom = NEW.FromDate, StayTo = NEW.ToDate WHERE BookingID = NEW.id;"
     " END";
 
+// Written by any other hand, the copies would no longer be the booking's, and the overlap triggers
+// below compare stays by them: a write of other dates into a link is refused (the server says the
+// same words), and a link moved to another booking takes its dates.
+const char* const kLinkCopiesKept =
+    "CREATE TRIGGER bookingslip_copies_kept BEFORE UPDATE OF StayFrom, StayTo ON bookingslip"
+    " WHEN NEW.StayFrom IS NOT (SELECT FromDate FROM booking WHERE id = NEW.BookingID)"
+    " OR NEW.StayTo IS NOT (SELECT ToDate FROM booking WHERE id = NEW.BookingID)"
+    " BEGIN SELECT RAISE(ABORT, 'StayFrom and StayTo are copies of the booking dates: change FromDate and ToDate of"
+    " the booking instead.'); END";
+const char* const kLinkDatesOnMove =
+    "CREATE TRIGGER bookingslip_dates_on_move AFTER UPDATE OF BookingID ON bookingslip BEGIN"
+    " UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = NEW.BookingID),"
+    " StayTo = (SELECT ToDate FROM booking WHERE id = NEW.BookingID) WHERE id = NEW.id;"
+    " END";
+
 // A slip is held by one booking at a time: a link, a moved link or a booking's new dates that
 // would give a slip to two bookings at one moment is refused, whoever writes. The rule is the one
 // the free-slip list applies (see SlipAvailability): the new arrival or departure lies within the
@@ -148,6 +163,7 @@ QStringList Schema::statements() {
         " VALUES ('', 0, '')",
     };
     result += linkIndexesAndTriggers();
+    result += linkCopyTriggers();
     result += StayIndex::statements();
     result += NameKeys::fileStatements();
     result += ValueRules::fileStatements();
@@ -185,6 +201,10 @@ QStringList Schema::linkIndexesAndTriggers() {
         kNoOverlapOnMove,
         kNoOverlapOnDates,
     };
+}
+
+QStringList Schema::linkCopyTriggers() {
+    return {kLinkCopiesKept, kLinkDatesOnMove};
 }
 
 QStringList Schema::linkTriggerNames() {

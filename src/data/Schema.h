@@ -32,6 +32,12 @@ public:
     static QStringList statements();
     // The same schema for a PostgreSQL server (see ServerSchema.cpp).
     static QStringList serverStatements();
+    // The functions among them that the book's tables use (those of NameKeys aside), safe to run
+    // again: the upgrade makes them anew when their bodies change.
+    static QStringList serverFunctions();
+    // A function's CREATE statement run so that "bw_schema." in it names the schema the book is
+    // made in (see ServerSchema.cpp).
+    static QString serverDefinition(const QString& definition);
     // The server's change notices (part of serverStatements): the bw_announce function and the
     // triggers of the tables the views show. Safe to run again on a book that has them, or the
     // table-only notices of older books, which they replace.
@@ -49,6 +55,10 @@ public:
     static QString linkTable(const QString& name);
     static QStringList linkIndexesAndTriggers();
     static QStringList linkTriggerNames();
+    // The file's triggers that keep the links' stay copies equal to their booking's dates whoever
+    // writes: other dates written into a link are refused, a link moved to another booking takes
+    // its dates.
+    static QStringList linkCopyTriggers();
     // The marina's settings, one row per key (see MarinaSettings): the same statement on both
     // engines. On a server its changes are announced by table (serverAnnounceStatements).
     static QString marinaSettingTable();

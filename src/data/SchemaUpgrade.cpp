@@ -155,6 +155,36 @@ bool toHolds(Database& db, QString* error) {
     return BookingHolds::makeNumberIndex(db, error);
 }
 
+// Version 8: the links' stay copies are the book's alone (other dates written into a link are
+// refused, a moved link takes its new booking's dates), and on a server every function names the
+// book's own functions and tables with their schema, so that a pg_dump of the book restores.
+// In a file, copies another tool already changed are set back from their bookings, and the start
+// names any overlap they hid. A server's are left as they are: setting one back could meet another
+// booking's stay under the exclusion constraint and stop the upgrade of every desk's book.
+bool toKeptCopies(Database& db, QString* error) {
+    QStringList statements;
+    if (db.isServer()) {
+        statements = Schema::serverFunctions() + NameKeys::serverFunctions();
+        statements << QStringLiteral(
+            "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgrelid = 'bookingslip'::regclass AND tgname ="
+            " 'bookingslip_copies_kept') THEN CREATE TRIGGER bookingslip_copies_kept BEFORE UPDATE OF StayFrom, StayTo"
+            " ON bookingslip FOR EACH ROW EXECUTE FUNCTION bw_link_copies_kept(); END IF; END $$");
+    } else {
+        statements << QStringLiteral("DROP TRIGGER IF EXISTS bookingslip_copies_kept")
+                   << QStringLiteral("DROP TRIGGER IF EXISTS bookingslip_dates_on_move")
+                   << QStringLiteral(
+                          "UPDATE bookingslip SET StayFrom = (SELECT FromDate FROM booking WHERE id = BookingID),"
+                          " StayTo = (SELECT ToDate FROM booking WHERE id = BookingID) WHERE EXISTS (SELECT 1 FROM"
+                          " booking AS b WHERE b.id = BookingID AND (b.FromDate IS NOT StayFrom OR b.ToDate IS NOT"
+                          " StayTo))");
+        statements += Schema::linkCopyTriggers();
+    }
+    for (const QString& statement : std::as_const(statements))
+        if (!db.exec(statement, {}, error))
+            return false;
+    return true;
+}
+
 struct Step {
     int version;
     const char* description;
@@ -168,6 +198,8 @@ const Step kSteps[] = {
     {5, "dates and amounts checked by the book; customer names sorted by key columns any tool can read", toPlainBook},
     {6, "the marina's settings live in the book", toMarinaSettings},
     {7, "bookings carry a state; holds expire; confirmation numbers are unique", toHolds},
+    {8, "the links' stay copies are kept by the book alone; a server book's functions restore from pg_dump",
+     toKeptCopies},
 };
 
 bool linkBreaches(Database& db, QStringList* breaches, QString* error);

@@ -1,5 +1,7 @@
 #include "data/ServerEngine.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,11 +10,45 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include <cstdlib>
 
 namespace {
+// The client library's connection options an address may carry after its "?": how to reach the
+// server and how to talk to it, but never who logs in, to which database, or with what password.
+const QSet<QString>& allowedOptions() {
+    static const QSet<QString> names{"host",
+                                     "hostaddr",
+                                     "connect_timeout",
+                                     "application_name",
+                                     "keepalives",
+                                     "keepalives_idle",
+                                     "keepalives_interval",
+                                     "keepalives_count",
+                                     "tcp_user_timeout",
+                                     "sslmode",
+                                     "sslcompression",
+                                     "sslcert",
+                                     "sslkey",
+                                     "sslrootcert",
+                                     "sslcrl",
+                                     "sslcrldir",
+                                     "sslsni",
+                                     "requirepeer",
+                                     "ssl_min_protocol_version",
+                                     "ssl_max_protocol_version",
+                                     "gssencmode",
+                                     "krbsrvname",
+                                     "gsslib",
+                                     "target_session_attrs",
+                                     "channel_binding",
+                                     "passfile",
+                                     "options"};
+    return names;
+}
+
 // The server's error classes the operator is told in words (SQLSTATE codes).
 QString serverMessage(const QString& state) {
     if (state == QLatin1String("23P01"))
@@ -152,29 +188,77 @@ Query::Describe ServerEngine::describer() const {
 
 bool ServerEngine::setAddress(QSqlDatabase& db, const QString& address, QString* error) {
     // The client library reads the password from ~/.pgpass or PGPASSWORD; the settings file never
-    // holds one, so an address that carries one is refused rather than kept in the clear.
+    // holds one, so an address that carries one, however written, is refused rather than kept in
+    // the clear.
+    const auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const QUrl url(address);
-    if (!url.isValid() || (url.host().isEmpty() && !QUrlQuery(url).hasQueryItem(QStringLiteral("host")))) {
-        if (error)
-            *error = QStringLiteral("The address is not of the form postgresql://user@host/database.");
-        return false;
-    }
-    if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password"))) {
-        if (error)
-            *error = QStringLiteral("The address holds a password. Remove it from the settings and keep it in the "
-                                    "file ~/.pgpass (or PGPASSWORD) instead.");
-        return false;
-    }
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    if (!url.isValid() || (url.host().isEmpty() && !QUrlQuery(url).hasQueryItem(QStringLiteral("host"))))
+        return refuse(QStringLiteral("The address is not of the form postgresql://user@host/database."));
+    QStringList parts{url.userName(QUrl::FullyDecoded), url.host(QUrl::FullyDecoded), url.path(QUrl::FullyDecoded)};
+    for (const auto& [key, value] : items)
+        parts << key << value;
+    if (!url.password().isEmpty() || std::any_of(parts.cbegin(), parts.cend(), holdsPassword))
+        return refuse(passwordMessage());
     db.setHostName(url.host());
     if (url.port() > 0)
         db.setPort(url.port());
-    db.setUserName(url.userName());
-    db.setDatabaseName(url.path().mid(1));
+    db.setUserName(url.userName(QUrl::FullyDecoded));
+    db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
+    // Qt's driver takes the options as one text that it joins to the connection string as it is:
+    // each value goes quoted by the client library's rules, so that no space or quote in it can
+    // start another keyword, and only the options below are passed on at all (the user, database
+    // and host come from their own places in the address).
     QStringList options;
-    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-        options << key + QLatin1Char('=') + value;
+    for (const auto& [key, value] : items) {
+        const QString name = key.trimmed().toLower();
+        if (!allowedOptions().contains(name) || (name == QLatin1String("host") && !url.host().isEmpty()))
+            return refuse(QStringLiteral("The address names the option \"%1\", which the program does not pass to the "
+                                         "server.")
+                              .arg(key));
+        // The driver turns every ";" into a space and a NUL would end the text early.
+        if (std::any_of(value.cbegin(), value.cend(),
+                        [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; }))
+            return refuse(QStringLiteral("The value of the option \"%1\" holds a character the program cannot pass "
+                                         "to the server.")
+                              .arg(key));
+        QString quoted = value;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        options << name + QLatin1String("='") + quoted + QLatin1Char('\'');
+    }
     db.setConnectOptions(options.join(QLatin1Char(';')));
     return true;
+}
+
+QString ServerEngine::passwordMessage() {
+    return QStringLiteral("The address holds a password. Remove it from the settings and keep it in the file ~/.pgpass "
+                          "(or PGPASSWORD) instead.");
+}
+
+bool ServerEngine::holdsPassword(const QString& text) {
+    // Decoded as often as it was encoded: a password is refused in every spelling that a tool
+    // between the settings and the server could turn back into one.
+    QString decoded = text;
+    for (int round = 0; round < 8; ++round) {
+        const QString next = QUrl::fromPercentEncoding(decoded.toUtf8());
+        if (next == decoded)
+            break;
+        decoded = next;
+    }
+    return decoded.contains(QLatin1String("password"), Qt::CaseInsensitive);
+}
+
+QString ServerEngine::masked(const QString& text) {
+    // What follows a "password=" (as the client library or an address writes it) up to the next
+    // space, "&" or ";", or within its quotes.
+    static const QRegularExpression pattern(QStringLiteral("(password\\s*(?:=|%3d)\\s*)('[^']*'?|[^\\s'&;]*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString result = text;
+    return result.replace(pattern, QStringLiteral("\\1***"));
 }
 
 bool ServerEngine::connect(const QString& address, bool, QString* error) {
@@ -188,7 +272,7 @@ bool ServerEngine::connect(const QString& address, bool, QString* error) {
         return false;
     if (!db.open()) {
         if (error)
-            *error = db.lastError().text().trimmed();
+            *error = masked(db.lastError().text().trimmed());
         return false;
     }
     return startSession(error);

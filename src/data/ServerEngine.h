@@ -35,6 +35,11 @@ public:
 
     // Points a QPSQL connection at a postgresql:// address; see Database::setServerAddress.
     static bool setAddress(QSqlDatabase& db, const QString& address, QString* error);
+    // Whether a part of an address (decoded or not) holds a password in any spelling.
+    static bool holdsPassword(const QString& text);
+    static QString passwordMessage();
+    // A text with every "password=..." in it left out.
+    static QString masked(const QString& text);
 
 private:
     // The connection's libpq handle (null for another driver).

@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QString kExampleAddress = QStringLiteral("postgresql://desk@harbour-server/marina");
@@ -44,8 +47,10 @@ Run runAdmin(const QStringList& args, const QString& configDir = {}) {
     return run;
 }
 
-// The berthwise-admin commands of a README section, as an office would type them.
-QStringList readmeCommands(const QString& heading = QStringLiteral("## Several desks: a shared server database")) {
+// The commands of a README section that run a program (berthwise-admin unless named), as an office
+// would type them.
+QStringList readmeCommands(const QString& heading = QStringLiteral("## Several desks: a shared server database"),
+                           const QStringList& programs = {QStringLiteral("berthwise-admin")}) {
     QFile file(QStringLiteral(BERTHWISE_README));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -54,8 +59,9 @@ QStringList readmeCommands(const QString& heading = QStringLiteral("## Several d
     const QString section = text.mid(start, text.indexOf(QLatin1String("\n## "), start + 1) - start);
     QStringList commands;
     for (const QString& line : section.split(QLatin1Char('\n')))
-        if (line.trimmed().startsWith(QLatin1String("berthwise-admin ")))
-            commands << line.trimmed();
+        for (const QString& program : programs)
+            if (line.trimmed().startsWith(program + QLatin1Char(' ')))
+                commands << line.trimmed();
     return commands;
 }
 
@@ -163,11 +169,38 @@ private:
     std::unique_ptr<Database> m_db;
 };
 
-// A database on the test server, dropped with the test.
+// A database on the test server, empty or holding a new book, dropped with the test.
 struct ServerDatabase {
-    QString address = TestEngine::createEmptyServerDatabase();
+    explicit ServerDatabase(bool withBook = false)
+        : address(withBook ? TestEngine::createServerDatabase() : TestEngine::createEmptyServerDatabase()) {}
     ~ServerDatabase() { TestEngine::dropServerDatabase(address); }
+    const QString address;
 };
+
+// A PostgreSQL client program: on the path, else from the server's installation.
+QString clientProgram(const QString& name) {
+    const QString onPath = QStandardPaths::findExecutable(name);
+    if (!onPath.isEmpty())
+        return onPath;
+    QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return versions.isEmpty() ? name : QStringLiteral("/usr/lib/postgresql/%1/bin/%2").arg(versions.last(), name);
+}
+
+// Runs a command line; its exit code (-1 when it did not end) and what it wrote to standard error.
+Run runCommand(const QString& command) {
+    QStringList words = QProcess::splitCommand(command);
+    QProcess p;
+    p.start(clientProgram(words.takeFirst()), words);
+    Run run;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
 } // namespace
 
 class AdminTests : public QObject {
@@ -232,6 +265,92 @@ private slots:
         QCOMPARE(count(*copy, "bookingslip"), 5);
     }
 
+    // A server book comes back whole from the README's pg_dump and psql commands into an empty
+    // database, and the restored book opens and takes a booking under its rules: a new book, and one
+    // written before its functions named their schema (whose dump did not restore) once brought up
+    // to date.
+    void readmeDumpAndRestoreOfAServerBook_data() {
+        QTest::addColumn<bool>("upgraded");
+        QTest::newRow("new book") << false;
+        QTest::newRow("book brought up to date from version 7") << true;
+    }
+    void readmeDumpAndRestoreOfAServerBook() {
+        QFETCH(bool, upgraded);
+        const QStringList commands =
+            readmeCommands("### Backing up and restoring a server book", {"pg_dump", "psql", "sudo"});
+        QCOMPARE(commands.size(), 3);
+        QVERIFY(commands.at(0).startsWith("pg_dump "));
+        QVERIFY(commands.at(1).startsWith("sudo -u postgres createdb ")); // the test server's is made below
+        QVERIFY(commands.at(2).startsWith("psql "));
+        const QString restoredExample = kExampleAddress + "_restored";
+
+        ServerDatabase book(true);
+        {
+            auto db = Database::open(book.address);
+            QVERIFY(db);
+            // Each the first of its table: id 1.
+            QVERIFY(db->insert("slip", {{"name", "A1"}}));
+            QVERIFY(db->insert("customer", {{"FirstName", "Renée"}, {"LastName", "Østergaard"}}));
+            QVERIFY(db->insert("booking", {{"customerid", 1},
+                                           {"FromDate", "2026-07-01 12:00:00"},
+                                           {"ToDate", "2026-07-05 10:00:00"},
+                                           {"Notes", "Late 'arrival'"}}));
+            QVERIFY(db->insert("bookingslip", {{"BookingID", 1}, {"SlipID", 1}}));
+            if (upgraded) {
+                QString error;
+                QVERIFY2(OldBooks::makeVersionSeven(*db, &error), qPrintable(error));
+            }
+        }
+        QTemporaryDir dir;
+        const QString dumpFile = dir.filePath("marina.sql");
+        const auto restoreInto = [&](const QString& address) {
+            Run last;
+            for (const QString& line : {commands.at(0), commands.at(2)}) {
+                QString command = line;
+                command.replace(restoredExample, address).replace(kExampleAddress, book.address);
+                command.replace("marina.sql", dumpFile);
+                last = runCommand(command);
+                if (last.exitCode != 0)
+                    return last;
+            }
+            return last;
+        };
+        if (upgraded) {
+            // As the book was: its dump stops at the links' exclusion constraint, and nothing stays.
+            ServerDatabase before;
+            const Run run = restoreInto(before.address);
+            QVERIFY2(run.exitCode != 0 && run.err.contains("bw_stamp"), qPrintable(run.err));
+            QString why;
+            QVERIFY(!Database::open(before.address, &why));
+            QVERIFY2(why.contains("The table booking is missing."), qPrintable(why));
+            const Run upgrade = runAdmin({"upgrade", book.address});
+            QVERIFY2(upgrade.exitCode == 0, qPrintable(upgrade.err));
+        }
+
+        ServerDatabase restored;
+        const Run run = restoreInto(restored.address);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QString error;
+        auto db = Database::open(restored.address, &error);
+        QVERIFY2(db, qPrintable(error));
+        QCOMPARE(db->scalar("SELECT Notes FROM booking WHERE id = 1").toString(), QString("Late 'arrival'"));
+        QCOMPARE(db->scalar("SELECT StayFrom FROM bookingslip WHERE BookingID = 1").toString(),
+                 QString("2026-07-01 12:00:00"));
+        // A new booking gets the next id; one that meets booking 1 on its slip is refused.
+        qint64 next = 0, overlapping = 0;
+        QVERIFY2(db->insert("booking", {{"FromDate", "2026-07-05 12:00:00"}, {"ToDate", "2026-07-06 10:00:00"}}, &next,
+                            &error),
+                 qPrintable(error));
+        QCOMPARE(next, 2);
+        QVERIFY2(db->insert("bookingslip", {{"BookingID", next}, {"SlipID", 1}}, nullptr, &error), qPrintable(error));
+        QVERIFY(db->insert("booking", {{"FromDate", "2026-07-04 12:00:00"}, {"ToDate", "2026-07-05 10:00:00"}},
+                           &overlapping));
+        QVERIFY(!db->insert("bookingslip", {{"BookingID", overlapping}, {"SlipID", 1}}, nullptr, &error));
+        QCOMPARE(error, Database::doubleBookingMessage());
+        QVERIFY(db->insert("customer", {{"FirstName", "Åsa"}, {"LastName", "Berg"}}));
+        QCOMPARE(db->scalar("SELECT count(*) FROM customer WHERE LastNameKey IS NULL").toInt(), 0);
+    }
+
     // What is refused, with a one-line reason and its exit status, and nothing written.
     void refusals_data() {
         QTest::addColumn<QString>("kind");
@@ -246,6 +365,7 @@ private slots:
             << "text" << 1 << "The table customer, row with id 2, column isyachtclubmember holds the text \"yes\"";
         QTest::newRow("init twice") << "inittwice" << 1 << "already holds the program's tables";
         QTest::newRow("password in the address") << "password" << 1 << "holds a password";
+        QTest::newRow("password inside an option's value") << "optionpassword" << 1 << "holds a password";
         QTest::newRow("server not reachable")
             << "unreachable" << 1 << "Unable to open database postgresql://desk@127.0.0.1:1/marina: ";
         QTest::newRow("missing file") << "nofile" << 1 << "Unable to open database ";
@@ -278,6 +398,8 @@ private slots:
             args = QStringList{"init", address};
         } else if (kind == "password") {
             address.replace("berthwise@", "berthwise:s3cret@");
+        } else if (kind == "optionpassword") {
+            address += "?sslmode=disable%20password=s3cret";
         } else if (kind == "unreachable") {
             address = "postgresql://desk@127.0.0.1:1/marina";
         } else if (kind == "nofile") {

@@ -104,6 +104,82 @@ private slots:
         }
     }
 
+    // A link's StayFrom and StayTo are its booking's dates, whoever writes (here raw SQL, as a script
+    // with sqlite3 or psql would): a write that would set them apart is refused or set right, so a
+    // booking linked next to the same slip over that stay is still refused. In a fresh book and in
+    // one brought up to date from format version 7.
+    void linkStayCopiesAreTheBookings_data() {
+        QTest::addColumn<QString>("tamper");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("says"); // what the refusal says, where one engine says it alone
+        QTest::addColumn<QString>("from"); // the stay that must then be refused on slip 1
+        QTest::addColumn<QString>("to");
+        const QString copies = "StayFrom and StayTo are copies of the booking dates";
+        const QString overlap1 = "2026-07-03 12:00:00", overlap2 = "2026-07-04 10:00:00";
+        QTest::newRow("arrival copy emptied")
+            << "UPDATE bookingslip SET StayFrom = NULL WHERE id = 1" << false << copies << overlap1 << overlap2;
+        QTest::newRow("departure copy emptied")
+            << "UPDATE bookingslip SET StayTo = NULL WHERE id = 1" << false << copies << overlap1 << overlap2;
+        QTest::newRow("both copies emptied") << "UPDATE bookingslip SET StayFrom = NULL, StayTo = NULL WHERE id = 1"
+                                             << false << copies << overlap1 << overlap2;
+        QTest::newRow("copies of another stay")
+            << "UPDATE bookingslip SET StayFrom = '2026-08-01 12:00:00', StayTo = '2026-08-02 10:00:00' WHERE id = 1"
+            << false << copies << overlap1 << overlap2;
+        QTest::newRow("copy rewritten as it is")
+            << "UPDATE bookingslip SET StayFrom = '2026-07-01 12:00:00' WHERE id = 1" << true << QString() << overlap1
+            << overlap2;
+        QTest::newRow("copy written with a T") << "UPDATE bookingslip SET StayFrom = '2026-07-01T12:00:00' WHERE id = 1"
+                                               << false << QString() << overlap1 << overlap2;
+        QTest::newRow("arrival written with a T") << "UPDATE booking SET FromDate = '2026-07-01T12:00:00' WHERE id = 1"
+                                                  << false << "booking_fromdate_rule" << overlap1 << overlap2;
+        QTest::newRow("departure written with a T") << "UPDATE booking SET ToDate = '2026-07-05T10:00:00' WHERE id = 1"
+                                                    << false << "booking_todate_rule" << overlap1 << overlap2;
+        QTest::newRow("link written with empty copies")
+            << "INSERT INTO bookingslip (id, BookingID, SlipID, StayFrom, StayTo) VALUES (2, 3, 1, NULL, NULL)" << true
+            << QString() << "2026-07-21 12:00:00"
+            << "2026-07-22 10:00:00";
+        QTest::newRow("link moved to another booking")
+            << "UPDATE bookingslip SET BookingID = 3 WHERE id = 1" << true << QString() << "2026-07-21 12:00:00"
+            << "2026-07-22 10:00:00";
+        QTest::newRow("booking's dates changed")
+            << "UPDATE booking SET FromDate = '2026-07-19 12:00:00', ToDate = '2026-07-23 10:00:00' WHERE id = 1"
+            << true << QString() << "2026-07-21 12:00:00"
+            << "2026-07-22 10:00:00";
+    }
+    void linkStayCopiesAreTheBookings() {
+        QFETCH(QString, tamper);
+        QFETCH(bool, kept);
+        QFETCH(QString, says);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        for (const bool upgraded : {false, true}) {
+            TestEnv env;
+            Database& db = env.db();
+            QString error;
+            if (upgraded) {
+                QVERIFY2(OldBooks::makeVersionSeven(db, &error), qPrintable(error));
+                QVERIFY2(SchemaUpgrade::bringUpToDate(db, &error), qPrintable(error));
+            }
+            env.insert("slip", {{"id", 1}, {"name", "A1"}});
+            env.insert("booking", {{"id", 1}, {"FromDate", "2026-07-01 12:00:00"}, {"ToDate", "2026-07-05 10:00:00"}});
+            env.insert("booking", {{"id", 3}, {"FromDate", "2026-07-20 12:00:00"}, {"ToDate", "2026-07-25 10:00:00"}});
+            env.insert("bookingslip", {{"id", 1}, {"BookingID", 1}, {"SlipID", 1}});
+
+            QVERIFY2(db.exec(tamper, {}, &error) == kept, qPrintable(error));
+            QVERIFY2(error.contains(says), qPrintable(error));
+            QCOMPARE(db.scalar("SELECT count(*) FROM bookingslip AS l JOIN booking AS b ON b.id = l.BookingID"
+                               " WHERE coalesce(l.StayFrom, '') <> coalesce(b.FromDate, '')"
+                               " OR coalesce(l.StayTo, '') <> coalesce(b.ToDate, '')")
+                         .toInt(),
+                     0);
+
+            env.insert("booking", {{"id", 9}, {"FromDate", from}, {"ToDate", to}});
+            QVERIFY(!db.exec("INSERT INTO bookingslip (id, BookingID, SlipID) VALUES (9, 9, 1)", {}, &error));
+            QCOMPARE(error, Database::doubleBookingMessage());
+            QCOMPARE(db.scalar("SELECT count(*) FROM bookingslip WHERE BookingID = 9").toInt(), 0);
+        }
+    }
+
     // A book that already holds such values still opens after its upgrade, and start-up names
     // them. A desk does not upgrade a server book itself: it names the command that does.
     void oldBadValuesAreNamedAtOpen() {

@@ -11,7 +11,11 @@
 #include "support/TestRegistry.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -105,6 +109,28 @@ private slots:
                                                  << "holds a password";
         QTest::newRow("password as an option") << "postgresql://desk@127.0.0.1:1/marina?password=secret"
                                                << "holds a password";
+        // However it is written, a password is refused before anything reaches the client library.
+        const QString marina = "postgresql://desk@127.0.0.1:1/marina";
+        const QList<QPair<const char*, QString>> passwords{
+            {"password inside another option's value", marina + "?sslmode=disable%20password=secret"},
+            {"password inside a quoted value", marina + "?application_name=x'%20password='secret"},
+            {"password option in capitals", marina + "?PassWord=secret"},
+            {"password option percent-encoded", marina + "?pass%77ord=secret"},
+            {"password option encoded twice", marina + "?pass%2577ord=secret"},
+            {"password of the key file", marina + "?sslpassword=secret"},
+            {"password in the user's name", "postgresql://desk%20password=secret@127.0.0.1:1/marina"},
+            {"password in the database's name", "postgresql://desk@127.0.0.1:1/marina%20password=secret"},
+        };
+        for (const auto& [name, address] : passwords)
+            QTest::newRow(name) << address << "holds a password";
+        QTest::newRow("another database as an option") << marina + "?dbname=ex"
+                                                       << "names the option \"dbname\"";
+        QTest::newRow("another user as an option") << marina + "?user=postgres"
+                                                   << "names the option \"user\"";
+        QTest::newRow("option the client library does not know") << marina + "?sslmod=require"
+                                                                 << "names the option \"sslmod\"";
+        QTest::newRow("option value the driver would change") << marina + "?application_name=a;b"
+                                                              << "holds a character";
         QTest::newRow("no host") << "postgresql:///marina"
                                  << "not of the form";
         QTest::newRow("nothing listening") << "postgresql://desk@127.0.0.1:1/marina"
@@ -124,6 +150,36 @@ private slots:
         QVERIFY(!Database::displayName(address).contains("secret"));
         if (reason == "The table booking is missing.")
             TestEngine::dropServerDatabase(address);
+    }
+
+    // An option's value reaches the server as written: no space or quote in it starts another
+    // keyword (another database, a password) of the client library.
+    void serverOptionValuesPassAsWritten_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("space and another keyword") << "x dbname=ex";
+        QTest::newRow("quotes around another keyword") << "x' dbname='ex";
+        QTest::newRow("backslash before a quote") << "x\\' dbname=ex";
+        QTest::newRow("plain") << "harbour office";
+    }
+    void serverOptionValuesPassAsWritten() {
+        QFETCH(QString, value);
+        if (TestEngine::serverAddress().isEmpty())
+            QSKIP("no test server");
+        QUrl url(TestEngine::serverAddress());
+        url.setQuery("application_name=" + QString::fromLatin1(QUrl::toPercentEncoding(value)));
+        const QString name = QStringLiteral("options-%1").arg(QTest::currentDataTag());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+            QString error;
+            QVERIFY2(Database::setServerAddress(db, url.toString(), &error), qPrintable(error));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            QVERIFY(q.exec("SELECT current_database(), current_setting('application_name')"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QUrl(TestEngine::serverAddress()).path().mid(1));
+            QCOMPARE(q.value(1).toString(), value);
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     void freshDatabaseHoldsTablesSettingsRowAndIndexes() {

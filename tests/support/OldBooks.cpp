@@ -36,7 +36,37 @@ bool liftValueRules(Database& db, QString* error) {
     return run(db, valueRuleDrops(db), error);
 }
 
+bool makeVersionSeven(Database& db, QString* error) {
+    // The functions as version 7 wrote them, naming the book's own functions and tables by the
+    // search path of whoever ran them, and the links' copies open to any writer.
+    if (db.isServer())
+        return run(db,
+                   {"CREATE OR REPLACE FUNCTION bw_days(t text) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT"
+                    " PARALLEL SAFE AS $$ SELECT date_part('epoch', bw_stamp(t)) / 86400.0 $$",
+                    "CREATE OR REPLACE FUNCTION bw_stay(a text, b text) RETURNS tsrange LANGUAGE plpgsql IMMUTABLE"
+                    " STRICT PARALLEL SAFE AS $$ DECLARE x timestamp := bw_stamp(a); y timestamp := bw_stamp(b);"
+                    " BEGIN RETURN tsrange(least(x, y), greatest(x, y), '[]'); END $$",
+                    "CREATE OR REPLACE FUNCTION bw_link_dates() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                    " SELECT FromDate, ToDate INTO NEW.StayFrom, NEW.StayTo FROM booking WHERE id = NEW.BookingID;"
+                    " RETURN NEW; END $$",
+                    "CREATE OR REPLACE FUNCTION bw_booking_dates() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                    " UPDATE bookingslip SET StayFrom = NEW.FromDate, StayTo = NEW.ToDate WHERE BookingID = NEW.id;"
+                    " RETURN NULL; END $$",
+                    "CREATE OR REPLACE FUNCTION bw_customer_keys() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                    " NEW.FirstNameKey := bw_name_key(NEW.FirstName); NEW.LastNameKey := bw_name_key(NEW.LastName);"
+                    " RETURN NEW; END $$",
+                    "DROP TRIGGER bookingslip_copies_kept ON bookingslip", "DROP FUNCTION bw_link_copies_kept()",
+                    "UPDATE formatversion SET Version = 7"},
+                   error);
+    return run(
+        db,
+        {"DROP TRIGGER bookingslip_copies_kept", "DROP TRIGGER bookingslip_dates_on_move", "PRAGMA user_version = 7"},
+        error);
+}
+
 bool makeVersionFour(Database& db, QString* error) {
+    if (!makeVersionSeven(db, error))
+        return false;
     // Undone newest first: the holds and unique numbers, the marina's settings, then version 5.
     QStringList statements{"DROP INDEX booking_held", "DROP INDEX booking_confirmation",
                            "ALTER TABLE booking DROP COLUMN HeldUntil", "ALTER TABLE booking DROP COLUMN State",
