@@ -1,12 +1,16 @@
 #pragma once
 
+#include "BerthwiseVersion.h"
+
 #include <QString>
 
 // Who made the program and which one it is, as the splash and about windows show it.
 namespace ProductInfo {
 inline const QString CompanyName = QStringLiteral("Quaylo");
 inline const QString ProductName = QStringLiteral("Berthwise");
-inline const QString Version = QStringLiteral("v1.1");
+// The version as the windows show it ("v1.1"); the number itself is the package's.
+inline const QString VersionNumber = QStringLiteral(BERTHWISE_VERSION);
+inline const QString Version = QStringLiteral("v" BERTHWISE_VERSION);
 inline const QString Description = QStringLiteral("The fully flexible and easy to use reservation system.");
 // The maker's web site behind the about window's two links.
 inline const QString MakerWebSite = QStringLiteral("https://www.quaylo.example/");

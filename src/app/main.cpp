@@ -2,6 +2,7 @@
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
 #include "platform/ProgramTitle.h"
+#include "shell/ProgramOptions.h"
 #include "shell/SelfCheck.h"
 #include "shell/Startup.h"
 #include "shell/ui/ProgramIcons.h"
@@ -13,6 +14,16 @@
 
 int main(int argc, char* argv[]) {
     Startup::PrepareProcess();
+    {
+        // Answered before the window application exists: it needs a display, and without one Qt
+        // aborts before anything is read.
+        const QCoreApplication early(argc, argv);
+        ProgramOptions options;
+        options.parse(QCoreApplication::arguments()); // what is unknown here may be Qt's own
+        QTextStream out(stdout);
+        if (options.answer(out))
+            return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Berthwise"));
     QApplication::setApplicationDisplayName(ProgramTitle);
@@ -20,8 +31,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quaylo.Berthwise"));
     QApplication::setWindowIcon(ProgramIcons::application());
 
+    ProgramOptions options;
+    if (!options.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "berthwise: " << options.errorText() << " (--help explains the options)\n";
+        return 2;
+    }
     SettingsStore settings;
-    if (QCoreApplication::arguments().contains(QStringLiteral("--self-check"))) {
+    if (options.selfCheck()) {
         QString unreadable;
         if (!Startup::CheckSettings(settings, &unreadable, Startup::SettingsReader::Tool)) {
             QTextStream(stderr) << "berthwise: " << unreadable << '\n';

@@ -1,3 +1,4 @@
+#include "BerthwiseVersion.h"
 #include "context/SettingKeys.h"
 #include "data/Database.h"
 #include "support/TestEnv.h"
@@ -21,10 +22,13 @@ struct Run {
 };
 
 // Runs one of the programs built beside the test programs, with its settings in `configDir`;
-// with fileSizeLimitKiB, under that file-size limit (ulimit -f).
-Run runProgram(const QString& program, const QStringList& args, const QString& configDir, int fileSizeLimitKiB = 0) {
+// with fileSizeLimitKiB, under that file-size limit (ulimit -f); without the variables `unset`.
+Run runProgram(const QString& program, const QStringList& args, const QString& configDir, int fileSizeLimitKiB = 0,
+               const QStringList& unset = {}) {
     QProcess p;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset)
+        environment.remove(name);
     environment.insert("XDG_CONFIG_HOME", configDir);
     // The window program's note on a missing runtime folder would come before what it says.
     const QString runtime = configDir + "/../runtime";
@@ -152,6 +156,69 @@ private slots:
         if (program == "berthwise-export")
             QVERIFY2(run.err.contains("File too large"), qPrintable(run.err));
         QCOMPARE(readFile(kept), before);
+    }
+
+    // Over ssh or in a script there is no display: --help and --version answer all the same, and
+    // the three programs give the one version number the package carries.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected"); // the whole output, or for the help a line in it
+        const QString version(BERTHWISE_VERSION);
+        QTest::newRow("window --version") << "berthwise"
+                                          << "--version"
+                                          << "Berthwise " + version + "\n";
+        QTest::newRow("window -v") << "berthwise"
+                                   << "-v"
+                                   << "Berthwise " + version + "\n";
+        QTest::newRow("window --help") << "berthwise"
+                                       << "--help"
+                                       << "  --self-check";
+        QTest::newRow("window -h") << "berthwise"
+                                   << "-h"
+                                   << "  -v, --version";
+        QTest::newRow("export --version") << "berthwise-export"
+                                          << "--version"
+                                          << "berthwise-export " + version + "\n";
+        QTest::newRow("export --help") << "berthwise-export"
+                                       << "--help"
+                                       << "  -v, --version";
+        QTest::newRow("admin --version") << "berthwise-admin"
+                                         << "--version"
+                                         << "berthwise-admin " + version + "\n";
+        QTest::newRow("admin --help") << "berthwise-admin"
+                                      << "--help"
+                                      << "  -v, --version";
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QDir config(env.settings().configDir());
+        const QStringList before = config.entryList(QDir::Files | QDir::NoDotAndDotDot);
+        const Run run = runProgram(program, {option}, env.settings().configDir(), 0,
+                                   {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+        QVERIFY2(run.exited, qPrintable(run.err));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        if (option == "--help" || option == "-h") {
+            QVERIFY2(run.out.startsWith("Usage: "), qPrintable(run.out));
+            QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+        } else {
+            QCOMPARE(run.out, expected);
+        }
+        // Nothing was started: no settings file was written.
+        QCOMPARE(config.entryList(QDir::Files | QDir::NoDotAndDotDot), before);
+    }
+
+    // Once Qt has taken its own options, an unknown one is refused like the tools refuse it.
+    void windowProgramRefusesAnUnknownOption() {
+        TestEnv env;
+        const Run run = runProgram("berthwise", {"-platform", "offscreen", "--bogus"}, env.settings().configDir());
+        QVERIFY(run.exited);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, QString("berthwise: Unknown option 'bogus'. (--help explains the options)\n"));
     }
 };
 

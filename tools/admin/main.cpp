@@ -2,6 +2,7 @@
 // makes the program's tables, and moves a single desk's db.mdb into it.
 #include "SettingsCommand.h"
 #include "Upgrade.h"
+#include "ancillary/ProductInfo.h"
 #include "data/Database.h"
 #include "data/MarinaCopy.h"
 #include "platform/Progress.h"
@@ -119,7 +120,10 @@ int main(int argc, char* argv[]) {
     if (app.arguments().value(1) == QLatin1String("settings"))
         return SettingsCommand::run(app.arguments().mid(2));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init, copy or upgrade"));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("[FILE] ADDRESS"));
 
@@ -127,6 +131,10 @@ int main(int argc, char* argv[]) {
         return fail(Usage, parser.errorText() + QStringLiteral(" (--help explains the arguments)"));
     if (parser.isSet(help)) {
         out() << parser.helpText();
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        out() << QCoreApplication::applicationName() << ' ' << ProductInfo::VersionNumber << '\n';
         return Done;
     }
     const QStringList args = parser.positionalArguments();

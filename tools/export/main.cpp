@@ -1,6 +1,7 @@
 // Writes one of the program's exports without opening a window, for scheduled exports (cron,
 // backups to a spreadsheet). Uses the program's exporters and, without --db, the program's own
 // database setting, so the file is the one the File menu would write.
+#include "ancillary/ProductInfo.h"
 #include "context/SettingsStore.h"
 #include "data/Database.h"
 #include "exports/CsvExporter.h"
@@ -56,11 +57,14 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
     const QCommandLineOption db(QStringLiteral("db"),
                                 QStringLiteral("The database: a folder holding db.mdb, or the file itself."),
                                 QStringLiteral("FOLDER_OR_FILE"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The file to write."), QStringLiteral("FILE"));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(db);
     parser.addOption(out);
     parser.addPositionalArgument(QStringLiteral("kind"),
@@ -70,6 +74,10 @@ int main(int argc, char* argv[]) {
         return fail(Usage, parser.errorText() + QStringLiteral(" (--help explains the arguments)"));
     if (parser.isSet(help)) {
         QTextStream(stdout) << parser.helpText();
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' ' << ProductInfo::VersionNumber << '\n';
         return Done;
     }
     const QStringList kinds = parser.positionalArguments();
