@@ -26,7 +26,8 @@ SHARED_WINDOWS = {"context", "platform"}
 TOP = "shell"
 # The command-line tools are logic like src/: they link the core library alone. The screenshot
 # maker drives windows and is left out.
-CORE_TOOLS = ("tools/admin/", "tools/export/", "tools/makedb/", "tools/generate/", "tools/screengrab/")
+CORE_TOOLS = ("tools/admin/", "tools/export/", "tools/makedb/", "tools/generate/", "tools/screengrab/",
+              "tools/rendericon/")
 NOT_CORE = ("tools/generate/screenshots.cpp",)
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from this build tree, unpacks it into a throwaway root with dpkg -x and
 # starts the installed programs from there against a fresh home: the package's name and
-# dependencies, its launcher and AppStream data, where the program finds its help, tips and
-# template, and that a first start makes the user's database from the template.
+# dependencies, lintian's verdict, its launcher and AppStream data, one version number in the
+# package and the programs, where the program finds its help, tips and template, and that a first
+# start makes the user's database from the template.
 # Usage: installed_package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -30,16 +31,58 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libq
     grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p: $(dpkg-deb -f "$deb" Depends)"
 done
 
+# lintian as the archive would run it: no error and no warning. Nothing is allowed away: each tag
+# that lintian can give a package built here applies to it as it would to any Debian package. Of
+# its notes, those on the hardening flags and the unneeded sections count as well.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup-deps.sh installs it)"
+lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]: |^I: .*(hardening-|binary-has-unneeded-section)' "$work/lintian.log"; then
+    fail "lintian reports errors or warnings (above)"
+fi
+
 root="$work/root"
 dpkg -x "$deb" "$root"
 usr="$root/usr"
+doc="$usr/share/doc/berthwise"
+[ -f "$doc/copyright" ] || fail "no copyright file"
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" ||
+    fail "the copyright file is not machine-readable"
+for page in berthwise berthwise-export berthwise-admin; do
+    [ -f "$usr/share/man/man1/$page.1.gz" ] || fail "no manual page for $page"
+    zcat "$usr/share/man/man1/$page.1.gz" | grep -qF "\"Berthwise $version\"" || fail "$page(1) does not name version $version"
+done
+# One version: the package's, the changelog's and the AppStream data's newest release, and what
+# each program prints, with no display at all.
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
+[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not $version"
+grep -m1 '<release ' "$usr"/share/metainfo/*.metainfo.xml | grep -qF "version=\"$version\"" ||
+    fail "the AppStream data's newest release is not $version"
+for program in berthwise berthwise-export berthwise-admin; do
+    # The stack protector, which lintian does not look for.
+    readelf --dyn-syms -W "$usr/bin/$program" | grep -q ' __stack_chk_fail' ||
+        fail "$program is built without the stack protector"
+    name=$program
+    [ "$program" = berthwise ] && name=Berthwise
+    said=$(env -i PATH=/usr/bin:/bin HOME="$work" "$usr/bin/$program" --version) ||
+        fail "$program --version without a display"
+    [ "$said" = "$name $version" ] || fail "$program --version says \"$said\", not \"$name $version\""
+    env -i PATH=/usr/bin:/bin HOME="$work" "$usr/bin/$program" --help | grep -q "^Usage: " ||
+        fail "$program --help without a display"
+done
 desktop=$(ls "$usr"/share/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop-file-validate $(basename "$desktop")"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon in hicolor"
+png="$usr/share/icons/hicolor/256x256/apps/$icon.png"
+# A PNG's header: the signature, then the IHDR chunk with the width and height (256 = 0x100).
+[ -f "$png" ] && [ "$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')" = \
+    "89504e470d0a1a0a0000000d494844520000010000000100" ] || fail "no 256 px PNG icon $icon in hicolor"
 grep -qx "Exec=berthwise" "$desktop" || fail "the launcher does not start berthwise"
+grep -qx "TryExec=berthwise" "$desktop" || fail "the launcher has no TryExec"
+grep -q '<screenshot type="default">' "$usr"/share/metainfo/*.metainfo.xml || fail "no screenshots in the AppStream data"
 [ -x "$usr/bin/berthwise" ] && [ -x "$usr/bin/berthwise-export" ] || fail "programs not in usr/bin"
 
 # A fresh home with nothing but the environment a desktop session gives.

@@ -75,11 +75,12 @@ Preparation Prepare(const Choice& choice, const QString& templateFile, QString* 
     return Preparation::Copied;
 }
 
-QString CopiedNotice(const QString& file) {
+QString CopiedNotice(const QString& file, const QString& settingsFile) {
     return QStringLiteral("Welcome. Your marina's bookings, customers and slips will be kept in a new, empty "
                           "database:\n\n%1\n\nCopy this file with your other backups. To keep the database in "
-                          "another folder, move db.mdb there and set DBPath in Moorwell.conf.")
-        .arg(QDir::toNativeSeparators(file));
+                          "another folder, move db.mdb there and set DBPath in Moorwell.conf, the settings file "
+                          "of this desk:\n\n%2")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(settingsFile));
 }
 
 } // namespace DatabaseLocation

@@ -33,6 +33,7 @@ Preparation Prepare(const Choice& choice, const QString& templateFile, QString* 
 // DBServer in Moorwell.conf, else db.mdb as Choose() finds it.
 QString ForTool(const QString& given, const QString& programDir);
 
-// What the operator is told once, when the template has been copied to file.
-QString CopiedNotice(const QString& file);
+// What the operator is told once, when the template has been copied to file: where it is, and
+// where the settings file is that can move it.
+QString CopiedNotice(const QString& file, const QString& settingsFile);
 } // namespace DatabaseLocation

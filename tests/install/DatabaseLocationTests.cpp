@@ -155,6 +155,10 @@ private slots:
                 QCOMPARE(log.size(), 1);
                 QCOMPARE(log.first().icon, MessageBox::Information);
                 QVERIFY2(log.first().text.contains(file), qPrintable(log.first().text));
+                // and where the settings file is that can move it
+                QVERIFY2(
+                    log.first().text.endsWith(QDir::toNativeSeparators(env.settings().fileFor(SettingKeys::ConfigApp))),
+                    qPrintable(log.first().text));
             } else {
                 QVERIFY2(log.isEmpty(), qPrintable(MessageBox::texts().join(" | ")));
             }

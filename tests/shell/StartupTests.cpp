@@ -1,6 +1,7 @@
 #include "context/MarinaSettings.h"
 #include "context/SettingKeys.h"
 #include "platform/Desktop.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/Startup.h"
@@ -9,6 +10,7 @@
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -208,6 +210,59 @@ private slots:
         frmMain again(env.context());
         QVERIFY(RunStartup(again));
         QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // The very first start asks about the tutorial and shows nothing else: the tip waits for the
+    // next start.
+    void firstStartLeavesTheTipForLater() {
+        TestEnv env;
+        QSettings(env.settings().fileFor("Moorwell"), QSettings::IniFormat).remove("Config/FirstRun");
+        QSettings(env.settings().fileFor("berthwise"), QSettings::IniFormat).remove("Options");
+        {
+            frmMain main(env.context());
+            QSignalSpy commands(&main, &frmMain::commandRun);
+            MessageBox::setNextAnswer(MessageBox::No);
+            MessageBox::setNextAnswer(MessageBox::No);
+            QVERIFY(RunStartup(main));
+            QCOMPARE(MessageBox::log().size(), 2);
+            QVERIFY(!commands.contains(QVariantList{"TipOfTheDay"}));
+            QCOMPARE(Modal::unexpectedCount(), 0);
+        }
+        frmMain again(env.context());
+        QSignalSpy commands(&again, &frmMain::commandRun);
+        Modal::enqueue([](QDialog& d) { d.accept(); });
+        QVERIFY(RunStartup(again));
+        QVERIFY(commands.contains(QVariantList{"TipOfTheDay"}));
+        QCOMPARE(Modal::pending(), 0);
+    }
+
+    // Yes to the tutorial opens the help; the configuration wizard, modal, would block the page
+    // behind it, so it comes once the operator has closed the help window.
+    void wizardWaitsForTheTutorialToClose() {
+        TestEnv env;
+        frmMain& main = env.startMain();
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        QString wizardPage;
+        Modal::enqueue([&](QDialog& d) {
+            wizardPage = d.objectName();
+            QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        });
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        Desktop::setTestMode(false); // a real help window, so that it can be closed
+        main.FirstRun();
+        Desktop::setTestMode(true);
+        HelpWindow* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible())
+                help = h;
+        QVERIFY(help);
+        QCoreApplication::processEvents();
+        QVERIFY(!commands.contains(QVariantList{"ConfigurationWizard"}));
+        QCOMPARE(Modal::pending(), 1);
+        help->close();
+        QTRY_VERIFY(commands.contains(QVariantList{"ConfigurationWizard"}));
+        QCOMPARE(wizardPage, QString("frmWizConfig_Welcome"));
+        QCOMPARE(Modal::pending(), 0);
     }
 
     void firstRunAnswers_data() {

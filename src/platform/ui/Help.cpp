@@ -53,6 +53,16 @@ void Help::showContext(QWidget* owner, int context) {
     openWindow(owner)->openPage(pageForContext(context));
 }
 
+void Help::showContextThen(QWidget* owner, int context, const std::function<void()>& closed) {
+    showContext(owner, context);
+    if (Desktop::testMode() || !window()) {
+        closed();
+        return;
+    }
+    // Queued: the next window is not opened from inside the help window's deletion.
+    QObject::connect(window(), &QObject::destroyed, owner, closed, Qt::QueuedConnection);
+}
+
 void Help::showIndex(QWidget* owner) {
     if (Desktop::testMode()) {
         Desktop::record(QStringLiteral("help index"));

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The program's help: HTML pages shipped in the help/ folder beside the program, shown in a
@@ -13,6 +15,9 @@ public:
     static QString helpFolder();
 
     static void showContext(QWidget* owner, int context);
+    // showContext, then `closed` once the operator has closed the help window (in test mode at
+    // once), so that what comes next does not cover the page or block it.
+    static void showContextThen(QWidget* owner, int context, const std::function<void()>& closed);
     static void showIndex(QWidget* owner);
     static void showSearch(QWidget* owner);
 

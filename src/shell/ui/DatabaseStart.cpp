@@ -1,6 +1,7 @@
 #include "shell/ui/DatabaseStart.h"
 
 #include "context/AppContext.h"
+#include "context/SettingKeys.h"
 #include "platform/InstallLayout.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/DatabaseLocation.h"
@@ -16,7 +17,8 @@ QString PrepareFolder(AppContext& ctx, QWidget* parent) {
     case DatabaseLocation::Preparation::Ready:
         break;
     case DatabaseLocation::Preparation::Copied:
-        MessageBox::information(parent, DatabaseLocation::CopiedNotice(Startup::DatabaseFile(choice.folder)));
+        MessageBox::information(parent, DatabaseLocation::CopiedNotice(Startup::DatabaseFile(choice.folder),
+                                                                       ctx.settings().fileFor(SettingKeys::ConfigApp)));
         break;
     case DatabaseLocation::Preparation::Failed:
         MessageBox::critical(parent, QStringLiteral("Unable to make the database ") +

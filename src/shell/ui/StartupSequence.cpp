@@ -26,10 +26,12 @@ bool RunStartup(frmMain& main, const SplashHook& splash) {
     AppContext& ctx = main.context();
     // Today's backup and the checks of the file run behind the window once it has painted.
     main.StartBackgroundWork();
-    if (Startup::ShowTipsAtStartup(ctx.settings()))
-        main.TipOfTheDay();
-    // The flag is cleared before any question is asked: the questions come at most once.
+    // One window at a time, each after the previous has closed. The very first start asks about the
+    // tutorial and leaves the tip for later starts. The flag is cleared before any question is
+    // asked: the questions come at most once.
     if (Startup::TakeFirstRunFlag(ctx.settings()))
         main.FirstRun();
+    else if (Startup::ShowTipsAtStartup(ctx.settings()))
+        main.TipOfTheDay();
     return true;
 }

@@ -325,8 +325,9 @@ void frmMain::FirstRun() {
                        "it useful to follow the getting started tutorial. Would you like to view it now?"),
         MessageBox::Yes | MessageBox::No | MessageBox::Cancel);
     if (answer == MessageBox::Yes) {
-        Help::showContext(this, 3);
-        ConfigurationWizard();
+        // The wizard modal over the tutorial would leave the page unreadable behind it: it comes
+        // once the operator has closed the help.
+        Help::showContextThen(this, 3, [this] { ConfigurationWizard(); });
         return;
     }
     if (MessageBox::question(this, QStringLiteral("Would you like to run the 'Configuration Wizard' now?"),
