@@ -60,8 +60,8 @@ grep -m1 '<release ' "$usr"/share/metainfo/*.metainfo.xml | grep -qF "version=\"
     fail "the AppStream data's newest release is not $version"
 for program in berthwise berthwise-export berthwise-admin; do
     # The stack protector, which lintian does not look for.
-    readelf --dyn-syms -W "$usr/bin/$program" | grep -q ' __stack_chk_fail' ||
-        fail "$program is built without the stack protector"
+    symbols=$(readelf --dyn-syms -W "$usr/bin/$program")
+    grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
     name=$program
     [ "$program" = berthwise ] && name=Berthwise
     said=$(env -i PATH=/usr/bin:/bin HOME="$work" "$usr/bin/$program" --version) ||
