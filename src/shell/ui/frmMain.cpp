@@ -159,6 +159,7 @@ void frmMain::buildToolbar() {
     for (const Button& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         auto* action = new QAction(ProgramIcons::toolbar(key), key, this);
+        action->setProperty("picture", key);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
@@ -656,6 +657,15 @@ void frmMain::SendFeedback() {
 void frmMain::startWindowMove() {
     if (QWindow* handle = windowHandle())
         handle->startSystemMove();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !m_toolbar)
+        return;
+    for (QAction* action : m_toolbar->actions())
+        if (action->property("picture").isValid())
+            action->setIcon(ProgramIcons::toolbar(action->property("picture").toString()));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -106,6 +106,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A palette turned dark or light gives the toolbar the pictures drawn for it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
