@@ -1,8 +1,14 @@
 #include "ancillary/TipBook.h"
 #include "ancillary/ui/frmTip.h"
+#include "booking/ui/BookingWizard.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "platform/Clock.h"
+#include "platform/InstallLayout.h"
+#include "platform/ProgramTitle.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/ui/ReservationChart.h"
 #include "shell/ui/ProgramIcons.h"
 #include "shell/ui/frmMain.h"
@@ -13,8 +19,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
@@ -114,11 +124,14 @@ private slots:
     void darkSlipGridChartAndTip() {
         PaletteScope dark(darkPalette());
         SlipGrid grid;
+        FreeSlip free;
+        free.id = 1;
+        free.name = QStringLiteral("A");
         FreeSlip chosen;
         chosen.id = 2;
         chosen.name = QStringLiteral("B");
         chosen.selected = true;
-        grid.slipModel()->setSlips({FreeSlip{1, QStringLiteral("A")}, chosen});
+        grid.slipModel()->setSlips({free, chosen});
         const QColor rowGround = grid.slipModel()->index(0, 0).data(Qt::BackgroundRole).value<QColor>();
         const QColor rowText = grid.slipModel()->index(0, 0).data(Qt::ForegroundRole).value<QColor>();
         QVERIFY2(isDark(rowGround), qPrintable(rowGround.name()));
@@ -164,6 +177,84 @@ private slots:
             const double share = standingOut(picture, ground);
             QVERIFY2(share >= 0.25, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(caption)).arg(share)));
         }
+    }
+
+    // With fonts a quarter larger (125 %) the dates of the advanced calendar show whole, the main
+    // window fits the work area of a 1366x768 screen, and after Reports the booking wizard's
+    // buttons stay inside the window.
+    void largerFontsFitTheScreen() {
+        const QFont old = QApplication::font();
+        QFont larger = old;
+        larger.setPointSizeF(old.pointSizeF() * 1.25);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(old); });
+        TestEnv env;
+        Clock::setNow(dt("2024-12-28 10:00:00"));
+        env.addSlip(QStringLiteral("A"));
+        frmMain& main = env.startMain();
+        const QRect workArea(0, 0, 1366, 768 - 40);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+        main.ViewAdvancedCalendar();
+        QApplication::processEvents();
+        auto* cal = main.picCalendar()->findChild<Calendar*>(QStringLiteral("MainCalendar"));
+        QTableView* g = cal->findChild<QTableView*>(QStringLiteral("g"));
+        QHeaderView* dates = g->verticalHeader();
+        for (int row = 0; row < g->model()->rowCount(); ++row) {
+            const QString date = g->model()->headerData(row, Qt::Vertical).toString();
+            QVERIFY2(dates->fontMetrics().horizontalAdvance(date) < dates->width(), qPrintable(date));
+        }
+
+        main.ViewReports();
+        QApplication::processEvents();
+        main.AddBooking();
+        QApplication::processEvents();
+        for (const char* name : {"cmdNext", "cmdBack", "cmdCancel"}) {
+            auto* button = main.picBooking()->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button, name);
+            const QRect inMain(button->mapTo(&main, QPoint(0, 0)), button->size());
+            QVERIFY2(main.rect().contains(inMain), name);
+        }
+        // What the window needs fits the screen's work area, and kept there it lies inside it.
+        QVERIFY2(main.minimumSizeHint().height() <= workArea.height() &&
+                     main.minimumSizeHint().width() <= workArea.width(),
+                 qPrintable(
+                     QStringLiteral("%1x%2").arg(main.minimumSizeHint().width()).arg(main.minimumSizeHint().height())));
+        main.resize(1400, 900);
+        ScreenFit::keepInside(&main, workArea);
+        QVERIFY(workArea.contains(main.frameGeometry()));
+    }
+
+    // Every title of the help's index shows whole, at the ordinary size and a quarter larger; the
+    // title bar leaves the program's name to the desktop, which adds it.
+    void helpIndexShowsWholeTitles_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("100%") << 1.0;
+        QTest::newRow("125%") << 1.25;
+    }
+    void helpIndexShowsWholeTitles() {
+        QFETCH(double, scale);
+        const QFont old = QApplication::font();
+        QFont font = old;
+        font.setPointSizeF(old.pointSizeF() * scale);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(old); });
+        // The pages the build puts beside the programs.
+        Help::setHelpFolder(InstallLayout::HelpFolder(QCoreApplication::applicationDirPath()));
+        HelpWindow help(nullptr);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto* index = help.findChild<QListWidget*>(QStringLiteral("lstHelpIndex"));
+        QVERIFY(index->count() > 5);
+        for (int i = 0; i < index->count(); ++i) {
+            const QString title = index->item(i)->text();
+            QVERIFY2(index->visualItemRect(index->item(i)).left() + index->fontMetrics().horizontalAdvance(title) <=
+                         index->viewport()->width(),
+                     qPrintable(title));
+        }
+        QVERIFY(!help.windowTitle().contains(ProgramTitle));
+        QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
     }
 };
 BW_TEST(AppearanceTests)

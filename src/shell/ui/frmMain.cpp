@@ -20,6 +20,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
 #include "shell/ui/BackupCommands.h"
@@ -66,8 +67,9 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
     buildToolbar();
     buildMenus();
     Accessibility::nameFields(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen, and no larger than its work area (larger fonts make the contents
+    // ask for more).
+    ScreenFit::keepOnScreen(this);
 }
 
 frmMain::~frmMain() {
