@@ -17,6 +17,7 @@
 #include "views/ui/AdvancedCalendarPanel.h"
 #include "views/ui/Calendar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -117,6 +118,20 @@ private slots:
             QVERIFY2(isDark(c), square);
         }
         QVERIFY(isYellow(cal->findChild<QLabel*>(QStringLiteral("shpBooked"))->palette().color(QPalette::Window)));
+    }
+
+    // A desktop turned dark while the program runs: the views and the toolbar follow.
+    void paletteTurnedDarkWhileRunning() {
+        TestEnv env;
+        frmMain& main = env.startMain();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QAction* calendar = main.findChild<QAction*>(QStringLiteral("tbCalendar"));
+        const QImage before = calendar->icon().pixmap(32, 32).toImage();
+        PaletteScope dark(darkPalette());
+        QApplication::processEvents();
+        QVERIFY(isDark(main.picCalendar()->palette().color(QPalette::Window)));
+        QVERIFY(calendar->icon().pixmap(32, 32).toImage() != before);
     }
 
     // The slip grid's rows, the chart's ground and the tip window's panel take the palette's

@@ -665,6 +665,12 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::PaletteChange || !m_toolbar)
         return;
+    // The views were given the window colour of the palette they started under.
+    for (ViewPanel* panel : std::as_const(m_views)) {
+        QPalette own = panel->palette();
+        own.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        panel->setPalette(own);
+    }
     for (QAction* action : m_toolbar->actions())
         if (action->property("picture").isValid())
             action->setIcon(ProgramIcons::toolbar(action->property("picture").toString()));

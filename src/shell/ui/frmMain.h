@@ -106,7 +106,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // A palette turned dark or light gives the toolbar the pictures drawn for it.
+    // A palette turned dark or light gives the toolbar the pictures drawn for it and the views
+    // its window colour.
     void changeEvent(QEvent* event) override;
 
 private:
