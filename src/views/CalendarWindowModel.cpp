@@ -1,5 +1,7 @@
 #include "views/CalendarWindowModel.h"
 
+#include "platform/PaletteColours.h"
+
 #include "booking/BookingText.h"
 
 #include <QBrush>
@@ -82,7 +84,7 @@ bool CalendarWindowModel::heldAt(int dayRow, int slipColumn) const {
 }
 
 QBrush CalendarWindowModel::heldBrush() {
-    return QBrush(QColor::fromRgba(BookedColour), Qt::BDiagPattern);
+    return QBrush(PaletteColours::booked(), Qt::BDiagPattern);
 }
 
 qint64 CalendarWindowModel::slipIdAt(int slipColumn) const {
@@ -104,7 +106,7 @@ QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
     const bool held = heldAt(index.row(), index.column());
     switch (role) {
     case Qt::BackgroundRole:
-        return held ? heldBrush() : QBrush(QColor::fromRgba(booking ? BookedColour : FreeColour));
+        return held ? heldBrush() : QBrush(booking ? PaletteColours::booked() : PaletteColours::free());
     case Qt::ToolTipRole:
         if (held)
             return QStringLiteral("Held: a booking is being made for this slip.");

@@ -11,15 +11,13 @@ class Database;
 class QBrush;
 
 // The advanced calendar's grid: one row per day, one column per slip. The slip names and their
-// ids are the column headings, the dates the row headings; a booked cell is painted yellow and
-// knows its booking. A cell held for a booking still in the making is hatched: it is taken, but
-// no booking yet. A model over plain arrays, so a refresh is a reset, not thousands of items.
+// ids are the column headings, the dates the row headings; a booked cell is painted yellow (in the
+// palette's form of it) and knows its booking; a free cell takes the palette's base. A cell held for a booking still in
+// the making is hatched: it is taken, but no booking yet. A model over plain arrays, so a refresh is a reset, not
+// thousands of items.
 class CalendarWindowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr QRgb BookedColour = 0xFFFFFF00; // pure yellow
-    static constexpr QRgb FreeColour = 0xFFFFFFFF;
-
     explicit CalendarWindowModel(QObject* parent = nullptr);
 
     // Replaces everything shown: the first day, the slips, and the booked cells read for them

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -95,6 +96,11 @@ private slots:
             1);
         QCOMPARE(wizard.find<QTimeEdit>("dtFromTime")->time().toString("HH:mm:ss"), from.mid(11));
         QCOMPARE(wizard.find<QDateEdit>("dtToDate")->date(), QDate(2003, 4, 12));
+        // Arrival and departure read in one form on the step, the form of every other screen.
+        const QRegularExpression shown("^\\d{1,2}:\\d\\d (AM|PM)$");
+        for (const char* picker : {"dtFromTime", "dtToTime"})
+            QVERIFY2(shown.match(wizard.find<QTimeEdit>(picker)->text()).hasMatch(),
+                     qPrintable(wizard.find<QTimeEdit>(picker)->text()));
         QVERIFY(wizard.box("txtBookedBy")->text().isEmpty());
         QVERIFY(wizard.find<QPlainTextEdit>("txtBookingNotes")->toPlainText().isEmpty());
         QVERIFY(!wizard.button("cmdBack")->isEnabled());

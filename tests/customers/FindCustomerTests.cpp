@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(MessageBox::texts(), QStringList({kNoCriteria}));
     }
 
+    // With no customer row chosen, Edit opens nothing and Delete deletes nothing but says why, as
+    // the day list does.
     void headingRowOpensAndDeletesNothing() {
         TestEnv env;
         addCustomers(env);
@@ -189,8 +191,11 @@ private slots:
         find.findChild<QLineEdit*>("txtFirstname")->setText("Xavier");
         click(find, "cmdOk");
         click(find, "cmdEditCustomer");
-        click(find, "cmdDeleteCustomer");
         QCOMPARE(MessageBox::log().size(), 0);
+        click(find, "cmdDeleteCustomer");
+        QCOMPARE(MessageBox::texts(),
+                 QStringList{"No customer has been selected. Select a customer from the list and try again."});
+        QCOMPARE(MessageBox::log().first().icon, MessageBox::Information);
         QCOMPARE(env.count("customer"), 5);
     }
 

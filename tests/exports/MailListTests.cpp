@@ -117,6 +117,10 @@ private slots:
             QCOMPARE(page.findChild<QLabel*>("lblMessage")->text(),
                      QString("Enter the filename you would like to populate with your email list."));
             QCOMPARE(page.findChild<QPushButton*>("cmdBrowse")->text(), QString("&Browse"));
+            // The box shows a whole ordinary path, not only its tail.
+            const QString path = "/home/harbourmaster/Documents/mailing-list.txt";
+            QVERIFY2(txtName(page)->width() > txtName(page)->fontMetrics().horizontalAdvance(path),
+                     qPrintable(QString::number(txtName(page)->width())));
             click(page, "cmdCancel");
         }));
         ExportCommands::MailListWizard(env.context(), nullptr);

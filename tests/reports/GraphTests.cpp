@@ -8,12 +8,17 @@
 
 #include <QAbstractSeries>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace {
 QStringList labels(const QList<GraphRow>& rows) {
@@ -83,7 +88,8 @@ private slots:
 
     // Start-up draws "Reservations this month" as "3D Bar"; opening the view does not redraw it,
     // picking a graph or a style does.
-    void drawnAtStartupOnly() {
+    // Drawn at start-up, and read again with the statistics whenever the view opens.
+    void drawnAtStartupAndOnOpening() {
         TestEnv env;
         const qint64 ann = env.addCustomer("Ann", "Lee");
         env.addBooking(ann, dt("2003-03-04 09:00:00"), dt("2003-03-05 09:00:00"));
@@ -104,7 +110,8 @@ private slots:
 
         env.addBooking(ann, dt("2003-03-04 10:00:00"), dt("2003-03-05 09:00:00"));
         main.ViewReports();
-        QCOMPARE(chart->rows().at(3).value, 1);
+        QCOMPARE(chart->rows().at(3).value, 2);
+        QCOMPARE(panel->findChild<QLabel*>("lblTotRes")->text(), QStringLiteral("2"));
         pick(type, 1);
         QCOMPARE(chart->rows().size(), 12);
         QCOMPARE(chart->rows().last().label, QStringLiteral("Mar-2003"));
@@ -149,6 +156,64 @@ private slots:
             for (int b = a + 1; b < 8; ++b)
                 QVERIFY2(pictures.at(a) != pictures.at(b),
                          qPrintable(QStringLiteral("%1 looks like %2").arg(style->itemText(a), style->itemText(b))));
+    }
+
+    // Per month at the main window's first size: every row keeps its label (the last one too),
+    // and the labels stand upright where they would overlap side by side.
+    void perMonthLabelsWholeAndApart() {
+        TestEnv env;
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        env.addBooking(ann, dt("2002-05-03 09:00:00"), dt("2002-05-04 09:00:00"));
+        Clock::setNow(dt("2003-01-12 10:00:00"));
+        frmMain& main = env.startMain();
+        main.show();
+        main.ViewReports();
+        ReportsPanel* panel = main.picReports();
+        ReservationChart* chart = panel->chart();
+        pick(panel->findChild<QComboBox*>("cboGraphType"), 1);
+        for (int style : {ReservationChart::Bar3D, ReservationChart::Line3D, ReservationChart::Bar2D}) {
+            pick(panel->findChild<QComboBox*>("cboGraphStyle"), style);
+            QApplication::processEvents();
+            auto* x = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).constFirst());
+            QCOMPARE(x->categoriesLabels().size(), 12);
+            for (const QString& label : x->categoriesLabels())
+                QVERIFY2(x->startValue(label) >= x->min() && x->endValue(label) < x->max(), qPrintable(label));
+            const QFontMetrics metrics(x->labelsFont());
+            int widest = 0;
+            for (const QString& label : x->categoriesLabels())
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+            const double band = chart->chart()->plotArea().width() / 12;
+            QVERIFY2(x->labelsAngle() != 0 || widest < band,
+                     qPrintable(QStringLiteral("%1 px labels side by side in %2 px").arg(widest).arg(band)));
+        }
+    }
+
+    // The value axis never shows the same number twice, however few the bookings (none at all in
+    // an empty book).
+    void valueAxisLabelsDiffer_data() {
+        QTest::addColumn<int>("bookings");
+        for (int n : {0, 1, 3, 5, 7, 12, 40})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void valueAxisLabelsDiffer() {
+        QFETCH(int, bookings);
+        TestEnv env;
+        const qint64 ann = env.addCustomer("Ann", "Lee");
+        for (int n = 0; n < bookings; ++n)
+            env.addBooking(ann, QDateTime(QDate(2003, 3, 4), QTime(0, 0).addSecs(n * 60)), dt("2003-03-05 09:00:00"));
+        Clock::setNow(dt("2003-03-12 10:00:00"));
+        frmMain& main = env.startMain();
+        auto* y = qobject_cast<QValueAxis*>(main.picReports()->chart()->chart()->axes(Qt::Vertical).constFirst());
+        QVERIFY(y->tickCount() >= 2);
+        QStringList shown;
+        for (int i = 0; i < y->tickCount(); ++i) {
+            const double value = y->min() + (y->max() - y->min()) * i / (y->tickCount() - 1);
+            // The axis prints whole numbers: a tick between two of them reads as its neighbour.
+            shown << QString::asprintf("%d", int(value));
+            QVERIFY2(value == std::floor(value), qPrintable(QString::number(value)));
+        }
+        QCOMPARE(shown.removeDuplicates(), 0);
+        QVERIFY(y->max() >= bookings);
     }
 
     void expandAndShrink() {

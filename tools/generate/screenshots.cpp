@@ -2,6 +2,8 @@
 // slip configuration dialog, for the README (run it under xvfb-run for real window decorations):
 //   bw_marina_screenshots <output folder>
 // The marina and the settings go to a temporary folder; nothing of the operator's is touched.
+// With BERTHWISE_SHOTS_PALETTE=dark it takes, in place of those, the program under a dark desktop
+// palette: the advanced calendar and the booking wizard's slips step.
 #include "MarinaGenerator.h"
 #include "config/ui/frmConfigSlips.h"
 #include "context/AppContext.h"
@@ -20,6 +22,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -27,6 +30,32 @@ namespace {
 bool save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     return window.grab().save(path);
+}
+
+// A dark palette as a desktop's dark theme sets it.
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Base, QColor(0x26, 0x26, 0x26));
+    p.setColor(QPalette::AlternateBase, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::ToolTipText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Light, QColor(0x5a, 0x5a, 0x5a));
+    p.setColor(QPalette::Midlight, QColor(0x4a, 0x4a, 0x4a));
+    p.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
+    p.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    p.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return p;
 }
 } // namespace
 
@@ -42,6 +71,11 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(app.arguments().at(1));
     QDir().mkpath(out.path());
+    const bool dark = qEnvironmentVariable("BERTHWISE_SHOTS_PALETTE") == QLatin1String("dark");
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(darkPalette());
+    }
 
     QTemporaryDir dir;
     MarinaPlan plan;
@@ -67,6 +101,19 @@ int main(int argc, char* argv[]) {
         return 1;
     main.resize(1000, 640);
     main.show();
+    if (dark) {
+        main.ViewAdvancedCalendar();
+        if (!save(main, out.filePath(QStringLiteral("dark-advanced-calendar.png"))))
+            return 1;
+        // The booking wizard's slips step: the free slips, one of them chosen.
+        main.AddBooking();
+        if (auto* next = main.findChild<QPushButton*>(QStringLiteral("cmdNext")))
+            next->click();
+        QApplication::processEvents();
+        if (auto* grid = main.findChild<QTableView*>(QStringLiteral("lstSlips")))
+            emit grid->clicked(grid->model()->index(2, 0));
+        return save(main, out.filePath(QStringLiteral("dark-wizard-slips.png"))) ? 0 : 1;
+    }
     // The window as the operator first sees it: today's reservations in the simple calendar.
     if (!save(main, out.filePath(QStringLiteral("main-window.png"))))
         return 1;

@@ -17,15 +17,16 @@ frmTip::frmTip(SettingsStore& settings, const QString& tipFile, QWidget* parent)
     setWindowTitle(QStringLiteral("Tip of the Day"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    // The white panel: a grey strip with the bulb, the heading, a line and the tip.
+    // The white panel (the palette's base, so dark in a dark theme): a grey strip with the bulb,
+    // the heading, a line and the tip.
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("picTip"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Window, white.color(QPalette::Active, QPalette::Base));
+    white.setColor(QPalette::WindowText, white.color(QPalette::Active, QPalette::Text));
     panel->setPalette(white);
     auto* strip = new QLabel(panel);
     strip->setAutoFillBackground(true);

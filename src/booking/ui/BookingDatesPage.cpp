@@ -35,7 +35,8 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
         return picker;
     };
     m_fromDate = datePicker("dtFromDate");
-    m_fromTime = timePicker("dtFromTime", QLocale().timeFormat(QLocale::ShortFormat));
+    // Both times in the one form every screen shows them in: hour, minutes and the AM or PM text.
+    m_fromTime = timePicker("dtFromTime", QStringLiteral("h:mm AP"));
     m_toDate = datePicker("dtToDate");
     m_toTime = timePicker("dtToTime", QStringLiteral("h:mm AP"));
     m_bookedBy = new QLineEdit(this);

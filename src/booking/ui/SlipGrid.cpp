@@ -92,5 +92,9 @@ void SlipGrid::changeEvent(QEvent* event) {
 }
 
 void SlipGrid::applyPaletteColours() {
-    m_model->setSelectionColours(palette().color(QPalette::Active, QPalette::Highlight), QColor(Qt::white));
+    const QPalette colours = palette();
+    m_model->setSelectionColours(colours.color(QPalette::Active, QPalette::Highlight),
+                                 colours.color(QPalette::Active, QPalette::HighlightedText),
+                                 colours.color(QPalette::Active, QPalette::Base),
+                                 colours.color(QPalette::Active, QPalette::Text));
 }

@@ -37,9 +37,12 @@ QList<qint64> SlipGridModel::selectedSlipIds() const {
     return ids;
 }
 
-void SlipGridModel::setSelectionColours(const QColor& background, const QColor& text) {
+void SlipGridModel::setSelectionColours(const QColor& background, const QColor& text, const QColor& rowBackground,
+                                        const QColor& rowText) {
     m_selectedBackground = background;
     m_selectedText = text;
+    m_rowBackground = rowBackground;
+    m_rowText = rowText;
     if (!m_slips.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_slips.size()) - 1, ColumnCount - 1),
                          {Qt::BackgroundRole, Qt::ForegroundRole});
@@ -83,9 +86,9 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
-        return slip.selected ? m_selectedBackground : QColor(Qt::white);
+        return slip.selected ? m_selectedBackground : m_rowBackground;
     case Qt::ForegroundRole:
-        return slip.selected ? m_selectedText : QColor(Qt::black);
+        return slip.selected ? m_selectedText : m_rowText;
     case Qt::UserRole:
         return slip.id;
     default:

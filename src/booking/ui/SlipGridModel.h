@@ -24,8 +24,10 @@ public:
     qint64 slipId(int row) const;
     QList<qint64> selectedSlipIds() const;
 
-    // The colours of a selected row (the highlight colour with white text).
-    void setSelectionColours(const QColor& background, const QColor& text);
+    // The colours of a selected row (the highlight colour with its text) and of the other rows
+    // (the palette's base and text), so a dark palette gives dark rows.
+    void setSelectionColours(const QColor& background, const QColor& text, const QColor& rowBackground = Qt::white,
+                             const QColor& rowText = Qt::black);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,4 +39,6 @@ private:
     QList<FreeSlip> m_slips;
     QColor m_selectedBackground;
     QColor m_selectedText;
+    QColor m_rowBackground = Qt::white;
+    QColor m_rowText = Qt::black;
 };

@@ -245,6 +245,13 @@ void frmFindCustomer::cmdEditCustomer_Click() {
 
 void frmFindCustomer::cmdDeleteCustomer_Click() {
     const int row = gcust->currentGridRow();
+    // Nothing chosen: say why nothing happens, as the day list does.
+    const qint64 id = gcust->currentRowValue();
+    if (id == -1 || id == 0) {
+        MessageBox::information(
+            this, QStringLiteral("No customer has been selected. Select a customer from the list and try again."));
+        return;
+    }
     if (CustomerDeletePrompt::run(this, m_ctx.db(), gcust->currentRowValue(), CustomerDeletePrompt::findRefusal()))
         RefreshCustomerScreen(row, 0);
 }

@@ -16,6 +16,9 @@ frmWizMailList_File::frmWizMailList_File(const QString& fileName, QWidget* paren
     addLabel(nullptr, QStringLiteral("Mailing List Filename:"));
     txtName = new QLineEdit(fileName, this);
     txtName->setObjectName(QStringLiteral("txtName"));
+    // Room for a whole ordinary path (folder and name), measured in the box's own font, so the
+    // operator sees where the list goes and not only the end of the name.
+    txtName->setMinimumWidth(txtName->fontMetrics().averageCharWidth() * 60);
     cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);

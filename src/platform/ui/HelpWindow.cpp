@@ -1,6 +1,5 @@
 #include "platform/ui/HelpWindow.h"
 
-#include "platform/ProgramTitle.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Help.h"
 
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -28,12 +28,12 @@ QString pageTitle(const QString& path) {
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setObjectName("frmHelp");
-    setWindowTitle(ProgramTitle + QStringLiteral(" Help"));
+    // The desktop adds the program's name to every title bar; the window names only itself.
+    setWindowTitle(QStringLiteral("Help"));
     resize(860, 600);
     auto* layout = new QHBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("tabHelp");
-    m_tabs->setMaximumWidth(260);
 
     auto* indexPage = new QWidget(m_tabs);
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -71,6 +71,17 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
         item->setData(Qt::UserRole, dir.filePath(name));
     }
     m_indexList->sortItems();
+    // The index as wide as its longest title in the list's font, so no title is cut; the page
+    // takes the rest of the window.
+    int widest = 0;
+    for (int i = 0; i < m_indexList->count(); ++i)
+        widest = qMax(widest, m_indexList->fontMetrics().horizontalAdvance(m_indexList->item(i)->text()));
+    const int listWidth = widest + 2 * m_indexList->frameWidth() +
+                          m_indexList->verticalScrollBar()->sizeHint().width() +
+                          m_indexList->fontMetrics().averageCharWidth() * 2;
+    m_indexList->setMinimumWidth(listWidth);
+    m_searchResults->setMinimumWidth(listWidth);
+    resize(qMax(width(), listWidth * 3), height());
     connect(m_indexList, &QListWidget::itemActivated, this, &HelpWindow::openItem);
     connect(m_indexList, &QListWidget::itemClicked, this, &HelpWindow::openItem);
     connect(m_searchResults, &QListWidget::itemActivated, this, &HelpWindow::openItem);

@@ -118,7 +118,9 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
 
 void ReportsPanel::ShowReports() {
     c->setFocus();
-    readStatistics();
+    // The figures and the graph beside them are read together: a graph left from an earlier
+    // opening would disagree with the statistics after the book changed meanwhile.
+    refreshShown();
 }
 
 void ReportsPanel::refreshShown() {

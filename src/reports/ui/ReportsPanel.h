@@ -20,7 +20,7 @@ class ReportsPanel : public ViewPanel {
 public:
     ReportsPanel(AppContext& context, QWidget* parent);
 
-    // Fills every statistic for today; run each time the view opens. The graph is left as it is.
+    // Fills every statistic for today and redraws the graph chosen; run each time the view opens.
     void ShowReports();
     // Reads the statistics and the graph shown again (another desk changed the bookings), leaving
     // the focus where the operator has it.

@@ -1,10 +1,13 @@
 #include "reports/ui/ReservationChart.h"
 
+#include "platform/PaletteColours.h"
+
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPolygonF>
@@ -17,6 +20,13 @@ namespace {
 const QColor kSeries(0x2a, 0x6f, 0xb5);
 const QColor kWall(0xee, 0xf1, 0xf5);
 const QColor kWallEdge(0xb8, 0xc0, 0xca);
+// The back wall and its edges on a dark palette: a little lighter than the chart's ground.
+QColor wallColour(const QPalette& palette) {
+    return PaletteColours::isDark(palette) ? PaletteColours::free(palette).lighter(150) : kWall;
+}
+QColor wallEdgeColour(const QPalette& palette) {
+    return PaletteColours::isDark(palette) ? palette.color(QPalette::Active, QPalette::Mid) : kWallEdge;
+}
 constexpr double kBarWidth = 0.6; // of a row's width
 
 bool isBars(int type) {
@@ -39,6 +49,15 @@ double axisTop(qint64 largest) {
             return m * step;
     return 10 * step;
 }
+
+// The number of ticks that puts every tick of 0..top on a whole number, so no two of the
+// whole-number labels read the same: six where they fit, else the nearest count that divides.
+int tickCount(double top) {
+    for (int intervals : {5, 4, 6, 3, 8, 2})
+        if (std::fmod(top, intervals) == 0)
+            return intervals + 1;
+    return 2;
+}
 } // namespace
 
 QStringList ReservationChart::typeNames() {
@@ -50,7 +69,6 @@ ReservationChart::ReservationChart(QWidget* parent) : QChartView(new QChart, par
     setObjectName(QStringLiteral("c"));
     setFocusPolicy(Qt::StrongFocus);
     setRenderHint(QPainter::Antialiasing);
-    setBackgroundBrush(Qt::white);
     chart()->setBackgroundVisible(false);
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
@@ -69,6 +87,48 @@ ReservationChart::ReservationChart(QWidget* parent) : QChartView(new QChart, par
     m_y->setTickCount(6);
     chart()->addAxis(m_x, Qt::AlignBottom);
     chart()->addAxis(m_y, Qt::AlignLeft);
+    // The ground, the labels and the axes in the palette's colours: white and black on a light
+    // palette, dark and light on a dark one.
+    applyPaletteColours();
+}
+
+void ReservationChart::applyPaletteColours() {
+    const QPalette colours = palette();
+    setBackgroundBrush(PaletteColours::free(colours));
+    const QColor text = PaletteColours::text(colours);
+    const QColor lines =
+        PaletteColours::isDark(colours) ? colours.color(QPalette::Active, QPalette::Mid) : QColor(0x80, 0x80, 0x80);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_x), static_cast<QAbstractAxis*>(m_y)}) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(lines);
+        axis->setGridLineColor(wallEdgeColour(colours));
+    }
+}
+
+void ReservationChart::placeLabels() {
+    // Labels that do not fit side by side under their rows stand upright, whole: always a day
+    // per row, and the months when the graph is narrow.
+    const QFontMetrics metrics(m_x->labelsFont());
+    int widest = 0;
+    for (const GraphRow& row : m_rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.label));
+    const double plotWidth = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.85;
+    const bool crowded = !m_rows.isEmpty() && widest + metrics.averageCharWidth() * 2 > plotWidth / m_rows.size();
+    m_x->setLabelsAngle(m_rows.size() > 12 || crowded ? -90 : 0);
+}
+
+void ReservationChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placeLabels();
+}
+
+void ReservationChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyPaletteColours();
+        resetCachedContent();
+        viewport()->update();
+    }
 }
 
 void ReservationChart::draw(const QList<GraphRow>& rows, int chartType) {
@@ -97,13 +157,15 @@ void ReservationChart::rebuild() {
         x->remove(label);
     // The axis begins a hair before the first row's band: a band starting exactly at the axis
     // minimum loses its label.
-    x->setRange(-0.501, std::max<double>(0.5, double(labels.size()) - 0.5));
+    // The same at the end: a band ending exactly at the maximum loses the last row's label, and
+    // the row is left as a bar without a name.
+    x->setRange(-0.501, std::max<double>(0.5, double(labels.size()) - 0.499));
     x->setStartValue(-0.5);
     for (qsizetype i = 0; i < labels.size(); ++i)
         x->append(labels.at(i), double(i) + 0.5);
-    // A day per row leaves no room for the dates side by side: they stand upright, whole.
-    x->setLabelsAngle(m_rows.size() > 12 ? -90 : 0);
+    placeLabels();
     y->setRange(0, m_yMax);
+    y->setTickCount(tickCount(m_yMax));
     // With depth the grid belongs on the back wall, which drawBackground paints.
     y->setGridLineVisible(!threeDimensional());
     // Room above and to the right of the plot for the extruded faces.
@@ -194,17 +256,18 @@ void ReservationChart::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void ReservationChart::paintWalls(QPainter* painter, const QPointF& off) const {
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
-    painter->setPen(QPen(kWallEdge, 1));
+    const QColor wall = wallColour(palette());
+    painter->setPen(QPen(wallEdgeColour(palette()), 1));
     // Back wall, floor and left side of the box the rows stand in.
-    painter->setBrush(kWall);
+    painter->setBrush(wall);
     painter->drawRect(plot.translated(off));
-    painter->setBrush(kWall.darker(106));
+    painter->setBrush(wall.darker(106));
     painter->drawPolygon(
         QPolygonF{plot.bottomLeft(), plot.bottomRight(), plot.bottomRight() + off, plot.bottomLeft() + off});
-    painter->setBrush(kWall.darker(103));
+    painter->setBrush(wall.darker(103));
     painter->drawPolygon(QPolygonF{plot.topLeft(), plot.bottomLeft(), plot.bottomLeft() + off, plot.topLeft() + off});
     // The value grid on the back wall, running forward along the left side.
-    const int ticks = 6;
+    const int ticks = m_y->tickCount();
     for (int i = 1; i < ticks; ++i) {
         const double y = plot.bottom() - plot.height() * i / (ticks - 1);
         const QPointF left(plot.left(), y);
@@ -219,6 +282,10 @@ void ReservationChart::paintBarDepth(QPainter* painter, const QPointF& off) cons
     painter->setPen(QPen(kSeries.darker(170), 0.8));
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const double v = double(m_rows.at(i).value);
+        // A row of nothing has no bar, so no faces either (they would lie as a stray sliver on
+        // the floor).
+        if (v <= 0)
+            continue;
         const QPointF topLeft = at(double(i) - kBarWidth / 2, v);
         const QPointF topRight = at(double(i) + kBarWidth / 2, v);
         const QPointF bottomRight = at(double(i) + kBarWidth / 2, 0);

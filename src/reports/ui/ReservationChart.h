@@ -30,17 +30,21 @@ public:
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    void applyPaletteColours();
+    void placeLabels();
     QPointF at(double x, double y) const;
     QPointF depth() const;
     void paintWalls(QPainter* painter, const QPointF& off) const;
     void paintBarDepth(QPainter* painter, const QPointF& off) const;
     void paintRibbon(QPainter* painter, const QPointF& off, const QList<QPointF>& points) const;
 
-    QCategoryAxis* m_x;
-    QValueAxis* m_y;
+    QCategoryAxis* m_x = nullptr;
+    QValueAxis* m_y = nullptr;
     QList<GraphRow> m_rows;
     int m_type = Bar3D;
     double m_yMax = 1;

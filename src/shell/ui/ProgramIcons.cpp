@@ -1,5 +1,7 @@
 #include "shell/ui/ProgramIcons.h"
 
+#include "platform/PaletteColours.h"
+
 // The pictures are compiled into berthwise_ui, a static library: without this reference the
 // linker would leave them out of the program. Outside any namespace, as the macro requires.
 static void loadResources() {
@@ -40,6 +42,15 @@ QIcon fromResource(const char* file) {
     loadResources();
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
 }
+
+// The toolbar pictures are navy on a light page; a dark palette gets the same pictures drawn
+// light on a dark page, so they keep their contrast against a dark toolbar.
+QIcon toolbarPicture(const char* file) {
+    if (!PaletteColours::isDark())
+        return fromResource(file);
+    loadResources();
+    return QIcon(QStringLiteral(":/icons/dark/%1.svg").arg(QLatin1String(file)));
+}
 } // namespace
 
 namespace ProgramIcons {
@@ -50,7 +61,7 @@ QIcon application() {
 
 QIcon ownToolbar(const QString& caption) {
     const Picture* p = find(caption);
-    return p ? fromResource(p->file) : QIcon();
+    return p ? toolbarPicture(p->file) : QIcon();
 }
 
 QIcon toolbar(const QString& caption) {
@@ -58,8 +69,8 @@ QIcon toolbar(const QString& caption) {
     if (!p)
         return {};
     if (!p->themeName)
-        return fromResource(p->file);
-    return QIcon::fromTheme(QLatin1String(p->themeName), fromResource(p->file));
+        return toolbarPicture(p->file);
+    return QIcon::fromTheme(QLatin1String(p->themeName), toolbarPicture(p->file));
 }
 
 } // namespace ProgramIcons

@@ -20,6 +20,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
 #include "shell/ui/BackupCommands.h"
@@ -66,8 +67,9 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
     buildToolbar();
     buildMenus();
     Accessibility::nameFields(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen, and no larger than its work area (larger fonts make the contents
+    // ask for more).
+    ScreenFit::keepOnScreen(this);
 }
 
 frmMain::~frmMain() {
@@ -159,6 +161,7 @@ void frmMain::buildToolbar() {
     for (const Button& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         auto* action = new QAction(ProgramIcons::toolbar(key), key, this);
+        action->setProperty("picture", key);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
         if (key == QLatin1String("Advanced Calendar"))
             action->setToolTip(QStringLiteral("View Advanced Calendar"));
@@ -657,6 +660,21 @@ void frmMain::SendFeedback() {
 void frmMain::startWindowMove() {
     if (QWindow* handle = windowHandle())
         handle->startSystemMove();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !m_toolbar)
+        return;
+    // The views were given the window colour of the palette they started under.
+    for (ViewPanel* panel : std::as_const(m_views)) {
+        QPalette own = panel->palette();
+        own.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        panel->setPalette(own);
+    }
+    for (QAction* action : m_toolbar->actions())
+        if (action->property("picture").isValid())
+            action->setIcon(ProgramIcons::toolbar(action->property("picture").toString()));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

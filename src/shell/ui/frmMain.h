@@ -106,6 +106,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A palette turned dark or light gives the toolbar the pictures drawn for it and the views
+    // its window colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();

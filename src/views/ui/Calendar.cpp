@@ -1,7 +1,9 @@
 #include "views/ui/Calendar.h"
 
+#include "booking/BookingText.h"
 #include "data/Database.h"
 #include "platform/Clock.h"
+#include "platform/PaletteColours.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 #include "views/CalendarWindow.h"
@@ -14,22 +16,24 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
-QLabel* legendSquare(QWidget* parent, const QString& name, QRgb colour) {
+QLabel* legendSquare(QWidget* parent, const QString& name, const QColor& colour) {
     auto* square = new QLabel(parent);
     square->setObjectName(name);
     square->setFixedSize(16, 16);
     square->setFrameShape(QFrame::Box);
     square->setAutoFillBackground(true);
     QPalette palette = square->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(colour));
+    palette.setColor(QPalette::Window, colour);
     square->setPalette(palette);
     return square;
 }
@@ -60,7 +64,6 @@ void Calendar::buildControls() {
     m_up->setAutoRepeat(true);
     m_up->setToolTip(QStringLiteral("Earlier"));
     Accessibility::setName(m_up, QStringLiteral("Earlier day"), QStringLiteral("Starts the calendar one day earlier."));
-    m_up->setFixedWidth(DateColumnWidth);
     connect(m_up, &QToolButton::clicked, this, [this] { moveFirstDay(-1); });
 
     m_heading = new QLabel(QStringLiteral("Slips"), m_picBack);
@@ -83,7 +86,6 @@ void Calendar::buildControls() {
                                           "past the edges to other days and slips, Page Up and Page Down a page of "
                                           "days; Enter opens the booking of the cell."));
     m_grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_grid->setMinimumSize(DateColumnWidth, 0);
     QHeaderView* slips = m_grid->horizontalHeader();
     slips->setSectionResizeMode(QHeaderView::Fixed);
     slips->setDefaultSectionSize(SlipColumnWidth);
@@ -97,7 +99,6 @@ void Calendar::buildControls() {
     dates->setDefaultSectionSize(RowHeight);
     dates->setMinimumSectionSize(RowHeight);
     dates->setSectionsClickable(false);
-    dates->setFixedWidth(DateColumnWidth);
     dates->setDefaultAlignment(Qt::AlignCenter);
     dates->viewport()->installEventFilter(this);
     m_grid->viewport()->setMouseTracking(true);
@@ -112,7 +113,6 @@ void Calendar::buildControls() {
     m_down->setAutoRepeat(true);
     m_down->setToolTip(QStringLiteral("Later"));
     Accessibility::setName(m_down, QStringLiteral("Later day"), QStringLiteral("Starts the calendar one day later."));
-    m_down->setFixedWidth(DateColumnWidth);
     connect(m_down, &QToolButton::clicked, this, [this] { moveFirstDay(1); });
 
     m_hscroll = new QScrollBar(Qt::Horizontal, m_picBack);
@@ -133,18 +133,18 @@ void Calendar::buildControls() {
     m_picKey->setObjectName(QStringLiteral("picKey"));
     auto* key = new QHBoxLayout(m_picKey);
     key->setContentsMargins(0, 0, 0, 0);
-    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpBooked"), CalendarWindowModel::BookedColour));
+    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpBooked"), PaletteColours::booked()));
     auto* booked = new QLabel(QStringLiteral("Booked"), m_picKey);
     booked->setObjectName(QStringLiteral("lblBooked"));
     key->addWidget(booked);
     key->addSpacing(12);
-    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpAvailable"), CalendarWindowModel::FreeColour));
+    key->addWidget(legendSquare(m_picKey, QStringLiteral("shpAvailable"), PaletteColours::free()));
     auto* available = new QLabel(QStringLiteral("Available"), m_picKey);
     available->setObjectName(QStringLiteral("lblAvailable"));
     key->addWidget(available);
     key->addSpacing(12);
     // A slip kept for a booking still being made: hatched in the grid, and so in the key.
-    QLabel* heldSquare = legendSquare(m_picKey, QStringLiteral("shpHeld"), CalendarWindowModel::FreeColour);
+    QLabel* heldSquare = legendSquare(m_picKey, QStringLiteral("shpHeld"), PaletteColours::free());
     QPalette heldPalette = heldSquare->palette();
     heldPalette.setBrush(QPalette::Window, CalendarWindowModel::heldBrush());
     heldSquare->setPalette(heldPalette);
@@ -173,9 +173,36 @@ void Calendar::buildControls() {
     m_lblTooltip->move(4, 3);
     m_picTooltip->hide();
 
+    sizeDateColumn();
     setMouseTracking(true);
     m_picBack->setMouseTracking(true);
     m_picBack->installEventFilter(this);
+}
+
+int Calendar::dateColumnWidth() const {
+    // The widest date of the form the column shows: two-digit days and months, every weekday.
+    const QFontMetrics metrics(m_grid->verticalHeader()->font());
+    int widest = 0;
+    for (int day = 24; day <= 31; ++day)
+        widest =
+            qMax(widest,
+                 metrics.horizontalAdvance(QLocale().toString(QDate(2000, 12, day), BookingText::shortDateFormat())));
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + metrics.averageCharWidth() * 2;
+    return qMax(int(DateColumnWidth), widest + margins);
+}
+
+void Calendar::sizeDateColumn() {
+    const int width = dateColumnWidth();
+    m_up->setFixedWidth(width);
+    m_down->setFixedWidth(width);
+    m_grid->verticalHeader()->setFixedWidth(width);
+    m_grid->setMinimumSize(width, 0);
+}
+
+void Calendar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeDateColumn();
 }
 
 void Calendar::setConnection(Database* db) {

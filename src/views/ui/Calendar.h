@@ -24,6 +24,8 @@ public:
     static constexpr int RowHeight = 26;
     static constexpr int SlipColumnWidth = 72;
     static constexpr int DateColumnWidth = 84;
+    // The date column as drawn: DateColumnWidth, or wider where the font needs it for a whole date.
+    int dateColumnWidth() const;
 
     explicit Calendar(QWidget* parent = nullptr);
     ~Calendar() override;
@@ -56,9 +58,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void sizeDateColumn();
     void buildControls();
     // One read of what fits; false (after telling the operator once) when it failed.
     bool read();

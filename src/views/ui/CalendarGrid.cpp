@@ -1,5 +1,6 @@
 #include "views/ui/CalendarGrid.h"
 
+#include "platform/PaletteColours.h"
 #include "views/CalendarWindowModel.h"
 
 #include <QPaintEvent>
@@ -23,8 +24,8 @@ void CalendarGrid::paintEvent(QPaintEvent* event) {
     const int firstColumn = qMax(0, columnAt(area.left()));
     const int lastColumn = columnAt(area.right()) < 0 ? columns - 1 : columnAt(area.right());
 
-    const QColor booked = QColor::fromRgba(CalendarWindowModel::BookedColour);
-    const QColor free = QColor::fromRgba(CalendarWindowModel::FreeColour);
+    const QColor booked = PaletteColours::booked(palette());
+    const QColor free = PaletteColours::free(palette());
     const QBrush held = CalendarWindowModel::heldBrush();
     const int line = showGrid() ? 1 : 0;
     for (int r = firstRow; r <= lastRow; ++r) {
