@@ -168,7 +168,7 @@ private slots:
         wizard.box("txtNoChildren")->setText("1");
         wizard.next();
 
-        QCOMPARE(wizard.button("cmdNext")->text(), QString("&Confirm"));
+        QCOMPARE(wizard.button("cmdNext")->text(), QString("Confir&m"));
         QCOMPARE(wizard.find<QLabel>("lblConfirmDates")->text(),
                  QString("Booking from 4/11/2003 9:00 AM to 4/12/2003 2:00 PM"));
         QCOMPARE(wizard.find<QLabel>("lblConfirmContact")->text(),

@@ -116,7 +116,7 @@ private slots:
         Modal::enqueue(on(kFile, [](QDialog& page) {
             QCOMPARE(page.findChild<QLabel*>("lblMessage")->text(),
                      QString("Enter the filename you would like to populate with your email list."));
-            QCOMPARE(page.findChild<QPushButton*>("cmdBrowse")->text(), QString("&Browse"));
+            QCOMPARE(page.findChild<QPushButton*>("cmdBrowse")->text(), QString("B&rowse"));
             click(page, "cmdCancel");
         }));
         ExportCommands::MailListWizard(env.context(), nullptr);

@@ -149,9 +149,9 @@ void BookingWizard::buildButtons() {
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    m_back = button("cmdBack", "&Back");
+    m_back = button("cmdBack", "Bac&k");
     m_next = button("cmdNext", "&Next");
-    m_cancel = button("cmdCancel", "&Cancel Booking");
+    m_cancel = button("cmdCancel", "Cance&l Booking");
     m_back->setEnabled(false);
     connect(m_back, &QPushButton::clicked, this, &BookingWizard::back);
     connect(m_next, &QPushButton::clicked, this, &BookingWizard::next);
@@ -247,7 +247,7 @@ void BookingWizard::ShowBookingStep(int step) {
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
-        m_next->setText(QStringLiteral("&Confirm"));
+        m_next->setText(QStringLiteral("Confir&m"));
         break;
     }
     default:

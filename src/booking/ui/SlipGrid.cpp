@@ -20,6 +20,8 @@ SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridMo
     // The rows' own colours are the selection; the view's selection would only hide them.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the wizard's buttons; the arrow keys walk the slips.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -16,7 +16,7 @@ frmWizMailList_File::frmWizMailList_File(const QString& fileName, QWidget* paren
     addLabel(nullptr, QStringLiteral("Mailing List Filename:"));
     txtName = new QLineEdit(fileName, this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
+    cmdBrowse = new QPushButton(QStringLiteral("B&rowse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);
     auto* row = new QHBoxLayout;

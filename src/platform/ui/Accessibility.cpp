@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
@@ -115,26 +116,45 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
-QSet<QChar> mnemonicsInUse(QWidget* window) {
-    QSet<QChar> used;
-    auto take = [&used](const QString& text) {
-        const QChar letter = mnemonicOf(text);
-        if (!letter.isNull())
-            used.insert(letter);
-    };
-    for (QLabel* label : window->findChildren<QLabel*>())
-        take(label->text());
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        take(button->text());
-    for (QGroupBox* box : window->findChildren<QGroupBox*>())
-        take(box->title());
-    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
-        for (int i = 0; i < tabs->count(); ++i)
-            take(tabs->tabText(i));
+constexpr char kMnemonicScope[] = "bwMnemonicScope";
+
+// Parts of a window that are never on show together, so that their controls may share letters:
+// the pages of a stack (and of tabs), and what a window marks as such (the main window's views).
+bool isMnemonicScope(const QWidget* widget) {
+    return widget->property(kMnemonicScope).toBool() || qobject_cast<const QStackedWidget*>(widget->parentWidget());
+}
+
+// The scope a control belongs to: its nearest scope above it, or the window.
+QWidget* scopeOf(QWidget* widget, QWidget* window) {
+    for (QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (isMnemonicScope(p))
+            return p;
     }
-    for (QMenuBar* menus : window->findChildren<QMenuBar*>()) {
+    return window;
+}
+
+void takeLetter(QSet<QChar>& used, const QString& text) {
+    const QChar letter = mnemonicOf(text);
+    if (!letter.isNull())
+        used.insert(letter);
+}
+
+// The letters taken anywhere in the scope, its inner scopes included.
+QSet<QChar> mnemonicsInUse(QWidget* scope) {
+    QSet<QChar> used;
+    for (QLabel* label : scope->findChildren<QLabel*>())
+        takeLetter(used, label->text());
+    for (QAbstractButton* button : scope->findChildren<QAbstractButton*>())
+        takeLetter(used, button->text());
+    for (QGroupBox* box : scope->findChildren<QGroupBox*>())
+        takeLetter(used, box->title());
+    for (QTabBar* tabs : scope->findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            takeLetter(used, tabs->tabText(i));
+    }
+    for (QMenuBar* menus : scope->findChildren<QMenuBar*>()) {
         for (QAction* menu : menus->actions())
-            take(menu->text());
+            takeLetter(used, menu->text());
     }
     return used;
 }
@@ -164,19 +184,25 @@ QString withMnemonic(const QString& text, QSet<QChar>& used) {
     return text.left(at) + QLatin1Char('&') + text.mid(at);
 }
 
-void giveMnemonics(QWidget* window) {
-    QSet<QChar> used = mnemonicsInUse(window);
+// Gives the controls of one scope their letters, then each scope inside it in turn: the controls
+// of a scope are on show with those around it, never with those of a sibling scope.
+void giveMnemonics(QWidget* scope, QWidget* window, QSet<QChar> used) {
+    used.unite(mnemonicsInUse(scope));
     // Captions first: a field is reached by its caption's letter.
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->buddy() && label->text().trimmed().endsWith(QLatin1Char(':')))
+    for (QLabel* label : scope->findChildren<QLabel*>()) {
+        if (scopeOf(label, window) == scope && label->buddy() && label->text().trimmed().endsWith(QLatin1Char(':')))
             label->setText(withMnemonic(label->text(), used));
     }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : scope->findChildren<QAbstractButton*>()) {
         // Tool buttons are the toolbar's and the arrows', reached by their own keys.
-        if (qobject_cast<QToolButton*>(button) || button->text().trimmed().isEmpty() ||
-            button->property(kKeepText).toBool())
+        if (scopeOf(button, window) != scope || qobject_cast<QToolButton*>(button) ||
+            button->text().trimmed().isEmpty() || button->property(kKeepText).toBool())
             continue;
         button->setText(withMnemonic(button->text(), used));
+    }
+    for (QWidget* inner : scope->findChildren<QWidget*>()) {
+        if (isMnemonicScope(inner) && scopeOf(inner, window) == scope)
+            giveMnemonics(inner, window, used);
     }
 }
 } // namespace
@@ -190,7 +216,11 @@ void nameFields(QWidget* window) {
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         pairInLayout(child->layout());
-    giveMnemonics(window);
+    giveMnemonics(window, window, {});
+}
+
+void setMnemonicScope(QWidget* part) {
+    part->setProperty(kMnemonicScope, true);
 }
 
 void keepTextAsSet(QWidget* button) {

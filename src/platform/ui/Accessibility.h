@@ -20,6 +20,11 @@ namespace Accessibility {
 // window leaves free. Safe to call again on the same window.
 void nameFields(QWidget* window);
 
+// Marks a part of a window that is on show only while its siblings of the kind are hidden (the
+// main window's views): its controls get letters of their own, free of the window's around it
+// but shared with its siblings. Pages of a stack are such parts by themselves.
+void setMnemonicScope(QWidget* part);
+
 // Leaves a button's text as it is set (a text that tells the button's state and is compared).
 void keepTextAsSet(QWidget* button);
 

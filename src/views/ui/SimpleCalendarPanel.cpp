@@ -80,6 +80,8 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     gArrivals->setSelectionBehavior(QAbstractItemView::SelectRows);
     gArrivals->setSelectionMode(QAbstractItemView::SingleSelection);
     gArrivals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A table keeps Tab for its cells by default, and the buttons under the list could never be reached.
+    gArrivals->setTabKeyNavigation(false);
     gArrivals->setWordWrap(false);
     gArrivals->verticalHeader()->hide();
     gArrivals->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
