@@ -1,4 +1,5 @@
 #include "booking/ui/BookingDatesPage.h"
+#include "booking/ui/BookingWizard.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "customers/ui/CustomerCommands.h"
@@ -12,9 +13,11 @@
 #include "views/ui/frmFindBooking.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -217,6 +220,67 @@ private slots:
         QCOMPARE(spokenCell(&slips, 1, 0), QStringLiteral("Pier Q8, selected"));
         QTest::keyClick(&slips, Qt::Key_Space);
         QVERIFY(slips.slipModel()->selectedSlipIds().isEmpty());
+    }
+
+    // Step 4 opens on Confirm, and Space there confirms; the wizard then goes out of sight and the
+    // keyboard is on the day's list, not on a hidden button. Cancel Booking ends the same way.
+    void confirmationStepFocus_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("confirm") << "cmdNext";
+        QTest::newRow("cancel booking") << "cmdCancel";
+    }
+    void confirmationStepFocus() {
+        QFETCH(QString, button);
+        Marina m;
+        frmMain& main = m.env.startMain();
+        main.AddBooking();
+        BookingWizard* wizard = main.picBooking();
+        auto* next = wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        next->click();
+        wizard->lstSlips()->slipModel()->setSelected(wizard->lstSlips()->slipModel()->rowCount() - 1, true);
+        next->click();
+        next->click();
+        QCOMPARE(wizard->currentStep(), 3);
+        QCOMPARE(main.focusWidget(), next);
+        const qint64 booking = wizard->bookingId();
+        if (button == QLatin1String("cmdNext"))
+            QTest::keyClick(main.focusWidget(), Qt::Key_Space);
+        else
+            wizard->findChild<QPushButton*>(button)->click();
+        QVERIFY(wizard->isHidden());
+        QVERIFY(main.focusWidget());
+        QVERIFY2(main.focusWidget()->isVisible(), qPrintable(main.focusWidget()->objectName()));
+        QCOMPARE(main.focusWidget()->objectName(), QStringLiteral("gArrivals"));
+        const QString state =
+            m.env.db().scalar(QStringLiteral("SELECT State FROM booking WHERE id = ?"), {booking}).toString();
+        QCOMPARE(state, button == QLatin1String("cmdNext") ? QStringLiteral("confirmed") : QString());
+    }
+
+    // F1 opens the help and Ctrl+Q quits; Ctrl+S and Ctrl+O keep their meanings.
+    void mainWindowKeys_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << "HelpContents";
+        QTest::newRow("Ctrl+S") << QKeyCombination(Qt::ControlModifier, Qt::Key_S) << "ShowSimpleCalendar";
+        QTest::newRow("Ctrl+O") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << "ViewCustomers";
+        QTest::newRow("Ctrl+Q") << QKeyCombination(Qt::ControlModifier, Qt::Key_Q) << "";
+    }
+    void mainWindowKeys() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QString, command);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, keys.key(),
+                        keys.keyboardModifiers());
+        if (command.isEmpty()) {
+            QVERIFY(!main.isVisible());
+            return;
+        }
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.at(0).at(0).toString(), command);
     }
 
     // The date pickers take a date typed in the program's short form, and keep their calendar.

@@ -248,6 +248,8 @@ void BookingWizard::ShowBookingStep(int step) {
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
         m_next->setText(QStringLiteral("Confir&m"));
+        // The step is read to be confirmed: the keyboard starts on Confirm.
+        m_next->setFocus();
         break;
     }
     default:

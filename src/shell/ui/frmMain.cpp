@@ -95,7 +95,11 @@ void frmMain::buildViews() {
     m_picBooking->setCustomerPicker([this](const QString& firstName, const QString& lastName) {
         return CustomerCommands::PickCustomer(m_ctx, this, firstName, lastName);
     });
-    connect(m_picBooking, &BookingWizard::finished, this, &frmMain::RefreshSimpleCalendar);
+    // The wizard's buttons go out of sight with it: the keyboard goes on to the day's list.
+    connect(m_picBooking, &BookingWizard::finished, this, [this] {
+        RefreshSimpleCalendar();
+        m_picArrivals->focusList();
+    });
     connect(m_picArrivals, &SimpleCalendarPanel::addRequested, this, &frmMain::AddBooking);
     connect(m_picArrivals, &SimpleCalendarPanel::editRequested, this, &frmMain::EditBooking);
     connect(m_picArrivals, &SimpleCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);

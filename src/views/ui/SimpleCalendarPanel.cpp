@@ -236,6 +236,10 @@ void SimpleCalendarPanel::focusCalendar() {
     dtCalendar->setFocus();
 }
 
+void SimpleCalendarPanel::focusList() {
+    gArrivals->setFocus();
+}
+
 qint64 SimpleCalendarPanel::selectedBookingId() const {
     // The row the operator sees highlighted, not the view's current row: a click on the empty
     // space under the last line clears the highlight but leaves the current row where it was.
