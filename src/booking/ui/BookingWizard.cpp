@@ -444,6 +444,9 @@ void BookingWizard::cancelBooking() {
 void BookingWizard::searchCustomer() {
     if (!m_pickCustomer)
         return;
+    // What was typed for the booking itself is not saved until the step is left; the reload below
+    // would put the stored values (a new booking's 0 adults) in its place.
+    const CustomerStep typed = m_customerPage->values();
     const qint64 picked = m_pickCustomer(m_customerPage->firstName(), m_customerPage->lastName());
     if (picked <= 0)
         return;
@@ -453,6 +456,7 @@ void BookingWizard::searchCustomer() {
         return;
     }
     ShowBookingStep(2);
+    m_customerPage->setBookingValues(typed);
     m_customerPage->focusAdults();
 }
 
