@@ -3,7 +3,9 @@
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "customers/ui/CustomerCommands.h"
+#include "customers/ui/frmCustomer.h"
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
@@ -17,6 +19,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -35,6 +39,24 @@ QString spokenCell(QWidget* view, int row, int column) {
         return QStringLiteral("(no table interface)");
     QAccessibleInterface* cell = face->tableInterface()->cellAt(row, column);
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+// The e-mail link of a window: Tab stops on it, a screen reader hears a link named "Email" it can
+// press, and Enter, Space and the reader's press action each open a message to the address.
+void checkEmailLink(QWidget* window, const QString& address) {
+    auto* link = window->findChild<QLabel*>(QStringLiteral("lblEmail"));
+    QVERIFY(link && link->isVisible());
+    QVERIFY(link->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Email"));
+    QVERIFY(face->actionInterface());
+    Desktop::clearCalls();
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Desktop::calls(), QStringList(3, QStringLiteral("open mailto:") + address));
 }
 
 // A marina of three slips; Harriet holds Pier Q7 from 14 to 16 June 2026, a company Pier Q8 on the 15th.
@@ -281,6 +303,45 @@ private slots:
         }
         QCOMPARE(commands.size(), 1);
         QCOMPARE(commands.at(0).at(0).toString(), command);
+    }
+
+    // The e-mail links of the customer window, the booking summary and the confirmation step
+    // work from the keyboard; in the customer window Tab goes from the address to its link.
+    void emailLinksFromTheKeyboard() {
+        TestEnv env;
+        Clock::setNow(dt("2026-06-14 09:00:00"));
+        const qint64 slip = env.addSlip(QStringLiteral("Pier Q7"));
+        const QString address = QStringLiteral("ann@quay.example");
+        const qint64 ann = env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"),
+                                           {{"Email", QStringLiteral("ann@quay.example")}});
+        const qint64 booking = env.addBooking(ann, dt("2026-06-20 12:00:00"), dt("2026-06-22 10:00:00"), {slip});
+        frmMain& main = env.startMain();
+
+        Modal::enqueue([&](QDialog& d) {
+            auto* email = d.findChild<QLineEdit*>(QStringLiteral("txtEmail"));
+            email->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(email, Qt::Key_Tab);
+            QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("lblEmail"));
+            checkEmailLink(&d, address);
+            d.reject();
+        });
+        frmCustomer customer(env.context(), ann, 0, &main);
+        Modal::exec(customer);
+        QCOMPARE(Modal::pending(), 0);
+
+        Modal::enqueue([&](QDialog& d) {
+            checkEmailLink(&d, address);
+            d.reject();
+        });
+        main.ShowBookingSummary(booking);
+        QCOMPARE(Modal::pending(), 0);
+
+        main.EditBooking(booking);
+        BookingWizard* wizard = main.picBooking();
+        for (int step = 0; step < 3; ++step)
+            wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        QCOMPARE(wizard->currentStep(), 3);
+        checkEmailLink(wizard, address);
     }
 
     // The date pickers take a date typed in the program's short form, and keep their calendar.
