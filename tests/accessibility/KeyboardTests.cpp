@@ -344,6 +344,32 @@ private slots:
         checkEmailLink(wizard, address);
     }
 
+    // Tab leaves a date or time field for the next control instead of stopping at each of its
+    // parts, and Shift+Tab goes back; Left and Right still move between the parts.
+    void dateFieldsTakeOneTab() {
+        BookingDatesPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QStringList order = {"dtFromDate", "dtFromTime", "dtToDate", "dtToTime", "txtBookedBy"};
+        page.findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(page.focusWidget()->objectName(), order.at(i));
+        }
+        for (int i = order.size() - 2; i >= 0; --i) {
+            QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(page.focusWidget()->objectName(), order.at(i));
+        }
+        auto* from = page.findChild<QDateEdit*>(QStringLiteral("dtFromDate"));
+        page.findChild<QWidget*>(QStringLiteral("txtBookedBy"))->setFocus();
+        from->setFocus(Qt::TabFocusReason); // arriving by Tab: on the first part
+        QCOMPARE(from->currentSectionIndex(), 0);
+        for (int press = 0; press < 3 && from->currentSectionIndex() == 0; ++press)
+            QTest::keyClick(from, Qt::Key_Right);
+        QCOMPARE(from->currentSectionIndex(), 1);
+        QCOMPARE(page.focusWidget(), from);
+    }
+
     // The date pickers take a date typed in the program's short form, and keep their calendar.
     void datePickersTakeATypedDate_data() {
         QTest::addColumn<QString>("window");
