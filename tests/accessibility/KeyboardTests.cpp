@@ -175,7 +175,12 @@ private slots:
         auto* days = panel->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
                  QStringLiteral("Calendar, Sunday, June 14, 2026"));
-        days->setFocus();
+        // The calendar hands the keyboard to its day grid, and is named itself.
+        panel->focusCalendar();
+        QCOMPARE(main.focusWidget(), days);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->findChild<QWidget*>(QStringLiteral("dtCalendar")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Calendar"));
         QTest::keyClick(days, Qt::Key_Right);
         QCOMPARE(panel->date(), QDate(2026, 6, 15));
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
@@ -240,8 +245,12 @@ private slots:
         QTest::keyClick(&slips, Qt::Key_Space);
         QCOMPARE(slips.slipModel()->selectedSlipIds(), QList<qint64>{8});
         QCOMPARE(spokenCell(&slips, 1, 0), QStringLiteral("Pier Q8, selected"));
+        // The grid's list of selected rows says the same.
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&slips)->tableInterface();
+        QCOMPARE(table->selectedRows(), QList<int>{1});
         QTest::keyClick(&slips, Qt::Key_Space);
         QVERIFY(slips.slipModel()->selectedSlipIds().isEmpty());
+        QVERIFY(table->selectedRows().isEmpty());
     }
 
     // Step 4 opens on Confirm, and Space there confirms; the wizard then goes out of sight and the

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 
 namespace {
@@ -37,7 +38,19 @@ SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridMo
         setCurrentIndex(index);
         toggleRow(index.row());
     });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SlipGrid::showPickedAsSelection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SlipGrid::showPickedAsSelection);
     DoSetupSlipGrid();
+}
+
+void SlipGrid::showPickedAsSelection() {
+    // Set here only: with NoSelection the operator's clicks and keys never change it themselves.
+    QItemSelection picked;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->isSelected(row))
+            picked.select(m_model->index(row, 0), m_model->index(row, SlipGridModel::ColumnCount - 1));
+    }
+    selectionModel()->select(picked, QItemSelectionModel::ClearAndSelect);
 }
 
 int SlipGrid::twips(int value) const {

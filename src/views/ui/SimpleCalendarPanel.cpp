@@ -43,6 +43,9 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     dtCalendar->setToolTip(QStringLiteral("View the arrivals and departures on the selected date."));
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The day grid inside speaks the date; the calendar around it is named too, for when it is the
+    // one a screen reader is told has the focus.
+    Accessibility::setName(dtCalendar, QStringLiteral("Calendar"));
     // A click on a day hands the keyboard to the list (below); taking it first for the calendar
     // would only redraw both grids twice on every click. Tab and the calendar's own keys still
     // reach it.
