@@ -175,6 +175,12 @@ private slots:
         auto* days = panel->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
                  QStringLiteral("Calendar, Sunday, June 14, 2026"));
+        // The sort drop-down is named by its caption, its choice is its value.
+        QAccessibleInterface* sort =
+            QAccessible::queryAccessibleInterface(panel->findChild<QWidget*>(QStringLiteral("cboSimpleCalSort")));
+        QCOMPARE(sort->text(QAccessible::Name), QStringLiteral("Sort by"));
+        QCOMPARE(sort->text(QAccessible::Value), QStringLiteral("Time"));
+        QCOMPARE(sort->role(), QAccessible::ComboBox);
         // The calendar hands the keyboard to its day grid, and is named itself.
         panel->focusCalendar();
         QCOMPARE(main.focusWidget(), days);

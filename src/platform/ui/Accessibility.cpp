@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +19,36 @@
 #include <QWidget>
 
 namespace {
+constexpr char kNamedComboBox[] = "bwNamedComboBox";
+
+// The toolkit's drop-down speaks its chosen item as its name on this desktop, whatever name it is
+// given: one named with nameComboBox() speaks its name, and the item as its value.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* combo = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return combo->accessibleName();
+        if (t == QAccessible::Value)
+            return combo->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+    }
+};
+
+QAccessibleInterface* namedComboBox(const QString& className, QObject* object) {
+    auto* combo = className == QLatin1String("QComboBox") ? qobject_cast<QComboBox*>(object) : nullptr;
+    if (combo && combo->property(kNamedComboBox).toBool())
+        return new NamedComboBox(combo);
+    return nullptr;
+}
+
 class EnterOpens : public QObject {
 public:
     EnterOpens(QAbstractItemView* view, std::function<void()> open) : QObject(view), m_open(std::move(open)) {
@@ -217,6 +250,20 @@ void nameFields(QWidget* window) {
     for (QWidget* child : children)
         pairInLayout(child->layout());
     giveMnemonics(window, window, {});
+}
+
+void nameComboBox(QComboBox* combo, const QString& name) {
+    static const bool installed = [] {
+        QAccessible::installFactory(namedComboBox);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    combo->setProperty(kNamedComboBox, true);
+    // An interface made before (by an accessibility event of the items added) is made afresh.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo);
+    if (made && !dynamic_cast<NamedComboBox*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    combo->setAccessibleName(name);
 }
 
 void setMnemonicScope(QWidget* part) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -36,6 +37,9 @@ void setCaption(QLabel* label, QWidget* field);
 
 // A control's spoken name and, where it helps, what it is for.
 void setName(QWidget* control, const QString& name, const QString& description = {});
+
+// A drop-down's spoken name (its chosen item is then its value, not its name).
+void nameComboBox(QComboBox* combo, const QString& name);
 
 // What a date picker's description says: the date may be typed in this format, and the
 // calendar opens with Alt+Down.

@@ -73,6 +73,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     cboSimpleCalSort->setObjectName(QStringLiteral("cboSimpleCalSort"));
     cboSimpleCalSort->addItems({QStringLiteral("Time"), QStringLiteral("Name"), QStringLiteral("Slip")});
     cboSimpleCalSort->setCurrentIndex(0);
+    Accessibility::nameComboBox(cboSimpleCalSort, QStringLiteral("Sort by"));
     top->addWidget(cboSimpleCalSort);
     right->addLayout(top);
 
