@@ -1,4 +1,7 @@
 #include "ancillary/ui/frmSplash.h"
+#include "booking/ui/BookingWizard.h"
+#include "booking/ui/SlipGrid.h"
+#include "booking/ui/SlipGridModel.h"
 #include "customers/ui/frmCustomer.h"
 #include "customers/ui/frmResCustSearch.h"
 #include "platform/Clock.h"
@@ -12,12 +15,17 @@
 #include "support/TestRegistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -75,33 +83,90 @@ QStringList unnamedControls(QWidget* window) {
     return missing;
 }
 
-// Two controls on show at once that answer the same Alt+letter.
+// Whether the operator sees the widget: shown, and not on a page of a stack behind another.
+bool onShow(const QWidget* widget, const QWidget* window) {
+    if (!reachable(widget, window) || widget->window() != window)
+        return false;
+    for (const QWidget* p = widget; p && p != window; p = p->parentWidget()) {
+        if (p->isHidden())
+            return false;
+    }
+    return true;
+}
+
+// Two things on show at once that answer the same Alt+letter: the window's buttons and the
+// captions that lead to a field, and a main window's menus; then two items of one menu.
 QStringList clashingMnemonics(QWidget* window) {
     QStringList clashes;
-    QHash<QChar, QString> owners;
-    auto take = [&](QWidget* w, const QString& text) {
+    auto check = [&clashes](QHash<QChar, QString>& owners, const QString& text, const QString& owner) {
         const QChar letter = mnemonic(text);
-        if (letter.isNull() || !w->isEnabled() || !reachable(w, window) || w->window() != window)
-            return;
-        // Pages of a stack are never on show together.
-        for (QWidget* p = w; p && p != window; p = p->parentWidget()) {
-            if (p->isHidden())
-                return;
-        }
-        // The mailing list's file page keeps its own captions "&Back" and "&Browse": Alt+B
-        // moves between the two.
-        if (qstrcmp(window->metaObject()->className(), "frmWizMailList_File") == 0 && letter == QLatin1Char('b'))
+        if (letter.isNull())
             return;
         if (owners.contains(letter))
-            clashes << QStringLiteral("Alt+%1: %2 and %3").arg(letter).arg(owners.value(letter), describe(w));
+            clashes << QStringLiteral("Alt+%1: %2 and %3").arg(letter).arg(owners.value(letter), owner);
         else
-            owners.insert(letter, describe(w));
+            owners.insert(letter, owner);
     };
-    for (QLabel* label : window->findChildren<QLabel*>())
-        take(label, label->text());
+    QHash<QChar, QString> owners;
+    auto take = [&](QWidget* w, const QString& text) {
+        if (w->isEnabled() && onShow(w, window))
+            check(owners, text, describe(w));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy())
+            take(label, label->text());
+    }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         take(button, button->text());
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* menu : main->menuBar()->actions()) {
+            check(owners, menu->text(), QStringLiteral("menu ") + menu->text());
+            QHash<QChar, QString> items;
+            for (QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator())
+                    check(items, item->text(), menu->text() + QStringLiteral(" > ") + item->text());
+            }
+        }
+    }
     return clashes;
+}
+
+// Push buttons on show that no Alt+letter presses (a button whose text tells its state keeps it
+// as set).
+QStringList buttonsWithoutLetters(QWidget* window) {
+    QStringList missing;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().trimmed().isEmpty() || button->property("bwKeepTextAsSet").toBool() ||
+            !onShow(button, window) || !mnemonic(button->text()).isNull())
+            continue;
+        missing << describe(button) + QStringLiteral(" has no Alt letter: ") + button->text();
+    }
+    return missing;
+}
+
+// Lists and grids that keep Tab or Shift+Tab to themselves: pressed from the list, the keys must
+// reach a control outside it within a few presses, or the controls after it are out of reach.
+QStringList focusTraps(QWidget* window) {
+    QStringList traps;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(view) || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) ||
+            !onShow(view, window))
+            continue;
+        for (const bool forward : {true, false}) {
+            view->setFocus(Qt::TabFocusReason);
+            bool left = false;
+            for (int press = 0; press < 3 && !left; ++press) {
+                QWidget* at = window->focusWidget() ? window->focusWidget() : view;
+                QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+                QWidget* now = window->focusWidget();
+                left = now && now != view && !view->isAncestorOf(now);
+            }
+            if (!left)
+                traps << describe(view) + (forward ? QStringLiteral(" keeps Tab") : QStringLiteral(" keeps Shift+Tab"));
+        }
+    }
+    return traps;
 }
 
 struct Walk {
@@ -116,6 +181,10 @@ struct Walk {
             failures << title + QStringLiteral(": ") + control;
         for (const QString& clash : clashingMnemonics(window))
             failures << title + QStringLiteral(": ") + clash;
+        for (const QString& button : buttonsWithoutLetters(window))
+            failures << title + QStringLiteral(": ") + button;
+        for (const QString& trap : focusTraps(window))
+            failures << title + QStringLiteral(": ") + trap;
     }
 };
 
@@ -165,13 +234,31 @@ Opener view(void (frmMain::*command)()) {
     };
 }
 
+// The booking wizard in the main window, taken on to the step (0 to 3) with a slip ticked.
+Opener wizardStep(int step) {
+    return [step](TestEnv&, frmMain& main, Walk& walk) {
+        main.AddBooking();
+        BookingWizard* wizard = main.picBooking();
+        for (int at = 0; at < step; ++at) {
+            if (at == 1)
+                wizard->lstSlips()->slipModel()->setSelected(0, true);
+            wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        }
+        QCOMPARE(wizard->currentStep(), step);
+        walk.window(&main);
+    };
+}
+
 const QList<WindowCase>& windowCases() {
     static const QList<WindowCase> cases = {
         {"main window, simple calendar", 1, view(&frmMain::ShowSimpleCalendar)},
         {"main window, advanced calendar", 1, view(&frmMain::ViewAdvancedCalendar)},
         {"main window, reports", 1, view(&frmMain::ViewReports)},
         {"main window, customers", 1, view(&frmMain::ViewCustomers)},
-        {"main window, booking wizard", 1, view(&frmMain::AddBooking)},
+        {"main window, booking wizard, dates", 1, wizardStep(0)},
+        {"main window, booking wizard, slips", 1, wizardStep(1)},
+        {"main window, booking wizard, customer details", 1, wizardStep(2)},
+        {"main window, booking wizard, confirmation", 1, wizardStep(3)},
         {"find booking", 1, byCommand(&frmMain::FindBooking)},
         {"find customer", 1, byCommand(&frmMain::FindCustomer)},
         {"configure slips", 1, byCommand(&frmMain::ConfigureSlips)},
@@ -231,8 +318,9 @@ class FocusChainTests : public QObject {
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
 
-    // Every control Tab reaches has a name a screen reader can speak.
-    // Also: no two controls on show at once answer the same Alt+letter.
+    // Every control Tab reaches has a name a screen reader can speak. Also: no two controls on
+    // show at once, nor a control and a menu, answer the same Alt+letter, and Tab and Shift+Tab
+    // leave every list and grid.
     void everyFocusableControlHasAName_data() {
         QTest::addColumn<int>("index");
         for (int i = 0; i < windowCases().size(); ++i)
@@ -245,6 +333,7 @@ private slots:
         // A small marina, so that the controls that wait for a slip or a booking are enabled.
         Clock::setNow(dt("2026-06-14 09:00:00"));
         const qint64 slip = env.addSlip(QStringLiteral("Pier Q7"));
+        env.addSlip(QStringLiteral("Pier Q8")); // free, for the booking wizard
         const qint64 customer = env.addCustomer(QStringLiteral("Harriet"), QStringLiteral("Quillfeather"));
         Walk walk;
         walk.booking = env.addBooking(customer, dt("2026-06-14 12:00:00"), dt("2026-06-16 10:00:00"), {slip});

@@ -1,8 +1,11 @@
 #include "booking/ui/BookingDatesPage.h"
+#include "booking/ui/BookingWizard.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "customers/ui/CustomerCommands.h"
+#include "customers/ui/frmCustomer.h"
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
@@ -12,9 +15,13 @@
 #include "views/ui/frmFindBooking.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -32,6 +39,24 @@ QString spokenCell(QWidget* view, int row, int column) {
         return QStringLiteral("(no table interface)");
     QAccessibleInterface* cell = face->tableInterface()->cellAt(row, column);
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+// The e-mail link of a window: Tab stops on it, a screen reader hears a link named "Email" it can
+// press, and Enter, Space and the reader's press action each open a message to the address.
+void checkEmailLink(QWidget* window, const QString& address) {
+    auto* link = window->findChild<QLabel*>(QStringLiteral("lblEmail"));
+    QVERIFY(link && link->isVisible());
+    QVERIFY(link->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Email"));
+    QVERIFY(face->actionInterface());
+    Desktop::clearCalls();
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Desktop::calls(), QStringList(3, QStringLiteral("open mailto:") + address));
 }
 
 // A marina of three slips; Harriet holds Pier Q7 from 14 to 16 June 2026, a company Pier Q8 on the 15th.
@@ -150,7 +175,18 @@ private slots:
         auto* days = panel->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
                  QStringLiteral("Calendar, Sunday, June 14, 2026"));
-        days->setFocus();
+        // The sort drop-down is named by its caption, its choice is its value.
+        QAccessibleInterface* sort =
+            QAccessible::queryAccessibleInterface(panel->findChild<QWidget*>(QStringLiteral("cboSimpleCalSort")));
+        QCOMPARE(sort->text(QAccessible::Name), QStringLiteral("Sort by"));
+        QCOMPARE(sort->text(QAccessible::Value), QStringLiteral("Time"));
+        QCOMPARE(sort->role(), QAccessible::ComboBox);
+        // The calendar hands the keyboard to its day grid, and is named itself.
+        panel->focusCalendar();
+        QCOMPARE(main.focusWidget(), days);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->findChild<QWidget*>(QStringLiteral("dtCalendar")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Calendar"));
         QTest::keyClick(days, Qt::Key_Right);
         QCOMPARE(panel->date(), QDate(2026, 6, 15));
         QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
@@ -215,8 +251,138 @@ private slots:
         QTest::keyClick(&slips, Qt::Key_Space);
         QCOMPARE(slips.slipModel()->selectedSlipIds(), QList<qint64>{8});
         QCOMPARE(spokenCell(&slips, 1, 0), QStringLiteral("Pier Q8, selected"));
+        // The grid's list of selected rows says the same.
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&slips)->tableInterface();
+        QCOMPARE(table->selectedRows(), QList<int>{1});
         QTest::keyClick(&slips, Qt::Key_Space);
         QVERIFY(slips.slipModel()->selectedSlipIds().isEmpty());
+        QVERIFY(table->selectedRows().isEmpty());
+    }
+
+    // Step 4 opens on Confirm, and Space there confirms; the wizard then goes out of sight and the
+    // keyboard is on the day's list, not on a hidden button. Cancel Booking ends the same way.
+    void confirmationStepFocus_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("confirm") << "cmdNext";
+        QTest::newRow("cancel booking") << "cmdCancel";
+    }
+    void confirmationStepFocus() {
+        QFETCH(QString, button);
+        Marina m;
+        frmMain& main = m.env.startMain();
+        main.AddBooking();
+        BookingWizard* wizard = main.picBooking();
+        auto* next = wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        next->click();
+        wizard->lstSlips()->slipModel()->setSelected(wizard->lstSlips()->slipModel()->rowCount() - 1, true);
+        next->click();
+        next->click();
+        QCOMPARE(wizard->currentStep(), 3);
+        QCOMPARE(main.focusWidget(), next);
+        const qint64 booking = wizard->bookingId();
+        if (button == QLatin1String("cmdNext"))
+            QTest::keyClick(main.focusWidget(), Qt::Key_Space);
+        else
+            wizard->findChild<QPushButton*>(button)->click();
+        QVERIFY(wizard->isHidden());
+        QVERIFY(main.focusWidget());
+        QVERIFY2(main.focusWidget()->isVisible(), qPrintable(main.focusWidget()->objectName()));
+        QCOMPARE(main.focusWidget()->objectName(), QStringLiteral("gArrivals"));
+        const QString state =
+            m.env.db().scalar(QStringLiteral("SELECT State FROM booking WHERE id = ?"), {booking}).toString();
+        QCOMPARE(state, button == QLatin1String("cmdNext") ? QStringLiteral("confirmed") : QString());
+    }
+
+    // F1 opens the help and Ctrl+Q quits; Ctrl+S and Ctrl+O keep their meanings.
+    void mainWindowKeys_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << "HelpContents";
+        QTest::newRow("Ctrl+S") << QKeyCombination(Qt::ControlModifier, Qt::Key_S) << "ShowSimpleCalendar";
+        QTest::newRow("Ctrl+O") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << "ViewCustomers";
+        QTest::newRow("Ctrl+Q") << QKeyCombination(Qt::ControlModifier, Qt::Key_Q) << "";
+    }
+    void mainWindowKeys() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QString, command);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QSignalSpy commands(&main, &frmMain::commandRun);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, keys.key(),
+                        keys.keyboardModifiers());
+        if (command.isEmpty()) {
+            QVERIFY(!main.isVisible());
+            return;
+        }
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.at(0).at(0).toString(), command);
+    }
+
+    // The e-mail links of the customer window, the booking summary and the confirmation step
+    // work from the keyboard; in the customer window Tab goes from the address to its link.
+    void emailLinksFromTheKeyboard() {
+        TestEnv env;
+        Clock::setNow(dt("2026-06-14 09:00:00"));
+        const qint64 slip = env.addSlip(QStringLiteral("Pier Q7"));
+        const QString address = QStringLiteral("ann@quay.example");
+        const qint64 ann = env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"),
+                                           {{"Email", QStringLiteral("ann@quay.example")}});
+        const qint64 booking = env.addBooking(ann, dt("2026-06-20 12:00:00"), dt("2026-06-22 10:00:00"), {slip});
+        frmMain& main = env.startMain();
+
+        Modal::enqueue([&](QDialog& d) {
+            auto* email = d.findChild<QLineEdit*>(QStringLiteral("txtEmail"));
+            email->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(email, Qt::Key_Tab);
+            QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("lblEmail"));
+            checkEmailLink(&d, address);
+            d.reject();
+        });
+        frmCustomer customer(env.context(), ann, 0, &main);
+        Modal::exec(customer);
+        QCOMPARE(Modal::pending(), 0);
+
+        Modal::enqueue([&](QDialog& d) {
+            checkEmailLink(&d, address);
+            d.reject();
+        });
+        main.ShowBookingSummary(booking);
+        QCOMPARE(Modal::pending(), 0);
+
+        main.EditBooking(booking);
+        BookingWizard* wizard = main.picBooking();
+        for (int step = 0; step < 3; ++step)
+            wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        QCOMPARE(wizard->currentStep(), 3);
+        checkEmailLink(wizard, address);
+    }
+
+    // Tab leaves a date or time field for the next control instead of stopping at each of its
+    // parts, and Shift+Tab goes back; Left and Right still move between the parts.
+    void dateFieldsTakeOneTab() {
+        BookingDatesPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QStringList order = {"dtFromDate", "dtFromTime", "dtToDate", "dtToTime", "txtBookedBy"};
+        page.findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(page.focusWidget()->objectName(), order.at(i));
+        }
+        for (int i = order.size() - 2; i >= 0; --i) {
+            QTest::keyClick(page.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(page.focusWidget()->objectName(), order.at(i));
+        }
+        auto* from = page.findChild<QDateEdit*>(QStringLiteral("dtFromDate"));
+        page.findChild<QWidget*>(QStringLiteral("txtBookedBy"))->setFocus();
+        from->setFocus(Qt::TabFocusReason); // arriving by Tab: on the first part
+        QCOMPARE(from->currentSectionIndex(), 0);
+        for (int press = 0; press < 3 && from->currentSectionIndex() == 0; ++press)
+            QTest::keyClick(from, Qt::Key_Right);
+        QCOMPARE(from->currentSectionIndex(), 1);
+        QCOMPARE(page.focusWidget(), from);
     }
 
     // The date pickers take a date typed in the program's short form, and keep their calendar.

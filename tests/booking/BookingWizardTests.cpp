@@ -174,7 +174,7 @@ private slots:
         wizard.box("txtNoChildren")->setText("1");
         wizard.next();
 
-        QCOMPARE(wizard.button("cmdNext")->text(), QString("&Confirm"));
+        QCOMPARE(wizard.button("cmdNext")->text(), QString("Confir&m"));
         QCOMPARE(wizard.find<QLabel>("lblConfirmDates")->text(),
                  QString("Booking from 4/11/2003 9:00 AM to 4/12/2003 2:00 PM"));
         QCOMPARE(wizard.find<QLabel>("lblConfirmContact")->text(),
@@ -317,7 +317,8 @@ private slots:
             0);
     }
 
-    // The search button links the picked customer and reloads the step from the database.
+    // The search button links the picked customer and shows the customer's details from the
+    // database; what was typed for the booking itself (the party, the numbers, power) stays.
     void pickedCustomerIsLinkedAndUpdated() {
         TestEnv env;
         Clock::setNow(dt("2003-04-11 10:30:00"));
@@ -330,6 +331,10 @@ private slots:
         wizard.next();
         wizard.box("txtLastname")->setText("Lee");
         wizard.box("txtNoAdults")->setText("5");
+        wizard.box("txtNoChildren")->setText("3");
+        wizard.box("txtGuestConfirmationNo")->setText("G-77");
+        wizard.box("txtPowerRequirements")->setText("30 A");
+        wizard.box("txtCity")->setText("Typed before the search");
         Modal::enqueue([](QDialog& picker) {
             auto* select = picker.findChild<QPushButton*>("cmdSelect");
             QVERIFY(select && select->isEnabled());
@@ -339,12 +344,17 @@ private slots:
         QCOMPARE(env.db().scalar("SELECT customerid FROM booking WHERE id = ?", {id}).toLongLong(), picked);
         QCOMPARE(wizard.box("txtFirstname")->text(), QString("Ann"));
         QCOMPARE(wizard.box("txtCity")->text(), QString("Hobart"));
-        // The stored party replaces what was typed and not saved.
-        QCOMPARE(wizard.box("txtNoAdults")->text(), QString("0"));
+        QCOMPARE(wizard.box("txtNoAdults")->text(), QString("5"));
+        QCOMPARE(wizard.box("txtNoChildren")->text(), QString("3"));
+        QCOMPARE(wizard.box("txtGuestConfirmationNo")->text(), QString("G-77"));
+        QCOMPARE(wizard.box("txtPowerRequirements")->text(), QString("30 A"));
         wizard.box("txtPhone")->setText("555 0101");
         wizard.next();
         QCOMPARE(env.count("customer"), 2);
         QCOMPARE(text(env.db(), "SELECT Phone FROM customer WHERE ID = ?", {picked}), QString("555 0101"));
+        // The confirmation reads the party typed, not "0 Adults and 0 Children".
+        QCOMPARE(env.db().scalar("SELECT NoAdults FROM booking WHERE id = ?", {id}).toInt(), 5);
+        QCOMPARE(env.db().scalar("SELECT NoKids FROM booking WHERE id = ?", {id}).toInt(), 3);
 
         // Closing the picker without a choice changes nothing.
         wizard.back();

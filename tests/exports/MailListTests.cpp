@@ -116,7 +116,7 @@ private slots:
         Modal::enqueue(on(kFile, [](QDialog& page) {
             QCOMPARE(page.findChild<QLabel*>("lblMessage")->text(),
                      QString("Enter the filename you would like to populate with your email list."));
-            QCOMPARE(page.findChild<QPushButton*>("cmdBrowse")->text(), QString("&Browse"));
+            QCOMPARE(page.findChild<QPushButton*>("cmdBrowse")->text(), QString("B&rowse"));
             // The box shows a whole ordinary path, not only its tail.
             const QString path = "/home/harbourmaster/Documents/mailing-list.txt";
             QVERIFY2(txtName(page)->width() > txtName(page)->fontMetrics().horizontalAdvance(path),

@@ -71,15 +71,15 @@ private slots:
         const QStringList expected = {
             "&File|Export &Customers...|Export &Reservations...|Export &Today's Reservations...|-|Restore &Backup...|-|"
             "Page &Setup...|"
-            "&Print...\tCtrl+P|-|E&xit",
-            "&Edit|&Undo|-|Cu&t|&Copy|&Paste|-|Cle&ar|Select &All",
-            "&Web Bookings|&Configure Web Bookings...|-|&Create Web Bookings Page...",
+            "&Print...\tCtrl+P|-|E&xit\tCtrl+Q",
+            "&Edit|&Undo|-|Cu&t|&Copy|&Paste|-|Cle&ar|Select A&ll",
+            "&Web Bookings|&Configure Web Bookings...|-|Create Web Bookings &Page...",
             "&Bookings|&Add Booking\tCtrl+B|&Find Booking...\tCtrl+F|View &Reports|-|"
-            "View &Advanced Calendar\tCtrl+D|View &Simple Calendar\tCtrl+S|-|Slip &Notes...|-|"
+            "View Advanced &Calendar\tCtrl+D|View &Simple Calendar\tCtrl+S|-|Slip &Notes...|-|"
             "Jump to &Today...\tCtrl+T",
             "&Customers|&View Customers\tCtrl+O|&Find Customer...\tCtrl+M|-|Email Mailing List Wizard...",
-            "Con&figure|&Configuration Wizard...|-|&Regional Settings...|&Slips...",
-            "&Help|&Contents...|Tip of the &Day...|&Index...|&Search...|-|&Online Support|Send &Feedback|-|"
+            "C&onfigure|&Configuration Wizard...|-|&Regional Settings...|&Slips...",
+            "&Help|&Contents...\tF1|Tip of the &Day...|&Index...|&Search...|-|&Online Support|Send &Feedback|-|"
             "&About...",
         };
         QCOMPARE(menuLayout(main), expected);

@@ -149,9 +149,9 @@ void BookingWizard::buildButtons() {
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    m_back = button("cmdBack", "&Back");
+    m_back = button("cmdBack", "Bac&k");
     m_next = button("cmdNext", "&Next");
-    m_cancel = button("cmdCancel", "&Cancel Booking");
+    m_cancel = button("cmdCancel", "Cance&l Booking");
     m_back->setEnabled(false);
     connect(m_back, &QPushButton::clicked, this, &BookingWizard::back);
     connect(m_next, &QPushButton::clicked, this, &BookingWizard::next);
@@ -247,7 +247,9 @@ void BookingWizard::ShowBookingStep(int step) {
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
-        m_next->setText(QStringLiteral("&Confirm"));
+        m_next->setText(QStringLiteral("Confir&m"));
+        // The step is read to be confirmed: the keyboard starts on Confirm.
+        m_next->setFocus();
         break;
     }
     default:
@@ -442,6 +444,9 @@ void BookingWizard::cancelBooking() {
 void BookingWizard::searchCustomer() {
     if (!m_pickCustomer)
         return;
+    // What was typed for the booking itself is not saved until the step is left; the reload below
+    // would put the stored values (a new booking's 0 adults) in its place.
+    const CustomerStep typed = m_customerPage->values();
     const qint64 picked = m_pickCustomer(m_customerPage->firstName(), m_customerPage->lastName());
     if (picked <= 0)
         return;
@@ -451,6 +456,7 @@ void BookingWizard::searchCustomer() {
         return;
     }
     ShowBookingStep(2);
+    m_customerPage->setBookingValues(typed);
     m_customerPage->focusAdults();
 }
 

@@ -20,6 +20,7 @@ ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
     m_dates = label("lblConfirmDates");
     m_contact = label("lblConfirmContact");
     m_email = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    m_email->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
     connect(m_email, &LinkLabel::clicked, this, &ConfirmPage::emailClicked);
     m_adultsChildren = label("lblConfirmAdultsChildren");
     layout->addWidget(m_dates, 0, Qt::AlignLeft);

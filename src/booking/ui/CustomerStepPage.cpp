@@ -125,6 +125,14 @@ void CustomerStepPage::ResetCustomerForm() {
     m_children->setText(QStringLiteral("0"));
 }
 
+void CustomerStepPage::setBookingValues(const CustomerStep& step) {
+    m_adults->setText(step.adults);
+    m_children->setText(step.children);
+    m_slipConfirmation->setText(step.slipConfirmationNumber);
+    m_guestConfirmation->setText(step.guestConfirmationNumber);
+    m_power->setText(step.powerRequirements);
+}
+
 void CustomerStepPage::makeNumbersSafe() {
     m_adults->setText(SafeNumberText(m_adults->text()));
     m_children->setText(SafeNumberText(m_children->text()));

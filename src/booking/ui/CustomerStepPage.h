@@ -20,6 +20,9 @@ public:
     void showStep(const CustomerStep& step);
     // Empty customer, 2 adults, 0 children; the numbers and power are left alone.
     void ResetCustomerForm();
+    // The booking's own values of the step (the party, the numbers, power) as given, the
+    // customer's left as shown.
+    void setBookingValues(const CustomerStep& step);
     // Adults and children replaced by their leading numbers.
     void makeNumbersSafe();
     CustomerStep values() const;

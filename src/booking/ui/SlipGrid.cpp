@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 
 namespace {
@@ -20,6 +21,8 @@ SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridMo
     // The rows' own colours are the selection; the view's selection would only hide them.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the wizard's buttons; the arrow keys walk the slips.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -35,7 +38,19 @@ SlipGrid::SlipGrid(QWidget* parent) : QTableView(parent), m_model(new SlipGridMo
         setCurrentIndex(index);
         toggleRow(index.row());
     });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SlipGrid::showPickedAsSelection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SlipGrid::showPickedAsSelection);
     DoSetupSlipGrid();
+}
+
+void SlipGrid::showPickedAsSelection() {
+    // Set here only: with NoSelection the operator's clicks and keys never change it themselves.
+    QItemSelection picked;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->isSelected(row))
+            picked.select(m_model->index(row, 0), m_model->index(row, SlipGridModel::ColumnCount - 1));
+    }
+    selectionModel()->select(picked, QItemSelectionModel::ClearAndSelect);
 }
 
 int SlipGrid::twips(int value) const {

@@ -31,6 +31,8 @@ protected:
 private:
     int twips(int value) const;
     void applyPaletteColours();
+    // The view's selection follows the rows picked, for a screen reader's list of selected rows.
+    void showPickedAsSelection();
 
     SlipGridModel* m_model;
 };

@@ -110,6 +110,7 @@ QVariant SlipGridModel::headerData(int section, Qt::Orientation orientation, int
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
 }
 
+// Selectable so that the view's selection can mirror the rows picked (SlipGrid sets it; the operator cannot).
 Qt::ItemFlags SlipGridModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

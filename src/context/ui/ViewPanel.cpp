@@ -1,5 +1,7 @@
 #include "context/ui/ViewPanel.h"
 
+#include "platform/ui/Accessibility.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -7,6 +9,8 @@ ViewPanel::ViewPanel(const QString& objectName, const QString& heading, const QS
     : QWidget(parent) {
     setObjectName(objectName);
     setAutoFillBackground(true);
+    // One view is on show at a time: its controls' Alt letters need only avoid the menus'.
+    Accessibility::setMnemonicScope(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
     m_heading = new QLabel(heading, this);

@@ -18,6 +18,8 @@ CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new Cu
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons under the list; the arrow keys walk the lines.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setAlternatingRowColors(false);
     verticalHeader()->hide();

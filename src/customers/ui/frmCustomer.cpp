@@ -51,6 +51,7 @@ void frmCustomer::buildControls() {
     txtEmail = field(this, "txtEmail");
 
     lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    lblEmail->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
     connect(lblEmail, &LinkLabel::clicked, this, &frmCustomer::lblEmail_Click);
 
     chkYachtClubMember = new QCheckBox(QStringLiteral("Yacht Club Member"), this);

@@ -19,7 +19,7 @@ frmWizMailList_File::frmWizMailList_File(const QString& fileName, QWidget* paren
     // Room for a whole ordinary path (folder and name), measured in the box's own font, so the
     // operator sees where the list goes and not only the end of the name.
     txtName->setMinimumWidth(txtName->fontMetrics().averageCharWidth() * 60);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
+    cmdBrowse = new QPushButton(QStringLiteral("B&rowse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);
     auto* row = new QHBoxLayout;

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,11 +13,42 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
 
 namespace {
+constexpr char kNamedComboBox[] = "bwNamedComboBox";
+
+// The toolkit's drop-down speaks its chosen item as its name on this desktop, whatever name it is
+// given: one named with nameComboBox() speaks its name, and the item as its value.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* combo = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return combo->accessibleName();
+        if (t == QAccessible::Value)
+            return combo->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+    }
+};
+
+QAccessibleInterface* namedComboBox(const QString& className, QObject* object) {
+    auto* combo = className == QLatin1String("QComboBox") ? qobject_cast<QComboBox*>(object) : nullptr;
+    if (combo && combo->property(kNamedComboBox).toBool())
+        return new NamedComboBox(combo);
+    return nullptr;
+}
+
 class EnterOpens : public QObject {
 public:
     EnterOpens(QAbstractItemView* view, std::function<void()> open) : QObject(view), m_open(std::move(open)) {
@@ -115,26 +149,45 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
-QSet<QChar> mnemonicsInUse(QWidget* window) {
-    QSet<QChar> used;
-    auto take = [&used](const QString& text) {
-        const QChar letter = mnemonicOf(text);
-        if (!letter.isNull())
-            used.insert(letter);
-    };
-    for (QLabel* label : window->findChildren<QLabel*>())
-        take(label->text());
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        take(button->text());
-    for (QGroupBox* box : window->findChildren<QGroupBox*>())
-        take(box->title());
-    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
-        for (int i = 0; i < tabs->count(); ++i)
-            take(tabs->tabText(i));
+constexpr char kMnemonicScope[] = "bwMnemonicScope";
+
+// Parts of a window that are never on show together, so that their controls may share letters:
+// the pages of a stack (and of tabs), and what a window marks as such (the main window's views).
+bool isMnemonicScope(const QWidget* widget) {
+    return widget->property(kMnemonicScope).toBool() || qobject_cast<const QStackedWidget*>(widget->parentWidget());
+}
+
+// The scope a control belongs to: its nearest scope above it, or the window.
+QWidget* scopeOf(QWidget* widget, QWidget* window) {
+    for (QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (isMnemonicScope(p))
+            return p;
     }
-    for (QMenuBar* menus : window->findChildren<QMenuBar*>()) {
+    return window;
+}
+
+void takeLetter(QSet<QChar>& used, const QString& text) {
+    const QChar letter = mnemonicOf(text);
+    if (!letter.isNull())
+        used.insert(letter);
+}
+
+// The letters taken anywhere in the scope, its inner scopes included.
+QSet<QChar> mnemonicsInUse(QWidget* scope) {
+    QSet<QChar> used;
+    for (QLabel* label : scope->findChildren<QLabel*>())
+        takeLetter(used, label->text());
+    for (QAbstractButton* button : scope->findChildren<QAbstractButton*>())
+        takeLetter(used, button->text());
+    for (QGroupBox* box : scope->findChildren<QGroupBox*>())
+        takeLetter(used, box->title());
+    for (QTabBar* tabs : scope->findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            takeLetter(used, tabs->tabText(i));
+    }
+    for (QMenuBar* menus : scope->findChildren<QMenuBar*>()) {
         for (QAction* menu : menus->actions())
-            take(menu->text());
+            takeLetter(used, menu->text());
     }
     return used;
 }
@@ -164,19 +217,25 @@ QString withMnemonic(const QString& text, QSet<QChar>& used) {
     return text.left(at) + QLatin1Char('&') + text.mid(at);
 }
 
-void giveMnemonics(QWidget* window) {
-    QSet<QChar> used = mnemonicsInUse(window);
+// Gives the controls of one scope their letters, then each scope inside it in turn: the controls
+// of a scope are on show with those around it, never with those of a sibling scope.
+void giveMnemonics(QWidget* scope, QWidget* window, QSet<QChar> used) {
+    used.unite(mnemonicsInUse(scope));
     // Captions first: a field is reached by its caption's letter.
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->buddy() && label->text().trimmed().endsWith(QLatin1Char(':')))
+    for (QLabel* label : scope->findChildren<QLabel*>()) {
+        if (scopeOf(label, window) == scope && label->buddy() && label->text().trimmed().endsWith(QLatin1Char(':')))
             label->setText(withMnemonic(label->text(), used));
     }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : scope->findChildren<QAbstractButton*>()) {
         // Tool buttons are the toolbar's and the arrows', reached by their own keys.
-        if (qobject_cast<QToolButton*>(button) || button->text().trimmed().isEmpty() ||
-            button->property(kKeepText).toBool())
+        if (scopeOf(button, window) != scope || qobject_cast<QToolButton*>(button) ||
+            button->text().trimmed().isEmpty() || button->property(kKeepText).toBool())
             continue;
         button->setText(withMnemonic(button->text(), used));
+    }
+    for (QWidget* inner : scope->findChildren<QWidget*>()) {
+        if (isMnemonicScope(inner) && scopeOf(inner, window) == scope)
+            giveMnemonics(inner, window, used);
     }
 }
 } // namespace
@@ -190,7 +249,25 @@ void nameFields(QWidget* window) {
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         pairInLayout(child->layout());
-    giveMnemonics(window);
+    giveMnemonics(window, window, {});
+}
+
+void nameComboBox(QComboBox* combo, const QString& name) {
+    static const bool installed = [] {
+        QAccessible::installFactory(namedComboBox);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    combo->setProperty(kNamedComboBox, true);
+    // An interface made before (by an accessibility event of the items added) is made afresh.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo);
+    if (made && !dynamic_cast<NamedComboBox*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    combo->setAccessibleName(name);
+}
+
+void setMnemonicScope(QWidget* part) {
+    part->setProperty(kMnemonicScope, true);
 }
 
 void keepTextAsSet(QWidget* button) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -20,6 +21,11 @@ namespace Accessibility {
 // window leaves free. Safe to call again on the same window.
 void nameFields(QWidget* window);
 
+// Marks a part of a window that is on show only while its siblings of the kind are hidden (the
+// main window's views): its controls get letters of their own, free of the window's around it
+// but shared with its siblings. Pages of a stack are such parts by themselves.
+void setMnemonicScope(QWidget* part);
+
 // Leaves a button's text as it is set (a text that tells the button's state and is compared).
 void keepTextAsSet(QWidget* button);
 
@@ -31,6 +37,9 @@ void setCaption(QLabel* label, QWidget* field);
 
 // A control's spoken name and, where it helps, what it is for.
 void setName(QWidget* control, const QString& name, const QString& description = {});
+
+// A drop-down's spoken name (its chosen item is then its value, not its name).
+void nameComboBox(QComboBox* combo, const QString& name);
 
 // What a date picker's description says: the date may be typed in this format, and the
 // calendar opens with Alt+Down.

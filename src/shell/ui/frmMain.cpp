@@ -97,7 +97,11 @@ void frmMain::buildViews() {
     m_picBooking->setCustomerPicker([this](const QString& firstName, const QString& lastName) {
         return CustomerCommands::PickCustomer(m_ctx, this, firstName, lastName);
     });
-    connect(m_picBooking, &BookingWizard::finished, this, &frmMain::RefreshSimpleCalendar);
+    // The wizard's buttons go out of sight with it: the keyboard goes on to the day's list.
+    connect(m_picBooking, &BookingWizard::finished, this, [this] {
+        RefreshSimpleCalendar();
+        m_picArrivals->focusList();
+    });
     connect(m_picArrivals, &SimpleCalendarPanel::addRequested, this, &frmMain::AddBooking);
     connect(m_picArrivals, &SimpleCalendarPanel::editRequested, this, &frmMain::EditBooking);
     connect(m_picArrivals, &SimpleCalendarPanel::summaryRequested, this, &frmMain::ShowBookingSummary);
@@ -218,7 +222,7 @@ void frmMain::buildMenus() {
          {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
          {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
          separator,
-         {"mnuFileExit", "E&xit", nullptr, [this] { close(); }}});
+         {"mnuFileExit", "E&xit", "Ctrl+Q", [this] { close(); }}});
 
     addMenu("mnuEdit", "&Edit",
             {{"mnuEditUndo", "&Undo", nullptr, [] { editFocused(EditActions::Command::Undo); }},
@@ -228,19 +232,19 @@ void frmMain::buildMenus() {
              {"mnuEditPaste", "&Paste", nullptr, [] { editFocused(EditActions::Command::Paste); }},
              separator,
              {"mnuEditClear", "Cle&ar", nullptr, [] { editFocused(EditActions::Command::Clear); }},
-             {"mnuEditSelectAll", "Select &All", nullptr, [] { editFocused(EditActions::Command::SelectAll); }}});
+             {"mnuEditSelectAll", "Select A&ll", nullptr, [] { editFocused(EditActions::Command::SelectAll); }}});
 
     addMenu("mnuWeb", "&Web Bookings",
             {{"mnuWebConfig", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
              separator,
-             {"mnuWebCreatePage", "&Create Web Bookings Page...", nullptr, [this] { CreateWebBookingsPage(); }}});
+             {"mnuWebCreatePage", "Create Web Bookings &Page...", nullptr, [this] { CreateWebBookingsPage(); }}});
 
     addMenu("mnuReservation", "&Bookings",
             {{"mnuReservationAdd", "&Add Booking", "Ctrl+B", [this] { AddBooking(); }},
              {"mnuReservationFind", "&Find Booking...", "Ctrl+F", [this] { FindBooking(); }},
              {"mnuReports", "View &Reports", nullptr, [this] { ViewReports(); }},
              separator,
-             {"mnuCalendar", "View &Advanced Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
+             {"mnuCalendar", "View Advanced &Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
              {"mnuCalendarSimple", "View &Simple Calendar", "Ctrl+S", [this] { ShowSimpleCalendar(); }},
              separator,
              {"mnuBookingsSlipNotes", "Slip &Notes...", nullptr, [this] { SlipNotes(); }},
@@ -253,14 +257,14 @@ void frmMain::buildMenus() {
              separator,
              {"mnuCustMailingList", "Email Mailing List Wizard...", nullptr, [this] { MailListWizard(); }}});
 
-    addMenu("mnuConfigure", "Con&figure",
+    addMenu("mnuConfigure", "C&onfigure",
             {{"mnuConfigureWizard", "&Configuration Wizard...", nullptr, [this] { ConfigurationWizard(); }},
              separator,
              {"mnuConfigureTerminology", "&Regional Settings...", nullptr, [this] { RegionalSettings(); }},
              {"mnuConfigureSlips", "&Slips...", nullptr, [this] { ConfigureSlips(); }}});
 
     addMenu("mnuHelp", "&Help",
-            {{"mnuHelpContents", "&Contents...", nullptr, [this] { HelpContents(); }},
+            {{"mnuHelpContents", "&Contents...", "F1", [this] { HelpContents(); }},
              {"mnuHelpTipOfTheDay", "Tip of the &Day...", nullptr, [this] { TipOfTheDay(); }},
              {"mnuHelpIndex", "&Index...", nullptr, [this] { HelpIndex(); }},
              {"mnuHelpSearch", "&Search...", nullptr, [this] { HelpSearch(); }},

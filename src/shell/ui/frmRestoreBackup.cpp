@@ -36,6 +36,7 @@ frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
     lstBackups->setHorizontalHeaderLabels(
         {QStringLiteral("Copy"), QStringLiteral("Bookings"), QStringLiteral("Customers")});
     lstBackups->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstBackups->setTabKeyNavigation(false); // Tab goes on to the buttons
     lstBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstBackups->setSelectionMode(QAbstractItemView::SingleSelection);
     lstBackups->verticalHeader()->hide();

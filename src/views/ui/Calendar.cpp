@@ -79,6 +79,8 @@ void Calendar::buildControls() {
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys walk the cells; Tab goes on to the next control.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::StrongFocus);
     Accessibility::setName(m_grid, QStringLiteral("Slip calendar"),

@@ -43,6 +43,9 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     dtCalendar->setToolTip(QStringLiteral("View the arrivals and departures on the selected date."));
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The day grid inside speaks the date; the calendar around it is named too, for when it is the
+    // one a screen reader is told has the focus.
+    Accessibility::setName(dtCalendar, QStringLiteral("Calendar"));
     // A click on a day hands the keyboard to the list (below); taking it first for the calendar
     // would only redraw both grids twice on every click. Tab and the calendar's own keys still
     // reach it.
@@ -70,6 +73,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     cboSimpleCalSort->setObjectName(QStringLiteral("cboSimpleCalSort"));
     cboSimpleCalSort->addItems({QStringLiteral("Time"), QStringLiteral("Name"), QStringLiteral("Slip")});
     cboSimpleCalSort->setCurrentIndex(0);
+    Accessibility::nameComboBox(cboSimpleCalSort, QStringLiteral("Sort by"));
     top->addWidget(cboSimpleCalSort);
     right->addLayout(top);
 
@@ -80,6 +84,8 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     gArrivals->setSelectionBehavior(QAbstractItemView::SelectRows);
     gArrivals->setSelectionMode(QAbstractItemView::SingleSelection);
     gArrivals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A table keeps Tab for its cells by default, and the buttons under the list could never be reached.
+    gArrivals->setTabKeyNavigation(false);
     gArrivals->setWordWrap(false);
     gArrivals->verticalHeader()->hide();
     gArrivals->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -232,6 +238,10 @@ QDate SimpleCalendarPanel::date() const {
 
 void SimpleCalendarPanel::focusCalendar() {
     dtCalendar->setFocus();
+}
+
+void SimpleCalendarPanel::focusList() {
+    gArrivals->setFocus();
 }
 
 qint64 SimpleCalendarPanel::selectedBookingId() const {

@@ -27,6 +27,7 @@ public:
     void setDate(const QDate& date);
     QDate date() const;
     void focusCalendar();
+    void focusList();
 
     // The booking of the row shown selected; -1 when that is the placeholder line or no row is.
     qint64 selectedBookingId() const;

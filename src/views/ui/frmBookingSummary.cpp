@@ -38,6 +38,7 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
     lblConfirmContact->setObjectName(QStringLiteral("lblConfirmContact"));
     lblConfirmContact->setTextFormat(Qt::PlainText);
     lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
+    lblEmail->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
     connect(lblEmail, &LinkLabel::clicked, this, [this] { lblEmail_Click(); });
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

@@ -89,6 +89,7 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     m_gres->setHorizontalHeaderLabels(
         {QStringLiteral("Name"), QStringLiteral("Arriving"), QStringLiteral("Departing"), QString()});
     m_gres->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_gres->setTabKeyNavigation(false); // Tab goes on to the buttons
     m_gres->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gres->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gres->verticalHeader()->hide();
