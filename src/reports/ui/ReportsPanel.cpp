@@ -39,17 +39,17 @@ void ReportsPanel::drop(Work& work) {
     work.shown = ++work.request;
 }
 
-void ReportsPanel::calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
+bool ReportsPanel::calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
                              const std::function<void()>& show, const std::function<void()>& waiting) {
     drop(work);
     if (!largeBook()) {
         QString error;
         if (!read(m_ctx.db(), &error)) {
             MessageBox::critical(this, failure.arg(error));
-            return;
+            return false;
         }
         show();
-        return;
+        return true;
     }
     const quint64 request = ++work.request;
     if (waiting)
@@ -73,6 +73,7 @@ void ReportsPanel::calculate(Work& work, const QString& failure, const std::func
             else if (outcome == LongWork::Outcome::Done)
                 show();
         });
+    return true;
 }
 
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
@@ -124,8 +125,9 @@ void ReportsPanel::ShowReports() {
 }
 
 void ReportsPanel::refreshShown() {
-    readStatistics();
-    RefreshGraph(cboGraphType->currentIndex());
+    // A book that cannot be read is told once: the graph then keeps what it showed.
+    if (readStatistics())
+        RefreshGraph(cboGraphType->currentIndex());
 }
 
 void ReportsPanel::reload() {
@@ -146,12 +148,12 @@ bool ReportsPanel::refreshFor(const BookChanges& changes) {
     return false;
 }
 
-void ReportsPanel::readStatistics() {
+bool ReportsPanel::readStatistics() {
     if (!m_ctx.hasDatabase())
-        return;
+        return true;
     auto statistics = std::make_shared<ReportStatistics>();
     const QDate today = Clock::today();
-    calculate(
+    return calculate(
         m_statisticsWork, tr("The statistics could not be read: %1"),
         [statistics, today](Database& db, QString* error) {
             return ReportStatistics::read(db, today, statistics.get(), error);

@@ -64,12 +64,13 @@ private:
     // Runs read(db) here on a small book, else on a thread of its own with its own connection,
     // then show() or tells the failure on this thread.
     // `failure` takes the engine's message as %1; `waiting` runs when the work leaves this thread.
-    void calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
+    // False when the read here failed (and was told).
+    bool calculate(Work& work, const QString& failure, const std::function<bool(Database&, QString*)>& read,
                    const std::function<void()>& show, const std::function<void()>& waiting);
     static void drop(Work& work);
     bool largeBook() const;
     void cmdExpand_Click();
-    void readStatistics();
+    bool readStatistics();
 
     AppContext& m_ctx;
     StatisticsFrame* m_statistics;
