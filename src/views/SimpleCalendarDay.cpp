@@ -214,8 +214,8 @@ bool dayStatement(Database& db, const QDate& day, DayStatement* out, QString* er
     return true;
 }
 
-// The rows of the day's statement, ending in `order`, sorted and without repeated slip names,
-// pointing into `rows`.
+// The rows of the day's statement, ending in `order`, sorted, pointing into `rows`. Rows of one
+// booking with one slip name lie side by side in every order (DayLines shows the name once).
 bool loadRows(Database& db, const DayStatement& statement, SimpleCalendarDay::Sort sort, std::vector<DayRow>* rows,
               std::vector<const DayRow*>* order, QString* error) {
     auto bytes = [](QByteArrayView v) { return std::string(v.data(), size_t(v.size())); };
@@ -249,11 +249,6 @@ bool loadRows(Database& db, const DayStatement& statement, SimpleCalendarDay::So
     }
     if (!std::is_sorted(order->begin(), order->end(), inOrder))
         std::stable_sort(order->begin(), order->end(), inOrder);
-    // The list shows each slip name of a booking once (two links to one slip, or two slips of one
-    // name); in every order those rows lie side by side.
-    order->erase(std::unique(order->begin(), order->end(),
-                             [](const DayRow* a, const DayRow* b) { return a->id == b->id && slipOrder(*a, *b) == 0; }),
-                 order->end());
     return true;
 }
 
@@ -263,9 +258,8 @@ QString nameOf(std::string_view first, std::string_view last, std::string* joine
     return *joined == " " ? SimpleCalendarDay::nameText(QString(), QString()) : fromUtf8(*joined);
 }
 
-// The lines of a read that comes in the list's order, each booking's rows together: a line is
-// made when its booking's rows end, its slips put in order (NOCASE, NULL first) and each name
-// shown once, as the sorted read does.
+// The lines of rows in the list's order: consecutive rows of a booking make one line, made when
+// they end, its slips put in order (NOCASE, NULL first) and each name shown once.
 class DayLines {
 public:
     DayLines(QList<SimpleCalendarLine>* lines, const QByteArray& dayText, const QDate& day, const ClockTexts& clock)
@@ -273,20 +267,26 @@ public:
         m_lines->reserve(512);
     }
 
-    void add(const RowView& row) {
-        const qint64 id = row.int64(0);
+    // One row: a booking's slip, with the booking's customer and dates.
+    void add(qint64 id, std::string_view slip, bool slipNull, std::string_view first, std::string_view last,
+             std::string_view from, std::string_view to) {
         if (id != m_line.bookingId) {
             finish();
             m_line.bookingId = id;
-            m_line.name = nameOf(view(row.text(2)), view(row.text(3)), &m_joined);
-            m_line.arrival = timeOnDay(view(row.text(4)), m_dayText, m_day, m_clock);
-            m_line.departure = timeOnDay(view(row.text(5)), m_dayText, m_day, m_clock);
+            m_line.name = nameOf(first, last, &m_joined);
+            m_line.arrival = timeOnDay(from, m_dayText, m_day, m_clock);
+            m_line.departure = timeOnDay(to, m_dayText, m_day, m_clock);
         }
         if (m_slips.size() == m_count)
             m_slips.emplace_back();
-        Slip& slip = m_slips[m_count++];
-        slip.name.assign(view(row.text(1)));
-        slip.null = row.kind(1) == RowView::Kind::Null;
+        Slip& added = m_slips[m_count++];
+        added.name.assign(slip);
+        added.null = slipNull;
+    }
+
+    void add(const RowView& row) {
+        add(row.int64(0), view(row.text(1)), row.kind(1) == RowView::Kind::Null, view(row.text(2)), view(row.text(3)),
+            view(row.text(4)), view(row.text(5)));
     }
 
     // Ends the last line.
@@ -384,23 +384,10 @@ bool SimpleCalendarDay::load(Database& db, const QDate& day, Sort sort, QList<Si
             std::vector<const DayRow*> rows;
             if (!loadRows(db, statement, sort, &all, &rows, error))
                 return false;
-            lines->reserve(qsizetype(rows.size()));
-            // Each text is joined in bytes and made a QString once: a busy day lists a thousand lines.
-            std::string joined;
-            for (size_t i = 0; i < rows.size();) {
-                const DayRow& row = *rows[i];
-                SimpleCalendarLine line;
-                line.bookingId = row.id;
-                line.name = nameOf(row.first, row.last, &joined);
-                line.arrival = timeOnDay(row.from, dayBytes, day, clock);
-                line.departure = timeOnDay(row.to, dayBytes, day, clock);
-                // The consecutive rows of this booking make one line with their slips joined.
-                joined.assign(row.slip);
-                for (++i; i < rows.size() && rows[i]->id == line.bookingId; ++i)
-                    joined.append(", ").append(rows[i]->slip);
-                line.slips = fromUtf8(joined);
-                lines->append(std::move(line));
-            }
+            DayLines made(lines, dayBytes, day, clock);
+            for (const DayRow* row : rows)
+                made.add(row->id, row->slip, row->nulls & kSlipNull, row->first, row->last, row->from, row->to);
+            made.finish();
         }
     } else if (!loadPlain(db, day, sort, lines, error)) {
         return false;
