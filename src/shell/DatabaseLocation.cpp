@@ -3,6 +3,7 @@
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
 #include "data/Database.h"
+#include "platform/PrivateFiles.h"
 #include "shell/Startup.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ Preparation Prepare(const Choice& choice, const QString& templateFile, QString* 
         return fail(QStringLiteral("The empty database could not be copied to %1: %2.")
                         .arg(QDir::toNativeSeparators(file), source.errorString()));
     // The template is installed read-only; the marina's copy must take bookings.
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
+    PrivateFiles::restrict(partial);
     if (!QFile::rename(partial, file)) {
         QFile::remove(partial);
         return fail(
