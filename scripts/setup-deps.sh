@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev qt6-charts-dev libqt6opengl6-dev
           libbenchmark-dev libsqlite3-dev xvfb xauth qt6-svg-dev desktop-file-utils appstream dpkg-dev
-          libqt6sql6-psql libpq-dev postgresql sqlite3 clang-format python3 lintian)
+          libqt6sql6-psql libpq-dev postgresql sqlite3 clang-format python3 lintian
+          qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,9 @@
 #include "ancillary/ui/frmSplash.h"
 #include "context/AppContext.h"
 #include "context/SettingsStore.h"
+#include "platform/InstallLayout.h"
 #include "platform/ProgramTitle.h"
+#include "platform/Translations.h"
 #include "shell/ProgramOptions.h"
 #include "shell/SelfCheck.h"
 #include "shell/Startup.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
     // The launcher's name, so the desktop puts the windows under the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quaylo.Berthwise"));
     QApplication::setWindowIcon(ProgramIcons::application());
+    // The desktop's language, before the first window is made.
+    Translations::Install(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()));
 
     ProgramOptions options;
     if (!options.parse(QCoreApplication::arguments())) {

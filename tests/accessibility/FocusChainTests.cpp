@@ -5,6 +5,7 @@
 #include "customers/ui/frmCustomer.h"
 #include "customers/ui/frmResCustSearch.h"
 #include "platform/Clock.h"
+#include "platform/Translations.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
@@ -317,18 +318,24 @@ class FocusChainTests : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
+    void cleanup() { Translations::Remove(); }
 
     // Every control Tab reaches has a name a screen reader can speak. Also: no two controls on
     // show at once, nor a control and a menu, answer the same Alt+letter, and Tab and Shift+Tab
     // leave every list and grid.
+    // In every language the program speaks: a translation must keep the Alt letters apart too.
     void everyFocusableControlHasAName_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < windowCases().size(); ++i)
-            QTest::newRow(windowCases().at(i).name) << i;
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_GB", "de_DE", "fr_FR"})
+            for (int i = 0; i < windowCases().size(); ++i)
+                QTest::addRow("%s: %s", locale, windowCases().at(i).name) << i << QString::fromLatin1(locale);
     }
     void everyFocusableControlHasAName() {
         QFETCH(int, index);
+        QFETCH(QString, locale);
         const WindowCase& c = windowCases().at(index);
+        Translations::Install(QCoreApplication::applicationDirPath(), QLocale(locale));
         TestEnv env;
         // A small marina, so that the controls that wait for a slip or a booking are enabled.
         Clock::setNow(dt("2026-06-14 09:00:00"));

@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/InstallLayout.h"
 #include "platform/ProgramTitle.h"
+#include "platform/Translations.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/EditActions.h"
 #include "platform/ui/Help.h"
@@ -313,7 +314,8 @@ bool frmMain::Load() {
     if (!warnings.isEmpty())
         MessageBox::exclamation(this, warnings.join(QLatin1Char('\n')));
 
-    Help::setHelpFolder(InstallLayout::HelpFolder(InstallLayout::ShareFolder(m_ctx.programDir())));
+    Help::setHelpFolder(
+        Translations::HelpFolder(InstallLayout::HelpFolder(InstallLayout::ShareFolder(m_ctx.programDir()))));
     m_ctx.ShowWizardWelcome = true;
     m_ctx.ShowWebWizardWelcome = true;
     m_ctx.ShowMailListWelcome = true;
