@@ -3,13 +3,16 @@
 //   bw_marina_screenshots <output folder>
 // The marina and the settings go to a temporary folder; nothing of the operator's is touched.
 // With BERTHWISE_SHOTS_PALETTE=dark it takes, in place of those, the program under a dark desktop
-// palette: the advanced calendar and the booking wizard's slips step.
+// palette: the advanced calendar and the booking wizard's slips step. With BERTHWISE_SHOTS_LANG=de
+// (or another language the program ships) it takes the main window and the booking wizard's
+// customer step in that language.
 #include "MarinaGenerator.h"
 #include "config/ui/frmConfigSlips.h"
 #include "context/AppContext.h"
 #include "context/SettingKeys.h"
 #include "context/SettingsStore.h"
 #include "platform/Clock.h"
+#include "platform/Translations.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/SimpleCalendarPanel.h"
 
@@ -76,6 +79,14 @@ int main(int argc, char* argv[]) {
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(darkPalette());
     }
+    const QString language = qEnvironmentVariable("BERTHWISE_SHOTS_LANG");
+    if (!language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        if (Translations::Install(QCoreApplication::applicationDirPath(), QLocale(language)) != language) {
+            err << "bw_marina_screenshots: no translation for " << language << "\n";
+            return 1;
+        }
+    }
 
     QTemporaryDir dir;
     MarinaPlan plan;
@@ -113,6 +124,21 @@ int main(int argc, char* argv[]) {
         if (auto* grid = main.findChild<QTableView*>(QStringLiteral("lstSlips")))
             emit grid->clicked(grid->model()->index(2, 0));
         return save(main, out.filePath(QStringLiteral("dark-wizard-slips.png"))) ? 0 : 1;
+    }
+    if (!language.isEmpty()) {
+        if (!save(main, out.filePath(language + QStringLiteral("-main-window.png"))))
+            return 1;
+        // The booking wizard's customer step, a stay of two nights on a chosen slip.
+        main.AddBooking();
+        for (int step = 0; step < 2; ++step) {
+            if (step == 1)
+                if (auto* grid = main.findChild<QTableView*>(QStringLiteral("lstSlips")))
+                    emit grid->clicked(grid->model()->index(2, 0));
+            if (auto* next = main.findChild<QPushButton*>(QStringLiteral("cmdNext")))
+                next->click();
+            QApplication::processEvents();
+        }
+        return save(main, out.filePath(language + QStringLiteral("-wizard-customer.png"))) ? 0 : 1;
     }
     // The window as the operator first sees it: today's reservations in the simple calendar.
     if (!save(main, out.filePath(QStringLiteral("main-window.png"))))
