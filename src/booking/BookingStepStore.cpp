@@ -8,6 +8,7 @@
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -32,7 +33,7 @@ bool bookingExists(Database& db, qint64 bookingId, QString* error) {
     if (!db.scalar(QStringLiteral("SELECT count(*) FROM booking WHERE id = ?"), {bookingId}, &found, error))
         return false;
     if (found.toLongLong() == 0)
-        return fail(error, QStringLiteral("The booking no longer exists."));
+        return fail(error, QCoreApplication::translate("BookingStepStore", "The booking no longer exists."));
     return true;
 }
 
@@ -163,13 +164,19 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
             *slipsChanged = true;
         QStringList lines;
         if (!taken.isEmpty())
-            lines << QStringLiteral("Another reservation has just booked %1 %2 for these dates.")
-                         .arg(taken.size() == 1 ? QStringLiteral("slip") : QStringLiteral("slips"),
-                              taken.join(QStringLiteral(", ")));
+            lines << (taken.size() == 1 ? QCoreApplication::translate("BookingStepStore",
+                                                                      "Another reservation has just booked slip %1 for "
+                                                                      "these dates.")
+                                        : QCoreApplication::translate(
+                                              "BookingStepStore", "Another reservation has just booked slips %1 for "
+                                                                  "these dates."))
+                         .arg(taken.join(QStringLiteral(", ")));
         if (!gone.isEmpty())
-            lines << QStringLiteral("A slip that was chosen has been removed from the marina.");
-        lines << QStringLiteral("Nothing was saved. The list of available slips has been refreshed; please choose "
-                                "again.");
+            lines << QCoreApplication::translate("BookingStepStore",
+                                                 "A slip that was chosen has been removed from the marina.");
+        lines << QCoreApplication::translate("BookingStepStore",
+                                             "Nothing was saved. The list of available slips has been refreshed; "
+                                             "please choose again.");
         return fail(error, lines.join(QLatin1Char('\n')));
     };
     if (!taken.isEmpty() || !gone.isEmpty())
@@ -236,9 +243,9 @@ bool BookingStepStore::saveCustomerStep(Database& db, qint64 bookingId, const Cu
     if (number != stored.toString() && !BookingHolds::numberOwner(db, number, bookingId, &owner, error))
         return false;
     if (owner != 0)
-        return fail(
-            error,
-            QStringLiteral("The slip confirmation number %1 is already used by booking %2.").arg(number).arg(owner));
+        return fail(error, QCoreApplication::translate("BookingStepStore",
+                                                       "The slip confirmation number %1 is already used by booking %2.")
+                               .arg(number, QString::number(owner)));
     if (!db.exec(QStringLiteral("UPDATE booking SET noadults = ?, nokids = ?, slipconfirmationnumber = ?,"
                                 " guestconfirmationnumber = ?, powerrequirements = ? WHERE id = ?"),
                  {SafeNumberText(step.adults), SafeNumberText(step.children), number,

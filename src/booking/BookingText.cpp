@@ -1,5 +1,6 @@
 #include "booking/BookingText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace BookingText {
@@ -15,20 +16,20 @@ QString confirmDates(const QDateTime& from, const QDateTime& to) {
     const QLocale locale;
     const QString date = shortDateFormat();
     const QString time = QStringLiteral("h:mm AP");
-    return QStringLiteral("Booking from ") + locale.toString(from.date(), date) + QLatin1Char(' ') +
-           locale.toString(from.time(), time) + QStringLiteral(" to ") + locale.toString(to.date(), date) +
-           QLatin1Char(' ') + locale.toString(to.time(), time);
+    return QCoreApplication::translate("BookingText", "Booking from %1 %2 to %3 %4")
+        .arg(locale.toString(from.date(), date), locale.toString(from.time(), time), locale.toString(to.date(), date),
+             locale.toString(to.time(), time));
 }
 
 QString confirmContact(const CustomerRecord& c) {
     return c.businessName + QLatin1Char(' ') + c.firstName + QLatin1Char(' ') + c.lastName + QLatin1Char('\n') +
            c.address1 + QStringLiteral(", ") + c.address2 + QStringLiteral(", ") + c.city + QStringLiteral(", ") +
            c.state + QLatin1Char(' ') + c.postCode + QStringLiteral(". ") + c.country + QLatin1Char('\n') +
-           QStringLiteral("ph: ") + c.phone + QLatin1Char(' ') + c.email;
+           QCoreApplication::translate("BookingText", "ph: %1 %2").arg(c.phone, c.email);
 }
 
 QString confirmAdultsChildren(const QString& adults, const QString& children) {
-    return adults + QStringLiteral(" Adults and ") + children + QStringLiteral(" Children");
+    return QCoreApplication::translate("BookingText", "%1 Adults and %2 Children").arg(adults, children);
 }
 
 } // namespace BookingText

@@ -1,5 +1,6 @@
 #include "reports/DateProcedures.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 int DaysInMonth(const QDate& d) {
@@ -17,7 +18,13 @@ int WeekdayNumber(const QString& name) {
 }
 
 QString MonthAbbreviation(int n) {
-    static const QStringList names = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return n >= 1 && n <= 12 ? names.at(n - 1) : QString();
+    // Shown to the operator, so in the operator's language.
+    static const char* const names[12] = {
+        QT_TRANSLATE_NOOP("DateProcedures", "Jan"), QT_TRANSLATE_NOOP("DateProcedures", "Feb"),
+        QT_TRANSLATE_NOOP("DateProcedures", "Mar"), QT_TRANSLATE_NOOP("DateProcedures", "Apr"),
+        QT_TRANSLATE_NOOP("DateProcedures", "May"), QT_TRANSLATE_NOOP("DateProcedures", "Jun"),
+        QT_TRANSLATE_NOOP("DateProcedures", "Jul"), QT_TRANSLATE_NOOP("DateProcedures", "Aug"),
+        QT_TRANSLATE_NOOP("DateProcedures", "Sep"), QT_TRANSLATE_NOOP("DateProcedures", "Oct"),
+        QT_TRANSLATE_NOOP("DateProcedures", "Nov"), QT_TRANSLATE_NOOP("DateProcedures", "Dec")};
+    return n >= 1 && n <= 12 ? QCoreApplication::translate("DateProcedures", names[n - 1]) : QString();
 }

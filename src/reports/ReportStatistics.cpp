@@ -7,6 +7,7 @@
 #include "reports/ArrivalCounts.h"
 #include "reports/DateProcedures.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -47,7 +48,7 @@ struct Extremes {
 } // namespace
 
 QString ReportStatistics::notAvailable() {
-    return QStringLiteral("n/a");
+    return QCoreApplication::translate("ReportStatistics", "n/a");
 }
 
 QString ReportStatistics::dateText(const QDate& day) {

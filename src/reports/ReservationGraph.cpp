@@ -4,11 +4,13 @@
 #include "reports/ArrivalCounts.h"
 #include "reports/DateProcedures.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
 QStringList ReservationGraph::typeNames() {
-    return {QStringLiteral("Reservations this month"), QStringLiteral("Reservations per month")};
+    return {QCoreApplication::translate("ReservationGraph", "Reservations this month"),
+            QCoreApplication::translate("ReservationGraph", "Reservations per month")};
 }
 
 bool ReservationGraph::read(const Database& db, int graphNo, const QDate& today, QList<GraphRow>* rows,
@@ -16,7 +18,7 @@ bool ReservationGraph::read(const Database& db, int graphNo, const QDate& today,
     rows->clear();
     if (graphNo != ThisMonth && graphNo != PerMonth) {
         if (error)
-            *error = QStringLiteral("There is no graph %1.").arg(graphNo);
+            *error = QCoreApplication::translate("ReservationGraph", "There is no graph %1.").arg(graphNo);
         return false;
     }
     const QDate firstOfMonth(today.year(), today.month(), 1);

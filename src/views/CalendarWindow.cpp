@@ -6,6 +6,7 @@
 #include "data/StayIndex.h"
 #include "data/StayWindow.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -42,6 +43,10 @@ QString dateAndTime(const QDateTime& moment) {
     const QLocale locale;
     return locale.toString(moment.date(), BookingText::shortDateFormat()) + QLatin1Char(' ') +
            locale.toString(moment.time(), QStringLiteral("h:mm AP"));
+}
+
+QString noCustomer() {
+    return QCoreApplication::translate("CalendarWindow", "No customer");
 }
 } // namespace
 
@@ -157,17 +162,20 @@ QString CalendarWindow::BookingTip(const Database& db, qint64 bookingId) {
                                       "WHERE b.id = ?"),
                        {bookingId});
     if (!q.next())
-        return !q.ok() ? QStringLiteral("The booking could not be read.\n") + q.error() : QString();
+        return !q.ok()
+                   ? QCoreApplication::translate("CalendarWindow", "The booking could not be read.\n%1").arg(q.error())
+                   : QString();
     QString who = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
     if (who.isEmpty())
         who = q.value(4).toString().trimmed();
     if (who.isEmpty())
-        who = QStringLiteral("No customer");
+        who = noCustomer();
     const QDateTime from = SqlDateTime::fromSql(q.value(0));
     const QDateTime to = SqlDateTime::fromSql(q.value(1));
     const qint64 nights = from.date().daysTo(to.date());
-    return who + QLatin1Char('\n') + dateAndTime(from) + QStringLiteral(" to ") + dateAndTime(to) +
-           QStringLiteral(" (%1 %2)").arg(nights).arg(nights == 1 ? QStringLiteral("night") : QStringLiteral("nights"));
+    return (nights == 1 ? QCoreApplication::translate("CalendarWindow", "%1\n%2 to %3 (%4 night)")
+                        : QCoreApplication::translate("CalendarWindow", "%1\n%2 to %3 (%4 nights)"))
+        .arg(who, dateAndTime(from), dateAndTime(to), QString::number(nights));
 }
 
 bool CalendarWindow::BookingHolder(const Database& db, qint64 bookingId, QString* who, QString* error) {
@@ -181,12 +189,12 @@ bool CalendarWindow::BookingHolder(const Database& db, qint64 bookingId, QString
                 *error = q.error();
             return false;
         }
-        *who = QStringLiteral("No customer");
+        *who = noCustomer();
         return true;
     }
     QString name = (q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString()).trimmed();
     if (name.isEmpty())
         name = q.value(2).toString().trimmed();
-    *who = name.isEmpty() ? QStringLiteral("No customer") : name;
+    *who = name.isEmpty() ? noCustomer() : name;
     return true;
 }

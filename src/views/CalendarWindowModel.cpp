@@ -109,7 +109,7 @@ QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
         return held ? heldBrush() : QBrush(booking ? PaletteColours::booked() : PaletteColours::free());
     case Qt::ToolTipRole:
         if (held)
-            return QStringLiteral("Held: a booking is being made for this slip.");
+            return tr("Held: a booking is being made for this slip.");
         if (!booking || !m_db)
             return {};
         // Read when the pointer rests on the cell, not for every cell of every refresh.
@@ -125,19 +125,19 @@ QVariant CalendarWindowModel::data(const QModelIndex& index, int role) const {
 
 QString CalendarWindowModel::cellName(int dayRow, int slipColumn, qint64 booking) const {
     // What a screen reader speaks on the cell: the slip, the whole date, and who holds it.
-    QString name = m_slips.at(slipColumn).name + QStringLiteral(", ") +
-                   QLocale().toString(m_firstDay.addDays(dayRow), QStringLiteral("d MMMM yyyy")) + QStringLiteral(", ");
+    const QString& slip = m_slips.at(slipColumn).name;
+    const QString day = QLocale().toString(m_firstDay.addDays(dayRow), QStringLiteral("d MMMM yyyy"));
     if (heldAt(dayRow, slipColumn))
-        return name + QStringLiteral("held");
+        return tr("%1, %2, held").arg(slip, day);
     if (!booking)
-        return name + QStringLiteral("free");
+        return tr("%1, %2, free").arg(slip, day);
     if (!m_holders.contains(booking)) {
         QString who;
         if (!m_db || !CalendarWindow::BookingHolder(*m_db, booking, &who))
-            return name + QStringLiteral("booked");
+            return tr("%1, %2, booked").arg(slip, day);
         m_holders.insert(booking, who);
     }
-    return name + QStringLiteral("booked by ") + m_holders.value(booking);
+    return tr("%1, %2, booked by %3").arg(slip, day, m_holders.value(booking));
 }
 
 QVariant CalendarWindowModel::headerData(int section, Qt::Orientation orientation, int role) const {

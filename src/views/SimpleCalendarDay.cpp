@@ -6,6 +6,7 @@
 #include "data/StayLengths.h"
 #include "data/StayWindow.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -23,17 +24,21 @@ bool isStoredForm(const QString& text) {
            text.at(10) == QLatin1Char(' ') && text.at(13) == QLatin1Char(':');
 }
 
+QString notApplicable() {
+    return QCoreApplication::translate("SimpleCalendarDay", "n/a");
+}
+
 // The time text when the moment falls on the day, else "n/a".
 QString timeOnDay(const QString& stored, const QString& dayText, const QDate& day) {
     if (isStoredForm(stored)) {
         if (!stored.startsWith(dayText))
-            return QStringLiteral("n/a");
+            return notApplicable();
         return SimpleCalendarDay::timeText(QStringView(stored).mid(11, 2).toInt(),
                                            QStringView(stored).mid(14, 2).toInt());
     }
     const QDateTime moment = SqlDateTime::fromSql(stored);
     if (!moment.isValid() || moment.date() != day)
-        return QStringLiteral("n/a");
+        return notApplicable();
     return SimpleCalendarDay::timeText(moment.time().hour(), moment.time().minute());
 }
 
@@ -120,10 +125,10 @@ QString fromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-// The locale's AM and PM texts, read once for a whole list.
+// The locale's AM and PM texts and the text for a moment on another day, read once for a whole list.
 struct ClockTexts {
-    QString am, pm;
-    ClockTexts() : am(QLocale().amText()), pm(QLocale().pmText()) {}
+    QString am, pm, otherDay;
+    ClockTexts() : am(QLocale().amText()), pm(QLocale().pmText()), otherDay(notApplicable()) {}
 };
 
 QString clockText(int hour, int minute, const ClockTexts& clock) {
@@ -146,7 +151,7 @@ QString clockText(int hour, int minute, const ClockTexts& clock) {
 QString timeOnDay(std::string_view stored, const QByteArray& dayText, const QDate& day, const ClockTexts& clock) {
     if (stored.size() == 19 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' && stored[13] == ':') {
         if (stored.substr(0, size_t(dayText.size())) != std::string_view(dayText.constData(), size_t(dayText.size())))
-            return QStringLiteral("n/a");
+            return clock.otherDay;
         // Two digits, or 0 as a number that cannot be read counts.
         auto digits = [&stored](size_t at) {
             const bool ok = std::isdigit(static_cast<unsigned char>(stored[at])) &&
@@ -338,7 +343,11 @@ SimpleCalendarDay::Sort SimpleCalendarDay::sortFromText(const QString& text) {
 
 QString SimpleCalendarDay::nameText(const QString& first, const QString& last) {
     const QString text = first + QLatin1Char(' ') + last;
-    return text == QLatin1String(" ") ? QStringLiteral("No name entered") : text;
+    return text == QLatin1String(" ") ? QCoreApplication::translate("SimpleCalendarDay", "No name entered") : text;
+}
+
+QString SimpleCalendarDay::placeholderText() {
+    return QCoreApplication::translate("SimpleCalendarDay", "No reservations exist for this date");
 }
 
 QString SimpleCalendarDay::timeText(int hour, int minute) {

@@ -36,7 +36,7 @@ public:
     static QString nameText(const QString& first, const QString& last);
     // "h:mm AMPM": hour without a leading zero, minutes, a blank and the locale's AM or PM text.
     static QString timeText(int hour, int minute);
-    static QString placeholderText() { return QStringLiteral("No reservations exist for this date"); }
+    static QString placeholderText();
 
 private:
     // A file without the stay index: the (FromDate, ToDate) index bounded by the longest stay.

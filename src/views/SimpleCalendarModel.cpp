@@ -72,13 +72,13 @@ QVariant SimpleCalendarModel::headerData(int section, Qt::Orientation orientatio
         return {};
     switch (section) {
     case NameColumn:
-        return QStringLiteral("Name");
+        return tr("Name");
     case SlipsColumn:
-        return QStringLiteral("Slip(s)");
+        return tr("Slip(s)");
     case ArrivalColumn:
-        return QStringLiteral("Arrival Time");
+        return tr("Arrival Time");
     case DepartureColumn:
-        return QStringLiteral("Departure Time");
+        return tr("Departure Time");
     default:
         return {};
     }

@@ -15,7 +15,7 @@
 BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picBookingDates"));
     auto* layout = new QGridLayout(this);
-    auto* caption = new QLabel(QStringLiteral("Select the booking date range."), this);
+    auto* caption = new QLabel(tr("Select the booking date range."), this);
     layout->addWidget(caption, 0, 0, 1, 3);
 
     auto datePicker = [this](const char* name) {
@@ -42,16 +42,16 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     m_bookedBy = new QLineEdit(this);
     m_bookedBy->setObjectName(QStringLiteral("txtBookedBy"));
 
-    layout->addWidget(new QLabel(QStringLiteral("Arrival Date:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Arrival Date:"), this), 1, 0);
     layout->addWidget(m_fromDate, 1, 1);
     layout->addWidget(m_fromTime, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Departure Date:"), this), 2, 0);
+    layout->addWidget(new QLabel(tr("Departure Date:"), this), 2, 0);
     layout->addWidget(m_toDate, 2, 1);
     layout->addWidget(m_toTime, 2, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Booked By (your name):"), this), 3, 0);
+    layout->addWidget(new QLabel(tr("Booked By (your name):"), this), 3, 0);
     layout->addWidget(m_bookedBy, 3, 1, 1, 2);
-    Accessibility::setName(m_fromTime, QStringLiteral("Arrival Time"));
-    Accessibility::setName(m_toTime, QStringLiteral("Departure Time"));
+    Accessibility::setName(m_fromTime, tr("Arrival Time"));
+    Accessibility::setName(m_toTime, tr("Departure Time"));
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(4, 1);
 }

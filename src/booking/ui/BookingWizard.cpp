@@ -15,6 +15,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,17 +43,18 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 }
 
 void readFailed(QWidget* parent, const QString& error) {
-    MessageBox::critical(parent, QStringLiteral("The booking could not be read.\n\n") + error);
+    MessageBox::critical(
+        parent, QCoreApplication::translate("BookingWizard", "The booking could not be read.\n\n%1").arg(error));
 }
 
 void saveFailed(QWidget* parent, const QString& error) {
-    MessageBox::critical(parent, QStringLiteral("The booking could not be saved.\n\n") + error);
+    MessageBox::critical(
+        parent, QCoreApplication::translate("BookingWizard", "The booking could not be saved.\n\n%1").arg(error));
 }
 } // namespace
 
 BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
-    : ViewPanel(QStringLiteral("picBooking"), QStringLiteral("Booking"), QStringLiteral("Label1_14"), parent),
-      m_ctx(context) {
+    : ViewPanel(QStringLiteral("picBooking"), tr("Booking"), QStringLiteral("Label1_14"), parent), m_ctx(context) {
     auto* body = new QHBoxLayout;
     contentLayout()->addLayout(body, 1);
 
@@ -62,23 +64,25 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     progress->setObjectName(QStringLiteral("fraProgress"));
     progress->setFrameShape(QFrame::StyledPanel);
     auto* progressLayout = new QVBoxLayout(progress);
-    auto* progressTitle = boldLabel(QStringLiteral("Booking Progress"), progress);
+    auto* progressTitle = boldLabel(tr("Booking Progress"), progress);
     progressTitle->setAlignment(Qt::AlignCenter);
     progressLayout->addWidget(progressTitle);
-    const char* const captions[kSteps] = {"Step 1 - Dates", "Step 2 - Select Slips", "Step 3 - Customer Details",
-                                          "Step 4 - Confirmation"};
+    const char* const captions[kSteps] = {QT_TRANSLATE_NOOP("BookingWizard", "Step 1 - Dates"),
+                                          QT_TRANSLATE_NOOP("BookingWizard", "Step 2 - Select Slips"),
+                                          QT_TRANSLATE_NOOP("BookingWizard", "Step 3 - Customer Details"),
+                                          QT_TRANSLATE_NOOP("BookingWizard", "Step 4 - Confirmation")};
     for (int i = 0; i < kSteps; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(captions[i]), progress);
+        auto* label = new QLabel(QCoreApplication::translate("BookingWizard", captions[i]), progress);
         label->setObjectName(QStringLiteral("lblStep_%1").arg(i));
         progressLayout->addWidget(label);
         m_stepLabels << label;
     }
     side->addWidget(progress);
-    side->addWidget(boldLabel(QStringLiteral("Booking Notes"), this));
+    side->addWidget(boldLabel(tr("Booking Notes"), this));
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("txtBookingNotes"));
-    m_notes->setToolTip(QStringLiteral("Notes for this booking."));
-    Accessibility::setName(m_notes, QStringLiteral("Booking Notes"), QStringLiteral("Notes for this booking."));
+    m_notes->setToolTip(tr("Notes for this booking."));
+    Accessibility::setName(m_notes, tr("Booking Notes"), tr("Notes for this booking."));
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_notes->setTabChangesFocus(true);
     m_notes->installEventFilter(this);
@@ -92,10 +96,9 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     m_slipsPage = new QWidget(m_steps);
     m_slipsPage->setObjectName(QStringLiteral("picSelectSlips"));
     auto* slipsLayout = new QVBoxLayout(m_slipsPage);
-    slipsLayout->addWidget(
-        new QLabel(QStringLiteral("Select the slips for this booking. (slips highlighted in blue have been selected)"),
-                   m_slipsPage));
-    slipsLayout->addWidget(new QLabel(QStringLiteral("Available Slips:"), m_slipsPage));
+    slipsLayout->addWidget(new QLabel(
+        tr("Select the slips for this booking. (slips highlighted in blue have been selected)"), m_slipsPage));
+    slipsLayout->addWidget(new QLabel(tr("Available Slips:"), m_slipsPage));
     m_slips = new SlipGrid(m_slipsPage);
     slipsLayout->addWidget(m_slips, 1);
     m_slipsTaken = new QLabel(m_slipsPage);
@@ -119,8 +122,7 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
 
     connect(m_slips, &SlipGrid::slipAlreadySelected, this, [this] {
         MessageBox::critical(
-            this,
-            QStringLiteral("This slip has already been selected in this reservation and can not be selected again."));
+            this, tr("This slip has already been selected in this reservation and can not be selected again."));
     });
     connect(m_customerPage, &CustomerStepPage::searchRequested, this, &BookingWizard::searchCustomer);
     connect(m_confirmPage, &ConfirmPage::emailClicked, this, &BookingWizard::openEmail);
@@ -144,14 +146,14 @@ void BookingWizard::renewHold() {
 }
 
 void BookingWizard::buildButtons() {
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    m_back = button("cmdBack", "Bac&k");
-    m_next = button("cmdNext", "&Next");
-    m_cancel = button("cmdCancel", "Cance&l Booking");
+    m_back = button("cmdBack", tr("Bac&k"));
+    m_next = button("cmdNext", tr("&Next"));
+    m_cancel = button("cmdCancel", tr("Cance&l Booking"));
     m_back->setEnabled(false);
     connect(m_back, &QPushButton::clicked, this, &BookingWizard::back);
     connect(m_next, &QPushButton::clicked, this, &BookingWizard::next);
@@ -185,7 +187,7 @@ void BookingWizard::AddBooking() {
         QString error;
         if (!BookingStepStore::createBooking(db(), Clock::today(), m_ctx.marina().checkinTime,
                                              m_ctx.marina().checkoutTime, &id, &error)) {
-            MessageBox::critical(this, QStringLiteral("The booking could not be started.\n\n") + error);
+            MessageBox::critical(this, tr("The booking could not be started.\n\n%1").arg(error));
             emit finished();
             return;
         }
@@ -217,14 +219,14 @@ void BookingWizard::ShowBookingStep(int step) {
         showPanel(m_datesPage);
         m_datesPage->focusArrival();
         m_back->setEnabled(false);
-        m_next->setText(QStringLiteral("&Next"));
+        m_next->setText(tr("&Next"));
         break;
     }
     case 1:
         showSlipsStep();
         showPanel(m_slipsPage);
         m_back->setEnabled(true);
-        m_next->setText(QStringLiteral("&Next"));
+        m_next->setText(tr("&Next"));
         m_slips->setFocus();
         break;
     case 2: {
@@ -235,7 +237,7 @@ void BookingWizard::ShowBookingStep(int step) {
             m_customerPage->ResetCustomerForm();
         showPanel(m_customerPage);
         m_back->setEnabled(true);
-        m_next->setText(QStringLiteral("&Next"));
+        m_next->setText(tr("&Next"));
         m_customerPage->focusFirstName();
         break;
     }
@@ -247,7 +249,7 @@ void BookingWizard::ShowBookingStep(int step) {
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);
-        m_next->setText(QStringLiteral("Confir&m"));
+        m_next->setText(tr("Confir&m"));
         // The step is read to be confirmed: the keyboard starts on Confirm.
         m_next->setFocus();
         break;
@@ -268,14 +270,14 @@ void BookingWizard::showSlipsStep() {
     if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error)) {
         m_slips->slipModel()->clear();
         m_next->setEnabled(false);
-        MessageBox::critical(this, QStringLiteral("The free slips could not be listed.\n\n") + error);
+        MessageBox::critical(this, tr("The free slips could not be listed.\n\n%1").arg(error));
         return;
     }
     m_slips->slipModel()->setSlips(std::move(slips));
     if (m_slips->slipModel()->rowCount() == 0) {
-        MessageBox::information(this, QStringLiteral("No slips are available for the booking dates entered. Go back to "
-                                                     "the previous step and change the Arrival/Departure dates. To see "
-                                                     "what dates are available click View Calendar."));
+        MessageBox::information(this, tr("No slips are available for the booking dates entered. Go back to "
+                                         "the previous step and change the Arrival/Departure dates. To see "
+                                         "what dates are available click View Calendar."));
         m_next->setEnabled(false);
     } else {
         m_next->setEnabled(true);
@@ -322,9 +324,9 @@ bool BookingWizard::recheckSlips() {
     if (!taken.isEmpty()) {
         m_slipsTaken->setText(
             taken.size() == 1
-                ? QStringLiteral("Another desk has just booked slip %1 for these dates; it is no longer selected.")
+                ? tr("Another desk has just booked slip %1 for these dates; it is no longer selected.")
                       .arg(taken.first())
-                : QStringLiteral("Another desk has just booked slips %1 for these dates; they are no longer selected.")
+                : tr("Another desk has just booked slips %1 for these dates; they are no longer selected.")
                       .arg(taken.join(QStringLiteral(", "))));
         m_slipsTaken->show();
     }
@@ -369,8 +371,8 @@ bool BookingWizard::PerformBookingStep(int step) {
             return false;
         }
         if (!proposed.isEmpty() && number != proposed)
-            MessageBox::information(this, QStringLiteral("Another booking was confirmed meanwhile and took slip "
-                                                         "confirmation number %1. This booking's number is %2.")
+            MessageBox::information(this, tr("Another booking was confirmed meanwhile and took slip "
+                                             "confirmation number %1. This booking's number is %2.")
                                               .arg(proposed, number));
         m_back->setEnabled(false);
         m_next->setEnabled(false);
@@ -389,8 +391,8 @@ void BookingWizard::next() {
     saveNotes();
     const int step = m_step;
     if (step == 0 && !m_datesPage->inOrder()) {
-        MessageBox::exclamation(this, QStringLiteral("Departure date must be after the Arrival date. Please change the "
-                                                     "Departure date and try again."));
+        MessageBox::exclamation(this, tr("Departure date must be after the Arrival date. Please change the "
+                                         "Departure date and try again."));
         return;
     }
     if (step == 0) {
@@ -430,7 +432,7 @@ void BookingWizard::cancelBooking() {
         // The row and its slip links go together; when that fails the booking stays in the wizard.
         QString error;
         if (!BookingDeletion::removeBooking(db(), m_bookingId, &error)) {
-            MessageBox::critical(this, QStringLiteral("The booking could not be cancelled.\n\n") + error);
+            MessageBox::critical(this, tr("The booking could not be cancelled.\n\n%1").arg(error));
             return;
         }
         if (m_notesBookingId == m_bookingId)
@@ -493,7 +495,7 @@ void BookingWizard::saveNotes() {
         return;
     QString error;
     if (!BookingStepStore::saveNotes(db(), m_notesBookingId, notes, &error)) {
-        MessageBox::critical(this, QStringLiteral("The booking notes could not be saved.\n\n") + error);
+        MessageBox::critical(this, tr("The booking notes could not be saved.\n\n%1").arg(error));
         return;
     }
     m_notesStored = notes;

@@ -10,7 +10,7 @@
 ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picConfirm"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Booking confirmation details."), this));
+    layout->addWidget(new QLabel(tr("Booking confirmation details."), this));
     auto label = [this](const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -19,8 +19,8 @@ ConfirmPage::ConfirmPage(QWidget* parent) : QWidget(parent) {
     };
     m_dates = label("lblConfirmDates");
     m_contact = label("lblConfirmContact");
-    m_email = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
-    m_email->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
+    m_email = new LinkLabel(tr("Email"), QStringLiteral("lblEmail"), this);
+    m_email->setAccessibleDescription(tr("Opens a new e-mail message to the customer."));
     connect(m_email, &LinkLabel::clicked, this, &ConfirmPage::emailClicked);
     m_adultsChildren = label("lblConfirmAdultsChildren");
     layout->addWidget(m_dates, 0, Qt::AlignLeft);

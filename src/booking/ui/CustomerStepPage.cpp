@@ -34,20 +34,20 @@ CustomerStepPage::CustomerStepPage(QWidget* parent) : QWidget(parent) {
     m_slipConfirmation = addBox("txtSlipConfirmationNo");
     m_guestConfirmation = addBox("txtGuestConfirmationNo");
     m_power = addBox("txtPowerRequirements");
-    m_yachtClub = new QCheckBox(QStringLiteral("Yacht Club Member:"), this);
+    m_yachtClub = new QCheckBox(tr("Yacht Club Member:"), this);
     m_yachtClub->setObjectName(QStringLiteral("chkYachtClubMember"));
     m_yachtClub->setLayoutDirection(Qt::RightToLeft); // caption before the box, as on a form
-    m_search = new QPushButton(QStringLiteral("&Search..."), this);
+    m_search = new QPushButton(tr("&Search..."), this);
     m_search->setObjectName(QStringLiteral("cmdResSearch"));
     m_postCodeLabel = new QLabel(this);
     m_postCodeLabel->setObjectName(QStringLiteral("lblPostCode"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Enter your customer's details."), this), 0, 0, 1, 5);
-    auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    grid->addWidget(new QLabel(tr("Enter your customer's details."), this), 0, 0, 1, 5);
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
     int row = 1;
     // Two label-box pairs a row, as the paper form reads.
-    auto pair = [&](const char* leftText, QWidget* left, const char* rightText, QWidget* right) {
+    auto pair = [&](const QString& leftText, QWidget* left, const QString& rightText, QWidget* right) {
         grid->addWidget(label(leftText), row, 0);
         grid->addWidget(left, row, 1);
         if (right) {
@@ -56,31 +56,31 @@ CustomerStepPage::CustomerStepPage(QWidget* parent) : QWidget(parent) {
         }
         ++row;
     };
-    pair("First Name:", m_firstName, "Last Name:", m_lastName);
+    pair(tr("First Name:"), m_firstName, tr("Last Name:"), m_lastName);
     grid->addWidget(m_search, 1, 4);
-    pair("Business Name:", m_businessName, "Boat Name:", m_boatName);
-    grid->addWidget(label("Address:"), row, 0);
+    pair(tr("Business Name:"), m_businessName, tr("Boat Name:"), m_boatName);
+    grid->addWidget(label(tr("Address:")), row, 0);
     grid->addWidget(m_address1, row++, 1, 1, 3);
     grid->addWidget(m_address2, row++, 1, 1, 3);
-    pair("City:", m_city, "State:", m_state);
-    grid->addWidget(label("Country:"), row, 0);
+    pair(tr("City:"), m_city, tr("State:"), m_state);
+    grid->addWidget(label(tr("Country:")), row, 0);
     grid->addWidget(m_country, row, 1);
     grid->addWidget(m_postCodeLabel, row, 2);
     grid->addWidget(m_postCode, row++, 3);
-    pair("Phone:", m_phone, "Email:", m_email);
-    pair("No Adults:", m_adults, "No Children:", m_children);
-    pair("Slip Confirmation No.", m_slipConfirmation, "Guest Confirmation No.", m_guestConfirmation);
-    pair("Power Requirements:", m_power, nullptr, nullptr);
+    pair(tr("Phone:"), m_phone, tr("Email:"), m_email);
+    pair(tr("No Adults:"), m_adults, tr("No Children:"), m_children);
+    pair(tr("Slip Confirmation No."), m_slipConfirmation, tr("Guest Confirmation No."), m_guestConfirmation);
+    pair(tr("Power Requirements:"), m_power, QString(), nullptr);
     grid->addWidget(m_yachtClub, row++, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(row, 1);
-    Accessibility::setName(m_address2, QStringLiteral("Address, second line"));
+    Accessibility::setName(m_address2, tr("Address, second line"));
     Accessibility::setCaption(m_postCodeLabel, m_postCode);
     // Search sits beside the names, and is reached from them.
     setTabOrder(m_lastName, m_search);
     setTabOrder(m_search, m_businessName);
     // Their captions have no colon, so the pairing by caption passes them by.
-    Accessibility::setName(m_slipConfirmation, QStringLiteral("Slip Confirmation No."));
-    Accessibility::setName(m_guestConfirmation, QStringLiteral("Guest Confirmation No."));
+    Accessibility::setName(m_slipConfirmation, tr("Slip Confirmation No."));
+    Accessibility::setName(m_guestConfirmation, tr("Guest Confirmation No."));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

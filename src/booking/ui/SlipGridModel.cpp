@@ -66,13 +66,13 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
         case Name:
             return slip.name;
         case RailSlip:
-            return slip.railSlip ? QStringLiteral("Yes") : QStringLiteral("No");
+            return slip.railSlip ? tr("Yes") : tr("No");
         case Length:
             return slip.length;
         case Width:
             return slip.width;
         case Power:
-            return slip.power ? QStringLiteral("Yes") : QStringLiteral("No");
+            return slip.power ? tr("Yes") : tr("No");
         case Notes:
             return slip.notes;
         default:
@@ -81,7 +81,7 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         // The colour that marks a chosen slip, in words.
         if (index.column() == Name)
-            return slip.name + (slip.selected ? QStringLiteral(", selected") : QStringLiteral(", not selected"));
+            return (slip.selected ? tr("%1, selected") : tr("%1, not selected")).arg(slip.name);
         return data(index, Qt::DisplayRole).toString();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
@@ -106,8 +106,10 @@ QVariant SlipGridModel::headerData(int section, Qt::Orientation orientation, int
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
-    static const char* const captions[ColumnCount] = {"Name", "Rail Slip", "Length", "Width", "Power", "Notes"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
+    static const char* const captions[ColumnCount] = {QT_TR_NOOP("Name"),   QT_TR_NOOP("Rail Slip"),
+                                                      QT_TR_NOOP("Length"), QT_TR_NOOP("Width"),
+                                                      QT_TR_NOOP("Power"),  QT_TR_NOOP("Notes")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }
 
 // Selectable so that the view's selection can mirror the rows picked (SlipGrid sets it; the operator cannot).

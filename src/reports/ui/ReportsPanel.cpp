@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kExpand = QStringLiteral("<< Expand");
-const QString kShrink = QStringLiteral("Shrink >>");
 qint64 largeBookFrom = ReportsPanel::kLargeBook;
 } // namespace
 
@@ -77,8 +75,7 @@ bool ReportsPanel::calculate(Work& work, const QString& failure, const std::func
 }
 
 ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
-    : ViewPanel(QStringLiteral("picReports"), QStringLiteral("Reports"), QStringLiteral("Label1_15"), parent),
-      m_ctx(context) {
+    : ViewPanel(QStringLiteral("picReports"), tr("Reports"), QStringLiteral("Label1_15"), parent), m_ctx(context) {
     auto* columns = new QHBoxLayout;
     contentLayout()->addLayout(columns, 1);
     m_statistics = new StatisticsFrame(this);
@@ -89,26 +86,25 @@ ReportsPanel::ReportsPanel(AppContext& context, QWidget* parent)
     columns->addLayout(graph, 1);
     auto* controls = new QHBoxLayout;
     graph->addLayout(controls);
-    cmdExpand = new QPushButton(kExpand, this);
+    cmdExpand = new QPushButton(tr("<< Expand"), this);
     cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
     Accessibility::keepTextAsSet(cmdExpand);
     controls->addWidget(cmdExpand);
     controls->addStretch(1);
-    controls->addWidget(new QLabel(QStringLiteral("View Graph:"), this));
+    controls->addWidget(new QLabel(tr("View Graph:"), this));
     cboGraphType = new QComboBox(this);
     cboGraphType->setObjectName(QStringLiteral("cboGraphType"));
     cboGraphType->addItems(ReservationGraph::typeNames());
     controls->addWidget(cboGraphType);
     controls->addSpacing(12);
-    controls->addWidget(new QLabel(QStringLiteral("Graph Style:"), this));
+    controls->addWidget(new QLabel(tr("Graph Style:"), this));
     cboGraphStyle = new QComboBox(this);
     cboGraphStyle->setObjectName(QStringLiteral("cboGraphStyle"));
     cboGraphStyle->addItems(ReservationChart::typeNames());
     controls->addWidget(cboGraphStyle);
     c = new ReservationChart(this);
-    Accessibility::setName(
-        c, QStringLiteral("Reservation graph"),
-        QStringLiteral("The graph chosen under View Graph; its figures are in the statistics beside it."));
+    Accessibility::setName(c, tr("Reservation graph"),
+                           tr("The graph chosen under View Graph; its figures are in the statistics beside it."));
     graph->addWidget(c, 1);
 
     // Both lists redraw the chosen graph in the chosen style.
@@ -190,7 +186,8 @@ void ReportsPanel::releaseDatabase() {
 }
 
 bool ReportsPanel::expanded() const {
-    return cmdExpand->text() == kShrink;
+    // The button's caption is the operator's language: the state is the statistics' visibility.
+    return !m_statistics->isVisibleTo(this);
 }
 
 void ReportsPanel::cmdExpand_Click() {
@@ -198,5 +195,5 @@ void ReportsPanel::cmdExpand_Click() {
     // sizes both states as the window is resized.
     const bool expand = !expanded();
     m_statistics->setVisible(!expand);
-    cmdExpand->setText(expand ? kShrink : kExpand);
+    cmdExpand->setText(expand ? tr("Shrink >>") : tr("<< Expand"));
 }

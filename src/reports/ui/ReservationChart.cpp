@@ -61,8 +61,8 @@ int tickCount(double top) {
 } // namespace
 
 QStringList ReservationChart::typeNames() {
-    return {QStringLiteral("3D Bar"),  QStringLiteral("2D Bar"),  QStringLiteral("3D Line"), QStringLiteral("2D Line"),
-            QStringLiteral("3D Area"), QStringLiteral("2D Area"), QStringLiteral("3D Step"), QStringLiteral("2D Step")};
+    return {tr("3D Bar"),  tr("2D Bar"),  tr("3D Line"), tr("2D Line"),
+            tr("3D Area"), tr("2D Area"), tr("3D Step"), tr("2D Step")};
 }
 
 ReservationChart::ReservationChart(QWidget* parent) : QChartView(new QChart, parent) {

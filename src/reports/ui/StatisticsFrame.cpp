@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-StatisticsFrame::StatisticsFrame(QWidget* parent) : QGroupBox(QStringLiteral("Statistics"), parent) {
+StatisticsFrame::StatisticsFrame(QWidget* parent) : QGroupBox(tr("Statistics"), parent) {
     setObjectName(QStringLiteral("fraStatistics"));
     auto* layout = new QVBoxLayout(this);
     m_rows = new QGridLayout;
@@ -15,18 +15,18 @@ StatisticsFrame::StatisticsFrame(QWidget* parent) : QGroupBox(QStringLiteral("St
     m_rows->setColumnStretch(1, 1);
     layout->addLayout(m_rows);
 
-    lblCapacity = addRow(QStringLiteral("Capacity Now:"), QStringLiteral("lblCapacity"));
-    lblTotalResToday = addRow(QStringLiteral("Total reservations today:"), QStringLiteral("lblTotalResToday"));
-    lblMostResDate = addRow(QStringLiteral("Most reservations on:"), QStringLiteral("lblMostResDate"));
-    lblLeastResDate = addRow(QStringLiteral("Least reservations on:"), QStringLiteral("lblLeastResDate"));
-    lblRecCust = addRow(QStringLiteral("Most recurring customer:"), QStringLiteral("lblRecCust"));
-    lblMostPopMonth = addRow(QStringLiteral("Most popular month:"), QStringLiteral("lblMostPopMonth"));
-    lblLeastPopMonth = addRow(QStringLiteral("Least popular month:"), QStringLiteral("lblLeastPopMonth"));
-    lblResThisMonth = addRow(QStringLiteral("Reservations this month:"), QStringLiteral("lblResThisMonth"));
-    lblResThisMonthYTD = addRow(QStringLiteral("Reservations this month YTD:"), QStringLiteral("lblResThisMonthYTD"));
-    lblMostCustsDate = addRow(QStringLiteral("Most customers on:"), QStringLiteral("lblMostCustsDate"));
-    lblLeastCustsDate = addRow(QStringLiteral("Least customers on:"), QStringLiteral("lblLeastCustsDate"));
-    lblTotRes = addRow(QStringLiteral("Total reservations:"), QStringLiteral("lblTotRes"));
+    lblCapacity = addRow(tr("Capacity Now:"), QStringLiteral("lblCapacity"));
+    lblTotalResToday = addRow(tr("Total reservations today:"), QStringLiteral("lblTotalResToday"));
+    lblMostResDate = addRow(tr("Most reservations on:"), QStringLiteral("lblMostResDate"));
+    lblLeastResDate = addRow(tr("Least reservations on:"), QStringLiteral("lblLeastResDate"));
+    lblRecCust = addRow(tr("Most recurring customer:"), QStringLiteral("lblRecCust"));
+    lblMostPopMonth = addRow(tr("Most popular month:"), QStringLiteral("lblMostPopMonth"));
+    lblLeastPopMonth = addRow(tr("Least popular month:"), QStringLiteral("lblLeastPopMonth"));
+    lblResThisMonth = addRow(tr("Reservations this month:"), QStringLiteral("lblResThisMonth"));
+    lblResThisMonthYTD = addRow(tr("Reservations this month YTD:"), QStringLiteral("lblResThisMonthYTD"));
+    lblMostCustsDate = addRow(tr("Most customers on:"), QStringLiteral("lblMostCustsDate"));
+    lblLeastCustsDate = addRow(tr("Least customers on:"), QStringLiteral("lblLeastCustsDate"));
+    lblTotRes = addRow(tr("Total reservations:"), QStringLiteral("lblTotRes"));
 
     // The week's rows sit on a borderless panel of their own under the figures.
     auto* week = new QWidget(this);
@@ -34,7 +34,7 @@ StatisticsFrame::StatisticsFrame(QWidget* parent) : QGroupBox(QStringLiteral("St
     auto* weekRows = new QGridLayout(week);
     weekRows->setContentsMargins(0, 12, 0, 0);
     weekRows->setColumnStretch(1, 1);
-    auto* heading = new QLabel(QStringLiteral("Guests this week"), week);
+    auto* heading = new QLabel(tr("Guests this week"), week);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

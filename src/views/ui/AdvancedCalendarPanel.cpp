@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 AdvancedCalendarPanel::AdvancedCalendarPanel(AppContext& context, QWidget* parent)
-    : ViewPanel(QStringLiteral("picCalendar"), QStringLiteral("Advanced Calendar"), QStringLiteral("Label1_16"),
-                parent),
+    : ViewPanel(QStringLiteral("picCalendar"), tr("Advanced Calendar"), QStringLiteral("Label1_16"), parent),
       m_ctx(context) {
     m_calendar = new Calendar(this);
     m_calendar->setObjectName(QStringLiteral("MainCalendar"));

@@ -62,11 +62,11 @@ void Calendar::buildControls() {
     m_up->setObjectName(QStringLiteral("ScrollDateUp"));
     m_up->setArrowType(Qt::UpArrow);
     m_up->setAutoRepeat(true);
-    m_up->setToolTip(QStringLiteral("Earlier"));
-    Accessibility::setName(m_up, QStringLiteral("Earlier day"), QStringLiteral("Starts the calendar one day earlier."));
+    m_up->setToolTip(tr("Earlier"));
+    Accessibility::setName(m_up, tr("Earlier day"), tr("Starts the calendar one day earlier."));
     connect(m_up, &QToolButton::clicked, this, [this] { moveFirstDay(-1); });
 
-    m_heading = new QLabel(QStringLiteral("Slips"), m_picBack);
+    m_heading = new QLabel(tr("Slips"), m_picBack);
     m_heading->setObjectName(QStringLiteral("lblHeading"));
     m_heading->setAlignment(Qt::AlignCenter);
     QFont bold = m_heading->font();
@@ -83,10 +83,10 @@ void Calendar::buildControls() {
     m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::StrongFocus);
-    Accessibility::setName(m_grid, QStringLiteral("Slip calendar"),
-                           QStringLiteral("One row a day and one column a slip. Arrow keys move from cell to cell and "
-                                          "past the edges to other days and slips, Page Up and Page Down a page of "
-                                          "days; Enter opens the booking of the cell."));
+    Accessibility::setName(m_grid, tr("Slip calendar"),
+                           tr("One row a day and one column a slip. Arrow keys move from cell to cell and "
+                              "past the edges to other days and slips, Page Up and Page Down a page of "
+                              "days; Enter opens the booking of the cell."));
     m_grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     QHeaderView* slips = m_grid->horizontalHeader();
     slips->setSectionResizeMode(QHeaderView::Fixed);
@@ -113,8 +113,8 @@ void Calendar::buildControls() {
     m_down->setObjectName(QStringLiteral("ScrollDateDown"));
     m_down->setArrowType(Qt::DownArrow);
     m_down->setAutoRepeat(true);
-    m_down->setToolTip(QStringLiteral("Later"));
-    Accessibility::setName(m_down, QStringLiteral("Later day"), QStringLiteral("Starts the calendar one day later."));
+    m_down->setToolTip(tr("Later"));
+    Accessibility::setName(m_down, tr("Later day"), tr("Starts the calendar one day later."));
     connect(m_down, &QToolButton::clicked, this, [this] { moveFirstDay(1); });
 
     m_hscroll = new QScrollBar(Qt::Horizontal, m_picBack);
@@ -136,12 +136,12 @@ void Calendar::buildControls() {
     auto* key = new QHBoxLayout(m_picKey);
     key->setContentsMargins(0, 0, 0, 0);
     key->addWidget(legendSquare(m_picKey, QStringLiteral("shpBooked"), PaletteColours::booked()));
-    auto* booked = new QLabel(QStringLiteral("Booked"), m_picKey);
+    auto* booked = new QLabel(tr("Booked"), m_picKey);
     booked->setObjectName(QStringLiteral("lblBooked"));
     key->addWidget(booked);
     key->addSpacing(12);
     key->addWidget(legendSquare(m_picKey, QStringLiteral("shpAvailable"), PaletteColours::free()));
-    auto* available = new QLabel(QStringLiteral("Available"), m_picKey);
+    auto* available = new QLabel(tr("Available"), m_picKey);
     available->setObjectName(QStringLiteral("lblAvailable"));
     key->addWidget(available);
     key->addSpacing(12);
@@ -151,7 +151,7 @@ void Calendar::buildControls() {
     heldPalette.setBrush(QPalette::Window, CalendarWindowModel::heldBrush());
     heldSquare->setPalette(heldPalette);
     key->addWidget(heldSquare);
-    auto* held = new QLabel(QStringLiteral("Held"), m_picKey);
+    auto* held = new QLabel(tr("Held"), m_picKey);
     held->setObjectName(QStringLiteral("lblHeld"));
     key->addWidget(held);
     auto* keyRow = new QHBoxLayout;
@@ -299,7 +299,7 @@ bool Calendar::readFailed(const QString& error) {
     // Scrolling, resizing and the wheel read again and again; one message until a read succeeds.
     if (!m_failureShown) {
         m_failureShown = true;
-        MessageBox::critical(this, QStringLiteral("The calendar could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The calendar could not be read.\n\n%1").arg(error));
     }
     return false;
 }
@@ -363,7 +363,7 @@ void Calendar::showSlipTip(const QPoint& headerPos) {
         hideSlipTip();
         return;
     }
-    m_lblTooltip->setText(QStringLiteral("Slip name ") + name);
+    m_lblTooltip->setText(tr("Slip name %1").arg(name));
     m_lblTooltip->adjustSize();
     m_picTooltip->resize(m_lblTooltip->width() + 8, m_lblTooltip->height() + 6);
     // Beside the pointer, a little left of it and just under it, kept inside the control.

@@ -33,19 +33,19 @@ constexpr int kRowHeight = 22;
 } // namespace
 
 SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
-    : ViewPanel(QStringLiteral("picArrivals"), QStringLiteral("Simple Calendar"), QStringLiteral("Label1_8"), parent),
+    : ViewPanel(QStringLiteral("picArrivals"), tr("Simple Calendar"), QStringLiteral("Label1_8"), parent),
       m_ctx(context), m_model(new SimpleCalendarModel(this)) {
     auto* body = new QHBoxLayout;
     contentLayout()->addLayout(body, 1);
 
     dtCalendar = new QCalendarWidget(this);
     dtCalendar->setObjectName(QStringLiteral("dtCalendar"));
-    dtCalendar->setToolTip(QStringLiteral("View the arrivals and departures on the selected date."));
+    dtCalendar->setToolTip(tr("View the arrivals and departures on the selected date."));
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The day grid inside speaks the date; the calendar around it is named too, for when it is the
     // one a screen reader is told has the focus.
-    Accessibility::setName(dtCalendar, QStringLiteral("Calendar"));
+    Accessibility::setName(dtCalendar, tr("Calendar"));
     // A click on a day hands the keyboard to the list (below); taking it first for the calendar
     // would only redraw both grids twice on every click. Tab and the calendar's own keys still
     // reach it.
@@ -62,18 +62,21 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
     auto* top = new QHBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("Reservation list:"), this);
+    auto* listLabel = new QLabel(tr("Reservation list:"), this);
     listLabel->setObjectName(QStringLiteral("lblReservationList"));
     top->addWidget(listLabel);
     top->addStretch(1);
-    auto* sortLabel = new QLabel(QStringLiteral("Sort by:"), this);
+    auto* sortLabel = new QLabel(tr("Sort by:"), this);
     sortLabel->setObjectName(QStringLiteral("lblSortBy"));
     top->addWidget(sortLabel);
     cboSimpleCalSort = new QComboBox(this);
     cboSimpleCalSort->setObjectName(QStringLiteral("cboSimpleCalSort"));
-    cboSimpleCalSort->addItems({QStringLiteral("Time"), QStringLiteral("Name"), QStringLiteral("Slip")});
+    // The choice is read back by its key, which stays English whatever the list shows.
+    cboSimpleCalSort->addItem(tr("Time"), QStringLiteral("Time"));
+    cboSimpleCalSort->addItem(tr("Name"), QStringLiteral("Name"));
+    cboSimpleCalSort->addItem(tr("Slip"), QStringLiteral("Slip"));
     cboSimpleCalSort->setCurrentIndex(0);
-    Accessibility::nameComboBox(cboSimpleCalSort, QStringLiteral("Sort by"));
+    Accessibility::nameComboBox(cboSimpleCalSort, tr("Sort by"));
     top->addWidget(cboSimpleCalSort);
     right->addLayout(top);
 
@@ -101,25 +104,25 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     header->resizeSection(SimpleCalendarModel::DepartureColumn, kTimeWidth);
     right->addWidget(gArrivals, 1);
     Accessibility::setCaption(listLabel, gArrivals);
-    gArrivals->setAccessibleDescription(QStringLiteral("Enter shows the summary of the selected reservation."));
+    gArrivals->setAccessibleDescription(tr("Enter shows the summary of the selected reservation."));
     Accessibility::openOnEnter(gArrivals, [this] { showSummary(); });
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("picSimpleCalButBar"));
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(0, 0, 0, 0);
-    auto addButton = [this, bar, buttons](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), bar);
+    auto addButton = [this, bar, buttons](const char* name, const QString& caption) {
+        auto* button = new QPushButton(caption, bar);
         button->setObjectName(QString::fromUtf8(name));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         return button;
     };
-    cmdAddReservation = addButton("cmdAddReservation", "Add Reservation");
-    cmdViewDetails = addButton("cmdViewDetails", "Edit Reservation");
-    cmdSimpleCalShowSummary = addButton("cmdSimpleCalShowSummary", "Show Summary");
-    cmdSimpleCalShowSummary->setToolTip(QStringLiteral("Display details of the selected booking."));
-    cmdSimpleCalCancel = addButton("cmdSimpleCalCancel", "Cancel Reservation");
+    cmdAddReservation = addButton("cmdAddReservation", tr("Add Reservation"));
+    cmdViewDetails = addButton("cmdViewDetails", tr("Edit Reservation"));
+    cmdSimpleCalShowSummary = addButton("cmdSimpleCalShowSummary", tr("Show Summary"));
+    cmdSimpleCalShowSummary->setToolTip(tr("Display details of the selected booking."));
+    cmdSimpleCalCancel = addButton("cmdSimpleCalCancel", tr("Cancel Reservation"));
     right->addWidget(bar);
 
     // The calendar announces every change of its date, by mouse or by key; setDate() keeps
@@ -151,7 +154,8 @@ void SimpleCalendarPanel::RefreshSimpleCalendar() {
     QString error;
     if (m_ctx.hasDatabase() &&
         !SimpleCalendarDay::load(m_ctx.db(), dtCalendar->selectedDate(),
-                                 SimpleCalendarDay::sortFromText(cboSimpleCalSort->currentText()), &lines, &error)) {
+                                 SimpleCalendarDay::sortFromText(cboSimpleCalSort->currentData().toString()), &lines,
+                                 &error)) {
         // The list keeps the last day it could read, and the calendar and the sort go back to
         // that day and order: an empty list or the "no reservations" line would say the day has
         // none, and another day's lines under this date would be worse.
@@ -160,7 +164,7 @@ void SimpleCalendarPanel::RefreshSimpleCalendar() {
             dtCalendar->setSelectedDate(m_shownDate);
             cboSimpleCalSort->setCurrentIndex(m_shownSort);
         }
-        MessageBox::critical(this, QStringLiteral("The reservations of this date could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The reservations of this date could not be read.\n\n%1").arg(error));
         return;
     }
     m_shownDate = dtCalendar->selectedDate();
@@ -228,8 +232,8 @@ void SimpleCalendarPanel::nameCalendar() {
     // The day cells speak only their day number: the name carries the whole date chosen.
     if (m_days)
         Accessibility::setName(
-            m_days, QStringLiteral("Calendar, ") + QLocale().toString(dtCalendar->selectedDate(), QLocale::LongFormat),
-            QStringLiteral("Arrow keys choose the day; its reservations are listed beside the calendar."));
+            m_days, tr("Calendar, %1").arg(QLocale().toString(dtCalendar->selectedDate(), QLocale::LongFormat)),
+            tr("Arrow keys choose the day; its reservations are listed beside the calendar."));
 }
 
 QDate SimpleCalendarPanel::date() const {
@@ -255,8 +259,7 @@ bool SimpleCalendarPanel::checkSelection() {
     if (selectedBookingId() != -1)
         return true;
     MessageBox::information(
-        this, QStringLiteral(
-                  "No reservation has been selected. Select a reservation from the Reservation List and try again."));
+        this, tr("No reservation has been selected. Select a reservation from the Reservation List and try again."));
     return false;
 }
 
@@ -276,7 +279,7 @@ void SimpleCalendarPanel::cancelReservation() {
     if (!checkSelection())
         return;
     const qint64 id = selectedBookingId();
-    if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
+    if (MessageBox::question(this, tr("Are you sure you want to cancel this booking?"),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
     emit cancelRequested(id);

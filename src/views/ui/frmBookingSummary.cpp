@@ -22,7 +22,7 @@
 frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWidget* parent)
     : QDialog(parent), m_ctx(context), m_bookingId(bookingId) {
     setObjectName(QStringLiteral("frmBookingSummary"));
-    setWindowTitle(QStringLiteral("Reservation Summary"));
+    setWindowTitle(tr("Reservation Summary"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
@@ -37,8 +37,8 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
     lblConfirmContact = new QLabel(this);
     lblConfirmContact->setObjectName(QStringLiteral("lblConfirmContact"));
     lblConfirmContact->setTextFormat(Qt::PlainText);
-    lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
-    lblEmail->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
+    lblEmail = new LinkLabel(tr("Email"), QStringLiteral("lblEmail"), this);
+    lblEmail->setAccessibleDescription(tr("Opens a new e-mail message to the customer."));
     connect(lblEmail, &LinkLabel::clicked, this, [this] { lblEmail_Click(); });
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -57,12 +57,12 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
-    auto* notesLabel = new QLabel(QStringLiteral("Notes:"), this);
+    auto* notesLabel = new QLabel(tr("Notes:"), this);
     notesLabel->setObjectName(QStringLiteral("lblNotes"));
     txtBookingNotes = new QPlainTextEdit(this);
     txtBookingNotes->setObjectName(QStringLiteral("txtBookingNotes"));
     txtBookingNotes->setReadOnly(true);
-    txtBookingNotes->setToolTip(QStringLiteral("Notes for this booking."));
+    txtBookingNotes->setToolTip(tr("Notes for this booking."));
     txtBookingNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBookingNotes->setFixedSize(220, 120);
     right->addWidget(notesLabel);
@@ -72,11 +72,11 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    cmdEdit = new QPushButton(QStringLiteral("&Edit Booking"), this);
+    cmdEdit = new QPushButton(tr("&Edit Booking"), this);
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel Booking"), this);
+    cmdCancel = new QPushButton(tr("&Cancel Booking"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
+    cmdClose = new QPushButton(tr("C&lose"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* button : {cmdEdit, cmdCancel, cmdClose}) {
         button->setAutoDefault(false);
@@ -102,7 +102,7 @@ void frmBookingSummary::loadBooking() {
     if (!BookingStepStore::loadConfirmation(m_ctx.db(), m_bookingId, &booking, &error)) {
         // No such booking: the window shows nothing. A failed read says so.
         if (!error.isEmpty())
-            MessageBox::critical(this, QStringLiteral("The booking could not be read.\n\n") + error);
+            MessageBox::critical(this, tr("The booking could not be read.\n\n%1").arg(error));
         return;
     }
     cmdEdit->setEnabled(true);
@@ -122,7 +122,7 @@ void frmBookingSummary::cmdEdit_Click() {
 }
 
 void frmBookingSummary::cmdCancel_Click() {
-    if (MessageBox::question(this, QStringLiteral("Are you sure you want to cancel this booking?"),
+    if (MessageBox::question(this, tr("Are you sure you want to cancel this booking?"),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
     m_action = Action::Cancel;

@@ -55,16 +55,16 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = {}) {
 
 frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmFindBooking"));
-    setWindowTitle(QStringLiteral("Find Booking"));
+    setWindowTitle(tr("Find Booking"));
     setSizeGripEnabled(true);
 
     auto* criteria = new QGridLayout;
-    auto* arriveLabel = new QLabel(QStringLiteral("Arriving on:"), this);
+    auto* arriveLabel = new QLabel(tr("Arriving on:"), this);
     arriveLabel->setObjectName(QStringLiteral("lblArrive"));
     m_chkArrive = new QCheckBox(this);
     m_chkArrive->setObjectName(QStringLiteral("chkArrive"));
     m_dtArrive = datePicker(this, QStringLiteral("dtArrive"));
-    auto* departLabel = new QLabel(QStringLiteral("Departing on:"), this);
+    auto* departLabel = new QLabel(tr("Departing on:"), this);
     departLabel->setObjectName(QStringLiteral("lblDepart"));
     m_chkDepart = new QCheckBox(this);
     m_chkDepart->setObjectName(QStringLiteral("chkDepart"));
@@ -78,16 +78,15 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     criteria->setColumnStretch(3, 1);
     Accessibility::setCaption(arriveLabel, m_dtArrive);
     Accessibility::setCaption(departLabel, m_dtDepart);
-    Accessibility::setName(m_chkArrive, QStringLiteral("Search by arrival date"));
-    Accessibility::setName(m_chkDepart, QStringLiteral("Search by departure date"));
+    Accessibility::setName(m_chkArrive, tr("Search by arrival date"));
+    Accessibility::setName(m_chkDepart, tr("Search by departure date"));
     // Picking a date ticks its box, as the operator plainly means to search by it.
     connect(m_dtArrive, &QDateEdit::dateChanged, m_chkArrive, [this] { m_chkArrive->setChecked(true); });
     connect(m_dtDepart, &QDateEdit::dateChanged, m_chkDepart, [this] { m_chkDepart->setChecked(true); });
 
     m_gres = new QTableWidget(0, 4, this);
     m_gres->setObjectName(QStringLiteral("gres"));
-    m_gres->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Arriving"), QStringLiteral("Departing"), QString()});
+    m_gres->setHorizontalHeaderLabels({tr("Name"), tr("Arriving"), tr("Departing"), QString()});
     m_gres->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gres->setTabKeyNavigation(false); // Tab goes on to the buttons
     m_gres->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -96,11 +95,10 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     m_gres->verticalHeader()->setDefaultSectionSize(m_gres->fontMetrics().height() + 8);
     m_gres->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(m_gres, &QTableWidget::cellDoubleClicked, this, [this] { cmdEditCustomer_Click(); });
-    Accessibility::setName(m_gres, QStringLiteral("Bookings found"),
-                           QStringLiteral("Enter opens the selected booking."));
+    Accessibility::setName(m_gres, tr("Bookings found"), tr("Enter opens the selected booking."));
     Accessibility::openOnEnter(m_gres, [this] { cmdEditCustomer_Click(); });
 
-    m_label1 = new QLabel(QStringLiteral("Total matches:"), this);
+    m_label1 = new QLabel(tr("Total matches:"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_lblTotalCustomers = new QLabel(this);
     m_lblTotalCustomers->setObjectName(QStringLiteral("lblTotalCustomers"));
@@ -118,12 +116,12 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     picBut->setObjectName(QStringLiteral("picBut"));
     auto* buttons = new QVBoxLayout(picBut);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_cmdOk = new QPushButton(QStringLiteral("&Start Search"), picBut);
+    m_cmdOk = new QPushButton(tr("&Start Search"), picBut);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Close"), picBut);
+    m_cmdCancel = new QPushButton(tr("&Close"), picBut);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdEditCustomer = new QPushButton(QStringLiteral("View/Edit Booking"), picBut);
+    m_cmdEditCustomer = new QPushButton(tr("View/Edit Booking"), picBut);
     m_cmdEditCustomer->setObjectName(QStringLiteral("cmdEditCustomer"));
     buttons->addWidget(m_cmdOk);
     buttons->addWidget(m_cmdCancel);
@@ -168,8 +166,8 @@ void frmFindBooking::cmdOk_Click() {
     const bool byArrival = m_chkArrive->isChecked();
     const bool byDeparture = m_chkDepart->isChecked();
     if (!byArrival && !byDeparture) {
-        MessageBox::critical(this, QStringLiteral("No criteria to search by has been entered. Please enter some "
-                                                  "details and try again."));
+        MessageBox::critical(this, tr("No criteria to search by has been entered. Please enter some "
+                                      "details and try again."));
         return;
     }
     if (search(byArrival ? m_dtArrive->date() : QDate(), byDeparture ? m_dtDepart->date() : QDate(), 0))
@@ -183,7 +181,7 @@ bool frmFindBooking::search(const QDate& arrive, const QDate& depart, qint64 kee
     if (!FindBooking::Search(m_ctx.db(), arrive, depart, &matches, &error)) {
         // The results of the last search stay: an empty list would say nothing matched.
         QApplication::restoreOverrideCursor();
-        MessageBox::critical(this, QStringLiteral("The bookings could not be searched.\n\n") + error);
+        MessageBox::critical(this, tr("The bookings could not be searched.\n\n%1").arg(error));
         return false;
     }
     m_searched = true;
@@ -273,8 +271,8 @@ void frmFindBooking::cmdEditCustomer_Click() {
     const QTableWidgetItem* item = rows.size() == 1 ? m_gres->item(rows.first().row(), 0) : nullptr;
     const qint64 id = item ? item->data(Qt::UserRole).toLongLong() : 0;
     if (id == 0) {
-        MessageBox::critical(this, QStringLiteral("No reservation has been selected. Select a reservation to to view "
-                                                  "or edit and try again."));
+        MessageBox::critical(this, tr("No reservation has been selected. Select a reservation to to view "
+                                      "or edit and try again."));
         return;
     }
     m_chosen = id;
