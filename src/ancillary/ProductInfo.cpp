@@ -1,9 +1,14 @@
 #include "ancillary/ProductInfo.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QUrl>
 
 namespace ProductInfo {
+
+QString Description() {
+    return QCoreApplication::translate("ProductInfo", "The fully flexible and easy to use reservation system.");
+}
 
 QString MakerWebSiteText() {
     const QUrl url(MakerWebSite);

@@ -2,6 +2,8 @@
 
 #include "platform/Desktop.h"
 
+#include <QCoreApplication>
+
 namespace SystemInfoViewer {
 
 QList<Viewer> KnownViewers() {
@@ -21,6 +23,10 @@ bool FindViewer(Viewer* found) {
         return true;
     }
     return false;
+}
+
+QString UnavailableText() {
+    return QCoreApplication::translate("SystemInfoViewer", "System Information Is Unavailable At This Time");
 }
 
 bool StartSysInfo() {

@@ -22,6 +22,7 @@ bool FindViewer(Viewer* found);
 // Starts the first installed viewer. False when none is installed or it did not start.
 bool StartSysInfo();
 
-inline const QString UnavailableText = QStringLiteral("System Information Is Unavailable At This Time");
+// What the about window says when no viewer could be started.
+QString UnavailableText();
 
 } // namespace SystemInfoViewer

@@ -25,10 +25,9 @@ QString TipBook::TipFile(const QString& programDir) {
 }
 
 QString TipBook::MissingFileText() {
-    return QStringLiteral("That the ") + FileName + QStringLiteral(" file was not found? ") + QStringLiteral("\n\n") +
-           QStringLiteral("Create a text file named ") + FileName +
-           QStringLiteral(" using NotePad with 1 tip per line. ") +
-           QStringLiteral("Then place it in the same directory as the application. ");
+    return tr("That the %1 file was not found? \n\nCreate a text file named %1 using NotePad with 1 tip per line. "
+              "Then place it in the same directory as the application. ")
+        .arg(FileName);
 }
 
 bool TipBook::LoadTips(const QString& file) {

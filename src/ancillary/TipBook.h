@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@ class SettingsStore;
 // The tips of "TipOfTheDay.txt" and which one is shown. The tip number lives in the program's
 // options ("Current Tip"), so each showing of the tip window moves on to the next tip.
 class TipBook {
+    Q_DECLARE_TR_FUNCTIONS(TipBook)
+
 public:
     explicit TipBook(SettingsStore& settings);
 

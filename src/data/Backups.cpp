@@ -41,7 +41,7 @@ public:
         while (!m_lock.tryLock(100)) {
             if (m_lock.error() != QLockFile::LockFailedError) {
                 if (error)
-                    *error = QStringLiteral("The backups folder could not be locked.");
+                    *error = QCoreApplication::translate("Backups", "The backups folder could not be locked.");
                 return false;
             }
             if (Progress::stopping(progress)) {
@@ -239,7 +239,8 @@ bool copyLocked(const QString& source, const QString& target, Progress* progress
         QFile::remove(target);
         ok = QFile::rename(part, target);
         if (!ok && error)
-            *error = QStringLiteral("The copy could not be renamed to %1.").arg(QDir::toNativeSeparators(target));
+            *error = QCoreApplication::translate("Backups", "The copy could not be renamed to %1.")
+                         .arg(QDir::toNativeSeparators(target));
     }
     if (!ok)
         QFile::remove(part);
@@ -262,7 +263,8 @@ bool rawCopy(const QString& source, const QString& target, QString* error) {
     QFile::remove(target);
     if (!QFile::rename(part, target)) {
         if (error)
-            *error = QStringLiteral("The copy could not be renamed to %1.").arg(QDir::toNativeSeparators(target));
+            *error = QCoreApplication::translate("Backups", "The copy could not be renamed to %1.")
+                         .arg(QDir::toNativeSeparators(target));
         QFile::remove(part);
         return false;
     }
@@ -342,8 +344,8 @@ bool Backups::makeDaily(const QString& databasePath, const QDate& today, QString
     if (!QFile::exists(monthly)) {
         if (!linkOrCopy(daily, monthly)) {
             if (error)
-                *error =
-                    QStringLiteral("The monthly copy %1 could not be written.").arg(QDir::toNativeSeparators(monthly));
+                *error = QCoreApplication::translate("Backups", "The monthly copy %1 could not be written.")
+                             .arg(QDir::toNativeSeparators(monthly));
             QFile::remove(monthly);
             return false;
         }
@@ -404,17 +406,18 @@ bool Backups::checkAndKeep(const QString& databasePath, const QString& backupPat
         progress->setStage(QCoreApplication::translate("Backups", "Checking the backup..."));
     if (!check(backupPath, &problem, progress)) {
         if (error)
-            *error =
-                Progress::stopping(progress)
-                    ? problem
-                    : QStringLiteral("The backup %1 is damaged: %2").arg(QDir::toNativeSeparators(backupPath), problem);
+            *error = Progress::stopping(progress)
+                         ? problem
+                         : QCoreApplication::translate("Backups", "The backup %1 is damaged: %2")
+                               .arg(QDir::toNativeSeparators(backupPath), problem);
         return false;
     }
     // Sound pages are not yet a book: a file of another program (or of another marina program's
     // tables) would replace every booking and leave a book the next start refuses.
     if (!Database::checkBookFile(backupPath, &problem)) {
         if (error)
-            *error = QStringLiteral("The file %1 is not a backup of this program's reservation book: %2")
+            *error = QCoreApplication::translate("Backups",
+                                                 "The file %1 is not a backup of this program's reservation book: %2")
                          .arg(QDir::toNativeSeparators(backupPath), problem);
         return false;
     }

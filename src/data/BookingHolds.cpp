@@ -5,6 +5,8 @@
 #include "data/SqlDateTime.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -46,7 +48,9 @@ bool lowestFree(Database& db, qint64* lowest, QString* error) {
                                 QLatin1String(db.isServer() ? kNumericServer : kNumeric),
                                 QStringLiteral("id NOT IN (%1)").arg(BookingHolds::notBookedIds())));
     if (!q.next())
-        return fail(error, !q.ok() ? q.error() : QStringLiteral("The booking numbers could not be read."));
+        return fail(error, !q.ok()
+                               ? q.error()
+                               : QCoreApplication::translate("BookingHolds", "The booking numbers could not be read."));
     const QVariant largest = q.value(0);
     *lowest = std::max(largest.isNull() ? 0 : largest.toLongLong() + 1, q.value(1).toLongLong());
     return true;
@@ -178,7 +182,7 @@ bool confirm(Database& db, qint64 bookingId, QString* number, QString* error) {
         if (!q.next()) {
             if (!q.ok())
                 return fail(error, q.error());
-            return fail(error, QStringLiteral("The booking no longer exists."));
+            return fail(error, QCoreApplication::translate("BookingHolds", "The booking no longer exists."));
         }
         state = q.value(0).toString();
         current = q.value(1).toString();
@@ -264,11 +268,13 @@ bool repeatedNumbers(Database& db, int limit, QStringList* breaches, QString* er
         const QString number = q.value(0).toString();
         const qint64 count = q.value(1).toLongLong();
         if (count == 2)
-            *breaches << QStringLiteral("Bookings %1 and %2 have the same slip confirmation number %3.")
+            *breaches << QCoreApplication::translate("BookingHolds",
+                                                     "Bookings %1 and %2 have the same slip confirmation number %3.")
                              .arg(q.value(2).toString(), q.value(3).toString(), number);
         else
-            *breaches << QStringLiteral("%1 bookings have the same slip confirmation number %2, among them bookings"
-                                        " %3 and %4.")
+            *breaches << QCoreApplication::translate("BookingHolds",
+                                                     "%1 bookings have the same slip confirmation number %2, among "
+                                                     "them bookings %3 and %4.")
                              .arg(QString::number(count), number, q.value(2).toString(), q.value(3).toString());
     }
     if (!q.ok())

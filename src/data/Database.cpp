@@ -138,7 +138,7 @@ std::unique_ptr<Database> Database::connect(const QString& path, bool create, QS
 }
 
 QString Database::readOnlyMessage() {
-    return QStringLiteral("The database is read-only");
+    return QCoreApplication::translate("Database", "The database is read-only");
 }
 
 void Database::stopWriting(const QString& reason) {
@@ -220,7 +220,8 @@ bool Database::refuseWrite(QString* error) {
         reason = connectionLostMessage();
     } else if (m_depth > 0 && m_engine->transactionLost()) {
         // Whatever the command writes next would be saved on its own, half a command.
-        reason = QStringLiteral("The command was stopped by an earlier failure; nothing was saved.");
+        reason = QCoreApplication::translate("Database",
+                                             "The command was stopped by an earlier failure; nothing was saved.");
     } else {
         return false;
     }
@@ -246,7 +247,7 @@ bool Database::checkTables(QString* error) {
         // Checked with the columns once the book has been brought up to date.
         if (!found.contains(table) && !Schema::tablesAddedByUpgrades().contains(table)) {
             if (error)
-                *error = QStringLiteral("The table %1 is missing.").arg(table);
+                *error = QCoreApplication::translate("Database", "The table %1 is missing.").arg(table);
             return false;
         }
     }
@@ -286,7 +287,7 @@ std::unique_ptr<Database> Database::openForUpgrade(const QString& path, QString*
     }
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("The file does not exist.");
+            *error = QCoreApplication::translate("Database", "The file does not exist.");
         return nullptr;
     }
     std::unique_ptr<Database> db = connect(path, false, error);
@@ -322,14 +323,14 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
         if (db->scalar(QStringLiteral("SELECT NOT has_table_privilege('booking', 'INSERT')"), {}, &readOnly) &&
             readOnly.toBool()) {
             db->m_readOnly = true;
-            notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+            notes << QCoreApplication::translate("Database", "%1: it can be looked at, but nothing can be saved in %2.")
                          .arg(readOnlyMessage(), displayName(path));
         }
         // Holds a desk left behind are gone after their expiry; a book this program may not write
         // keeps them (every read treats them as free anyway).
         QString tidy;
         if (!db->isReadOnly() && !BookingHolds::tidyAtOpen(*db, &tidy))
-            notes << QStringLiteral("The expired holds could not be removed: %1").arg(tidy);
+            notes << QCoreApplication::translate("Database", "The expired holds could not be removed: %1").arg(tidy);
         if (!SchemaUpgrade::ruleBreaches(*db, &notes, error))
             return nullptr;
         if (warnings)
@@ -339,7 +340,7 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         if (error)
-            *error = QStringLiteral("The file does not exist.");
+            *error = QCoreApplication::translate("Database", "The file does not exist.");
         return nullptr;
     }
     std::unique_ptr<Database> db = connect(path, false, error);
@@ -372,12 +373,12 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
     if (!NameKeys::keep(*db, error))
         return nullptr;
     if (db->m_readOnly && db->m_readOnlyReason.isEmpty())
-        notes << QStringLiteral("%1: it can be looked at, but nothing can be saved in %2.")
+        notes << QCoreApplication::translate("Database", "%1: it can be looked at, but nothing can be saved in %2.")
                      .arg(readOnlyMessage(), QDir::toNativeSeparators(info.absoluteFilePath()));
     QString detail;
     // Holds that a desk left behind when it stopped in the middle of a booking go at open.
     if (!BookingHolds::tidyAtOpen(*db, &detail))
-        notes << QStringLiteral("The expired holds could not be removed: %1").arg(detail);
+        notes << QCoreApplication::translate("Database", "The expired holds could not be removed: %1").arg(detail);
     detail.clear();
     if (checks == Checks::AtOpen && !SchemaUpgrade::ruleBreaches(*db, &notes, &detail)) {
         if (error)
@@ -392,7 +393,7 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error, QS
 bool Database::checkBookFile(const QString& path, QString* error) {
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("The file does not exist.");
+            *error = QCoreApplication::translate("Database", "The file does not exist.");
         return false;
     }
     std::unique_ptr<Database> db = connect(path, false, error);
@@ -432,7 +433,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
             return nullptr;
         if (present.toLongLong() > 0) {
             if (error)
-                *error = QStringLiteral("The database already holds the program's tables.");
+                *error = QCoreApplication::translate("Database", "The database already holds the program's tables.");
             return nullptr;
         }
         Transaction tx(*db);
@@ -445,7 +446,7 @@ std::unique_ptr<Database> Database::create(const QString& path, QString* error) 
     }
     if (QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("The file already exists.");
+            *error = QCoreApplication::translate("Database", "The file already exists.");
         return nullptr;
     }
     std::unique_ptr<Database> db = connect(path, true, error);
@@ -735,7 +736,7 @@ bool Database::commit(QString* error) {
         if (!m_lost)
             db.rollback();
         if (error && error->isEmpty())
-            *error = QStringLiteral("A statement of the transaction failed.");
+            *error = QCoreApplication::translate("Database", "A statement of the transaction failed.");
         return false;
     }
     if (!db.commit()) {

@@ -1,5 +1,6 @@
 #include "data/DatabaseEngine.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -44,13 +45,14 @@ private:
 
 QString DatabaseEngine::busyMessage() {
     // Said in the operator's words; the command changed nothing.
-    return QStringLiteral("The database is busy: another copy of the program is saving to it. Nothing was changed; "
-                          "please try again.");
+    return QCoreApplication::translate("DatabaseEngine",
+                                       "The database is busy: another copy of the program is saving to it. Nothing "
+                                       "was changed; please try again.");
 }
 
 bool DatabaseEngine::reconnect(QString* error) {
     if (error)
-        *error = QStringLiteral("The connection cannot be made again.");
+        *error = QCoreApplication::translate("DatabaseEngine", "The connection cannot be made again.");
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include "data/StayIndex.h"
 #include "data/ValueRules.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace {
@@ -277,10 +279,12 @@ QString Schema::missingColumn(Database& db) {
         QStringList present;
         QString failure;
         if (!presentColumns(db, it.key(), &present, &failure))
-            return QStringLiteral("The columns of the table %1 could not be read: %2").arg(it.key(), failure);
+            return QCoreApplication::translate("Schema", "The columns of the table %1 could not be read: %2")
+                .arg(it.key(), failure);
         for (const QString& column : it.value()) {
             if (!present.contains(column))
-                return QStringLiteral("The column %1 of the table %2 is missing.").arg(column, it.key());
+                return QCoreApplication::translate("Schema", "The column %1 of the table %2 is missing.")
+                    .arg(column, it.key());
         }
     }
     return {};

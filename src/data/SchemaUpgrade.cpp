@@ -8,6 +8,7 @@
 #include "data/StayIndex.h"
 #include "data/ValueRules.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QSet>
@@ -240,7 +241,7 @@ bool readVersion(Database& db, int* version, QString* error) {
         return false;
     if (!value.isValid()) {
         if (error)
-            *error = QStringLiteral("The table formatversion holds no version.");
+            *error = QCoreApplication::translate("SchemaUpgrade", "The table formatversion holds no version.");
         return false;
     }
     *version = value.toInt();
@@ -267,7 +268,8 @@ bool bringUpToDate(Database& db, QString* error, QStringList* done) {
         return true;
     const auto failed = [&](const QString& detail) {
         if (error)
-            *error = QStringLiteral("The book could not be brought up to date: %1").arg(detail);
+            *error = QCoreApplication::translate("SchemaUpgrade", "The book could not be brought up to date: %1")
+                         .arg(detail);
         return false;
     };
     if (!db.isServer()) {
@@ -279,7 +281,8 @@ bool bringUpToDate(Database& db, QString* error, QStringList* done) {
                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
         QString detail;
         if (!Backups::copyFile(db.path(), copy, nullptr, &detail))
-            return failed(QStringLiteral("no copy of the file could be kept first: %1").arg(detail));
+            return failed(QCoreApplication::translate("SchemaUpgrade", "no copy of the file could be kept first: %1")
+                              .arg(detail));
         if (done)
             *done << QStringLiteral("Kept a copy of the file as it was: %1").arg(QDir::toNativeSeparators(copy));
     }
@@ -303,16 +306,18 @@ bool bringUpToDate(Database& db, QString* error, QStringList* done) {
 }
 
 QString olderServerMessage(const QString& address, int version) {
-    return QStringLiteral("The book at %1 is in format version %2; this program needs version %3. An administrator "
-                          "brings it up to date with: berthwise-admin upgrade %1")
+    return QCoreApplication::translate("SchemaUpgrade",
+                                       "The book at %1 is in format version %2; this program needs version %3. An "
+                                       "administrator brings it up to date with: berthwise-admin upgrade %1")
         .arg(address)
         .arg(version)
         .arg(currentVersion());
 }
 
 QString newerBookMessage(int version) {
-    return QStringLiteral("The book is in format version %1, newer than this program (version %2): it can be looked "
-                          "at, but nothing can be saved until the program is updated.")
+    return QCoreApplication::translate("SchemaUpgrade",
+                                       "The book is in format version %1, newer than this program (version %2): it "
+                                       "can be looked at, but nothing can be saved until the program is updated.")
         .arg(version)
         .arg(currentVersion());
 }
@@ -330,7 +335,7 @@ bool ruleBreaches(Database& db, QStringList* breaches, QString* error) {
         return false;
     if (found.size() > kReportLimit) {
         found = found.mid(0, kReportLimit);
-        found << QStringLiteral("More records break these rules than are listed here.");
+        found << QCoreApplication::translate("SchemaUpgrade", "More records break these rules than are listed here.");
     }
     *breaches += found;
     return true;
@@ -350,10 +355,12 @@ bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
         while (q.next()) {
             const QString link = q.value(0).toString();
             if (q.value(3).toBool())
-                found << QStringLiteral("Slip link %1 names booking %2, which does not exist.")
+                found << QCoreApplication::translate("SchemaUpgrade",
+                                                     "Slip link %1 names booking %2, which does not exist.")
                              .arg(link, q.value(1).toString());
             else
-                found << QStringLiteral("Booking %1 is linked to slip %2, which does not exist.")
+                found << QCoreApplication::translate("SchemaUpgrade",
+                                                     "Booking %1 is linked to slip %2, which does not exist.")
                              .arg(q.value(1).toString(), q.value(2).toString());
         }
         if (!q.ok()) {
@@ -415,7 +422,8 @@ bool linkBreaches(Database& db, QStringList* breaches, QString* error) {
             if (reported.contains(pair))
                 continue;
             reported.insert(pair);
-            found << QStringLiteral("Slip %1 is booked twice: bookings %2 and %3 overlap.")
+            found << QCoreApplication::translate("SchemaUpgrade",
+                                                 "Slip %1 is booked twice: bookings %2 and %3 overlap.")
                          .arg(q.value(1).toString())
                          .arg(a)
                          .arg(b);

@@ -1,5 +1,6 @@
 #include "data/ServerEngine.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -198,7 +199,8 @@ bool ServerEngine::setAddress(QSqlDatabase& db, const QString& address, QString*
     const QUrl url(address);
     const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     if (!url.isValid() || (url.host().isEmpty() && !QUrlQuery(url).hasQueryItem(QStringLiteral("host"))))
-        return refuse(QStringLiteral("The address is not of the form postgresql://user@host/database."));
+        return refuse(QCoreApplication::translate("ServerEngine",
+                                                  "The address is not of the form postgresql://user@host/database."));
     QStringList parts{url.userName(QUrl::FullyDecoded), url.host(QUrl::FullyDecoded), url.path(QUrl::FullyDecoded)};
     for (const auto& [key, value] : items)
         parts << key << value;
@@ -217,14 +219,15 @@ bool ServerEngine::setAddress(QSqlDatabase& db, const QString& address, QString*
     for (const auto& [key, value] : items) {
         const QString name = key.trimmed().toLower();
         if (!allowedOptions().contains(name) || (name == QLatin1String("host") && !url.host().isEmpty()))
-            return refuse(QStringLiteral("The address names the option \"%1\", which the program does not pass to the "
-                                         "server.")
+            return refuse(QCoreApplication::translate("ServerEngine", "The address names the option \"%1\", which the "
+                                                                      "program does not pass to the server.")
                               .arg(key));
         // The driver turns every ";" into a space and a NUL would end the text early.
         if (std::any_of(value.cbegin(), value.cend(),
                         [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; }))
-            return refuse(QStringLiteral("The value of the option \"%1\" holds a character the program cannot pass "
-                                         "to the server.")
+            return refuse(QCoreApplication::translate("ServerEngine",
+                                                      "The value of the option \"%1\" holds a character "
+                                                      "the program cannot pass to the server.")
                               .arg(key));
         QString quoted = value;
         quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
@@ -235,8 +238,9 @@ bool ServerEngine::setAddress(QSqlDatabase& db, const QString& address, QString*
 }
 
 QString ServerEngine::passwordMessage() {
-    return QStringLiteral("The address holds a password. Remove it from the settings and keep it in the file ~/.pgpass "
-                          "(or PGPASSWORD) instead.");
+    return QCoreApplication::translate("ServerEngine",
+                                       "The address holds a password. Remove it from the settings and keep it in the "
+                                       "file ~/.pgpass (or PGPASSWORD) instead.");
 }
 
 bool ServerEngine::holdsPassword(const QString& text) {
@@ -265,7 +269,7 @@ bool ServerEngine::connect(const QString& address, bool, QString* error) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
     if (!db.isValid()) {
         if (error)
-            *error = QStringLiteral("The PostgreSQL driver of Qt is not installed.");
+            *error = QCoreApplication::translate("ServerEngine", "The PostgreSQL driver of Qt is not installed.");
         return false;
     }
     if (!setAddress(db, address, error))

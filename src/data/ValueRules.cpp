@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -18,23 +19,25 @@ struct Rule {
 // The links' StayFrom and StayTo are copies of their booking's dates (kept by the book itself), so
 // a breach there is the booking's and is named for the booking only.
 const Rule kRules[] = {
-    {"booking", "FromDate", Kind::DateTime, "an arrival"},
-    {"booking", "ToDate", Kind::DateTime, "a departure"},
-    {"booking", "NoAdults", Kind::NotNegative, "a number of adults"},
-    {"booking", "NoKids", Kind::NotNegative, "a number of children"},
-    {"booking", "CostPerNight", Kind::NotNegative, "a cost per night"},
-    {"booking", "OtherCharges", Kind::NotNegative, "other charges"},
-    {"booking", "SalesTax", Kind::NotNegative, "a sales tax"},
-    {"booking", "TotalPayable", Kind::NotNegative, "a total payable"},
-    {"booking", "AmountPayed", Kind::NotNegative, "an amount paid"},
+    {"booking", "FromDate", Kind::DateTime, QT_TRANSLATE_NOOP("ValueRules", "an arrival")},
+    {"booking", "ToDate", Kind::DateTime, QT_TRANSLATE_NOOP("ValueRules", "a departure")},
+    {"booking", "NoAdults", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a number of adults")},
+    {"booking", "NoKids", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a number of children")},
+    {"booking", "CostPerNight", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a cost per night")},
+    {"booking", "OtherCharges", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "other charges")},
+    {"booking", "SalesTax", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a sales tax")},
+    {"booking", "TotalPayable", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a total payable")},
+    {"booking", "AmountPayed", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "an amount paid")},
     {"bookingslip", "StayFrom", Kind::DateTime, nullptr},
     {"bookingslip", "StayTo", Kind::DateTime, nullptr},
-    {"customer", "SubmittedDate", Kind::DateTime, "a submission date"},
-    {"slip", "length", Kind::NotNegative, "a length"},
-    {"slip", "width", Kind::NotNegative, "a width"},
+    {"customer", "SubmittedDate", Kind::DateTime, QT_TRANSLATE_NOOP("ValueRules", "a submission date")},
+    {"slip", "length", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a length")},
+    {"slip", "width", Kind::NotNegative, QT_TRANSLATE_NOOP("ValueRules", "a width")},
 };
 
-const char* const kTables[][2] = {{"booking", "Booking"}, {"customer", "Customer"}, {"slip", "Slip"}};
+const char* const kTables[][2] = {{"booking", QT_TRANSLATE_NOOP("ValueRules", "Booking")},
+                                  {"customer", QT_TRANSLATE_NOOP("ValueRules", "Customer")},
+                                  {"slip", QT_TRANSLATE_NOOP("ValueRules", "Slip")}};
 
 QString name(const Rule& rule) {
     return QStringLiteral("%1_%2_rule").arg(QLatin1String(rule.table), QString::fromLatin1(rule.column).toLower());
@@ -60,10 +63,12 @@ QString condition(const Rule& rule, const QString& value, bool server) {
 }
 
 QString sentence(const char* noun, const QString& id, const Rule& rule, const QString& value) {
-    const QString what = QLatin1String(rule.what);
+    const QString record = QCoreApplication::translate("ValueRules", noun);
+    const QString what = QCoreApplication::translate("ValueRules", rule.what);
     return rule.kind == Kind::DateTime
-               ? QStringLiteral("%1 %2 has %3 that is no date: %4.").arg(QLatin1String(noun), id, what, value)
-               : QStringLiteral("%1 %2 has %3 below zero: %4.").arg(QLatin1String(noun), id, what, value);
+               ? QCoreApplication::translate("ValueRules", "%1 %2 has %3 that is no date: %4.")
+                     .arg(record, id, what, value)
+               : QCoreApplication::translate("ValueRules", "%1 %2 has %3 below zero: %4.").arg(record, id, what, value);
 }
 } // namespace
 

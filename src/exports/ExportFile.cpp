@@ -3,13 +3,14 @@
 #include "data/Database.h"
 #include "platform/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 bool ExportFile::write(const QString& fileName, const Writer& writer, QString* error) {
     // Choosing the marina's own database as the export file would replace every booking with text.
     if (Database::isOpenDatabaseFile(fileName)) {
         if (error)
-            *error = QStringLiteral("That file is the marina's database.");
+            *error = QCoreApplication::translate("ExportFile", "That file is the marina's database.");
         return false;
     }
     QSaveFile file(fileName);
@@ -45,7 +46,7 @@ bool ExportFile::write(const QString& fileName, const Writer& writer, QString* e
 }
 
 QString ExportFile::failureMessage(const QString& fileName, const QString& reason) {
-    QString text = QStringLiteral("Unable to write to file ") + fileName + QLatin1Char('.');
+    QString text = QCoreApplication::translate("ExportFile", "Unable to write to file %1.").arg(fileName);
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     return text;

@@ -1,5 +1,6 @@
 #include "platform/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -22,7 +23,8 @@ namespace PrivateFiles {
 bool makeFolder(const QString& path, QString* error) {
     if (!QDir().mkpath(path)) {
         if (error)
-            *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("PrivateFiles", "The folder %1 could not be made.")
+                         .arg(QDir::toNativeSeparators(path));
         return false;
     }
     QFile::setPermissions(path, kOwnerFolder);

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "web/WebProvider.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStringEncoder>
@@ -206,7 +207,7 @@ bool save(const QString& path, const WebBookingSettings& settings, int firstYear
     // Choosing the marina's own database as the page would replace every booking with HTML.
     if (Database::isOpenDatabaseFile(path)) {
         if (error)
-            *error = QStringLiteral("That file is the marina's database.");
+            *error = QCoreApplication::translate("BookingPageWriter", "That file is the marina's database.");
         return false;
     }
     QSaveFile file(path);

@@ -1,5 +1,6 @@
 #include "web/FormAddress.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace FormAddress {
@@ -33,8 +34,10 @@ bool acceptable(const QString& address, QString* message) {
             ok = !url.path().isEmpty();
     }
     if (!ok && message)
-        *message = QStringLiteral("The form address \"%1\" cannot be used. The booking page takes only a web address "
-                                  "beginning with http:// or https://, or an e-mail address beginning with mailto:.")
+        *message = QCoreApplication::translate("FormAddress",
+                                               "The form address \"%1\" cannot be used. The booking page takes only a "
+                                               "web address beginning with http:// or https://, or an e-mail address "
+                                               "beginning with mailto:.")
                        .arg(address);
     return ok;
 }

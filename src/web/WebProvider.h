@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 
 // The form-to-email services the booking page can post to.
@@ -7,6 +8,7 @@ namespace WebProvider {
 // The default service's form handler. A plain web address: the service takes the form as posted.
 inline constexpr QLatin1StringView DefaultFormAddress{"http://www.response-o-matic.com/cgi-bin/rom.pl"};
 // The provider list of the settings wizard, in provider index order.
-inline constexpr QLatin1StringView DefaultProviderName{"Response-o-Matic (default)"};
-inline constexpr QLatin1StringView CustomProviderName{"Custom..."};
+// Translated where they are shown (context "WebProvider").
+inline constexpr const char* DefaultProviderName = QT_TRANSLATE_NOOP("WebProvider", "Response-o-Matic (default)");
+inline constexpr const char* CustomProviderName = QT_TRANSLATE_NOOP("WebProvider", "Custom...");
 } // namespace WebProvider

@@ -28,7 +28,7 @@ QWidget* twoToneLine(QWidget* parent) {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* picture = new QLabel(this);
@@ -44,7 +44,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblProductName->setFont(big);
     Label1 = new QLabel(ProductInfo::Version, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    lblDescription = new QLabel(ProductInfo::Description, this);
+    lblDescription = new QLabel(ProductInfo::Description(), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setAlignment(Qt::AlignCenter);
     lblDescription->setWordWrap(true);
@@ -67,10 +67,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     Picture4->installEventFilter(this);
     Label2->installEventFilter(this);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
 
@@ -111,7 +111,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
 void frmAbout::StartSysInfo() {
     if (!SystemInfoViewer::StartSysInfo())
-        MessageBox::show(this, SystemInfoViewer::UnavailableText, MessageBox::NoIcon, MessageBox::Ok);
+        MessageBox::show(this, SystemInfoViewer::UnavailableText(), MessageBox::NoIcon, MessageBox::Ok);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,7 @@
 
 frmPageSetup::frmPageSetup(const PageChoice& start, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPageSetup"));
-    setWindowTitle(QStringLiteral("Page Setup"));
+    setWindowTitle(tr("Page Setup"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     cboPrinter = new QComboBox(this);
@@ -27,17 +27,17 @@ frmPageSetup::frmPageSetup(const PageChoice& start, QWidget* parent) : QDialog(p
     for (QComboBox* box : {cboPrinter, cboPaperSize, cboPaperSource})
         box->setMinimumWidth(240);
 
-    auto* printerBox = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* printerBox = new QGroupBox(tr("Printer"), this);
     auto* printerForm = new QFormLayout(printerBox);
-    printerForm->addRow(QStringLiteral("&Name:"), cboPrinter);
-    auto* paperBox = new QGroupBox(QStringLiteral("Paper"), this);
+    printerForm->addRow(tr("&Name:"), cboPrinter);
+    auto* paperBox = new QGroupBox(tr("Paper"), this);
     auto* paperForm = new QFormLayout(paperBox);
-    paperForm->addRow(QStringLiteral("Si&ze:"), cboPaperSize);
-    paperForm->addRow(QStringLiteral("S&ource:"), cboPaperSource);
-    auto* orientationBox = new QGroupBox(QStringLiteral("Orientation"), this);
-    optPortrait = new QRadioButton(QStringLiteral("&Portrait"), orientationBox);
+    paperForm->addRow(tr("Si&ze:"), cboPaperSize);
+    paperForm->addRow(tr("S&ource:"), cboPaperSource);
+    auto* orientationBox = new QGroupBox(tr("Orientation"), this);
+    optPortrait = new QRadioButton(tr("&Portrait"), orientationBox);
     optPortrait->setObjectName(QStringLiteral("optPortrait"));
-    optLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientationBox);
+    optLandscape = new QRadioButton(tr("L&andscape"), orientationBox);
     optLandscape->setObjectName(QStringLiteral("optLandscape"));
     (start.orientation == QPageLayout::Landscape ? optLandscape : optPortrait)->setChecked(true);
     auto* orientation = new QHBoxLayout(orientationBox);
@@ -45,10 +45,10 @@ frmPageSetup::frmPageSetup(const PageChoice& start, QWidget* parent) : QDialog(p
     orientation->addWidget(optLandscape);
     orientation->addStretch(1);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -14,7 +14,7 @@
 frmTip::frmTip(SettingsStore& settings, const QString& tipFile, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_tips(settings) {
     setObjectName(QStringLiteral("frmTip"));
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // The white panel (the palette's base, so dark in a dark theme): a grey strip with the bulb,
@@ -37,7 +37,7 @@ frmTip::frmTip(SettingsStore& settings, const QString& tipFile, QWidget* parent)
     strip->setContentsMargins(0, 12, 0, 0);
     strip->setPixmap(ProductPicture::tipBulb(QSize(40, 48)));
     strip->setFixedWidth(64);
-    auto* heading = new QLabel(QStringLiteral("Did you know..."), panel);
+    auto* heading = new QLabel(tr("Did you know..."), panel);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont serif(QStringLiteral("Serif"));
     serif.setStyleHint(QFont::Serif);
@@ -64,12 +64,12 @@ frmTip::frmTip(SettingsStore& settings, const QString& tipFile, QWidget* parent)
     panelLayout->addWidget(strip);
     panelLayout->addLayout(text, 1);
 
-    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"), this);
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    cmdNextTip = new QPushButton(tr("&Next Tip"), this);
     cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
     cmdNextTip->setAutoDefault(false);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     auto* buttons = new QHBoxLayout;

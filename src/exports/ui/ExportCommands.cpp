@@ -16,7 +16,8 @@ namespace {
 // exactly as typed (no extension added), and a question before an existing file is replaced.
 QString askCsvOrText(QWidget* parent) {
     FileDialog::SaveRequest request;
-    request.filters = QStringList{QStringLiteral("CSV (*.csv)"), QStringLiteral("Text documents (*.txt)")};
+    request.filters = QStringList{QStringLiteral("CSV (*.csv)"),
+                                  QCoreApplication::translate("ExportCommands", "Text documents (*.txt)")};
     request.selectedFilter = 0;
     request.confirmOverwrite = true;
     return FileDialog::getSaveFile(parent, request).fileName;

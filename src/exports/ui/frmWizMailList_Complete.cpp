@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-frmWizMailList_Complete::frmWizMailList_Complete(QWidget* parent) : MailListPage(QStringLiteral("Finished"), parent) {
-    addLabel("lblMessage", QStringLiteral("Click Finish to complete your configuration."));
-    cmdNext->setText(QStringLiteral("&Finish"));
+frmWizMailList_Complete::frmWizMailList_Complete(QWidget* parent) : MailListPage(tr("Finished"), parent) {
+    addLabel("lblMessage", tr("Click Finish to complete your configuration."));
+    cmdNext->setText(tr("&Finish"));
 }

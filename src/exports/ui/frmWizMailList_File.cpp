@@ -10,16 +10,16 @@
 #include <QVBoxLayout>
 
 frmWizMailList_File::frmWizMailList_File(const QString& fileName, QWidget* parent)
-    : MailListPage(QStringLiteral("Enter the Mailing List filename"), parent) {
-    addLabel("lblMessage", QStringLiteral("Enter the filename you would like to populate with your email list."));
+    : MailListPage(tr("Enter the Mailing List filename"), parent) {
+    addLabel("lblMessage", tr("Enter the filename you would like to populate with your email list."));
     contents()->addSpacing(12);
-    addLabel(nullptr, QStringLiteral("Mailing List Filename:"));
+    addLabel(nullptr, tr("Mailing List Filename:"));
     txtName = new QLineEdit(fileName, this);
     txtName->setObjectName(QStringLiteral("txtName"));
     // Room for a whole ordinary path (folder and name), measured in the box's own font, so the
     // operator sees where the list goes and not only the end of the name.
     txtName->setMinimumWidth(txtName->fontMetrics().averageCharWidth() * 60);
-    cmdBrowse = new QPushButton(QStringLiteral("B&rowse"), this);
+    cmdBrowse = new QPushButton(tr("B&rowse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);
     auto* row = new QHBoxLayout;
@@ -35,7 +35,7 @@ QString frmWizMailList_File::fileName() const {
 
 void frmWizMailList_File::browse() {
     FileDialog::SaveRequest request;
-    request.filters = QStringList{QStringLiteral("Text documents (*.txt)")};
+    request.filters = QStringList{tr("Text documents (*.txt)")};
     request.confirmOverwrite = true;
     const QString chosen = FileDialog::getSaveFile(this, request).fileName;
     if (!chosen.isEmpty())
@@ -45,7 +45,6 @@ void frmWizMailList_File::browse() {
 bool frmWizMailList_File::acceptNext() {
     if (!txtName->text().isEmpty())
         return true;
-    MessageBox::critical(
-        this, QStringLiteral("No mailing list filename has been entered. Please enter a filename to continue."));
+    MessageBox::critical(this, tr("No mailing list filename has been entered. Please enter a filename to continue."));
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -303,7 +304,9 @@ void setName(QWidget* control, const QString& name, const QString& description) 
 }
 
 QString typedDateHint(const QString& displayFormat) {
-    return QStringLiteral("Type the date as %1, or press Alt+Down to choose it from a calendar.").arg(displayFormat);
+    return QCoreApplication::translate("Accessibility",
+                                       "Type the date as %1, or press Alt+Down to choose it from a calendar.")
+        .arg(displayFormat);
 }
 
 void openOnEnter(QAbstractItemView* view, std::function<void()> open) {

@@ -14,9 +14,8 @@ CalendarDateEntry::CalendarDateEntry(QCalendarWidget* calendar, QWidget* dayGrid
     m_edit->setObjectName(QStringLiteral("dtTypedDate"));
     m_edit->setDisplayFormat(displayFormat);
     m_edit->hide();
-    Accessibility::setName(
-        m_edit, QStringLiteral("Go to date"),
-        QStringLiteral("Type the date as %1; Enter shows that day, Escape goes back.").arg(displayFormat));
+    Accessibility::setName(m_edit, tr("Go to date"),
+                           tr("Type the date as %1; Enter shows that day, Escape goes back.").arg(displayFormat));
     DateTyping::install(m_edit);
     m_days->installEventFilter(this);
     m_edit->installEventFilter(this);

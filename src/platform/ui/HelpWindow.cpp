@@ -29,7 +29,7 @@ QString pageTitle(const QString& path) {
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setObjectName("frmHelp");
     // The desktop adds the program's name to every title bar; the window names only itself.
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     resize(860, 600);
     auto* layout = new QHBoxLayout(this);
     m_tabs = new QTabWidget(this);
@@ -40,28 +40,26 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     m_indexList = new QListWidget(indexPage);
     m_indexList->setObjectName("lstHelpIndex");
     indexLayout->addWidget(m_indexList);
-    Accessibility::setName(m_indexList, QStringLiteral("Help pages"), QStringLiteral("Press Enter to open a page."));
-    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+    Accessibility::setName(m_indexList, tr("Help pages"), tr("Press Enter to open a page."));
+    m_tabs->addTab(indexPage, tr("&Index"));
 
     auto* searchPage = new QWidget(m_tabs);
     auto* searchLayout = new QVBoxLayout(searchPage);
     m_searchBox = new QLineEdit(searchPage);
     m_searchBox->setObjectName("txtHelpSearch");
-    m_searchBox->setPlaceholderText(QStringLiteral("Type a word to find"));
+    m_searchBox->setPlaceholderText(tr("Type a word to find"));
     m_searchResults = new QListWidget(searchPage);
     m_searchResults->setObjectName("lstHelpSearch");
-    Accessibility::setName(m_searchBox, QStringLiteral("Search the help"),
-                           QStringLiteral("The pages holding the word are listed below."));
-    Accessibility::setName(m_searchResults, QStringLiteral("Pages found"),
-                           QStringLiteral("Press Enter to open a page."));
+    Accessibility::setName(m_searchBox, tr("Search the help"), tr("The pages holding the word are listed below."));
+    Accessibility::setName(m_searchResults, tr("Pages found"), tr("Press Enter to open a page."));
     searchLayout->addWidget(m_searchBox);
     searchLayout->addWidget(m_searchResults);
-    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
+    m_tabs->addTab(searchPage, tr("&Search"));
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName("helpBrowser");
     m_browser->setOpenExternalLinks(true);
-    Accessibility::setName(m_browser, QStringLiteral("Help page"));
+    Accessibility::setName(m_browser, tr("Help page"));
     layout->addWidget(m_tabs);
     layout->addWidget(m_browser, 1);
 

@@ -5,10 +5,10 @@
 
 OkCancelRow OkCancelRow::make(QWidget* dialog) {
     OkCancelRow r;
-    r.ok = new QPushButton(QStringLiteral("OK"), dialog);
+    r.ok = new QPushButton(tr("OK"), dialog);
     r.ok->setObjectName(QStringLiteral("cmdOk"));
     r.ok->setDefault(true);
-    r.cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    r.cancel = new QPushButton(tr("&Cancel"), dialog);
     r.cancel->setObjectName(QStringLiteral("cmdCancel"));
     r.cancel->setAutoDefault(false);
     r.row = new QHBoxLayout;

@@ -81,33 +81,33 @@ QList<QPrinter::PaperSource> Printing::paperSources(const QString& printerName) 
 QString Printing::paperSourceName(QPrinter::PaperSource source) {
     switch (source) {
     case QPrinter::Auto:
-        return QStringLiteral("Automatically Select");
+        return tr("Automatically Select");
     case QPrinter::Upper:
-        return QStringLiteral("Upper Tray");
+        return tr("Upper Tray");
     case QPrinter::Lower:
-        return QStringLiteral("Lower Tray");
+        return tr("Lower Tray");
     case QPrinter::Middle:
-        return QStringLiteral("Middle Tray");
+        return tr("Middle Tray");
     case QPrinter::Manual:
-        return QStringLiteral("Manual Feed");
+        return tr("Manual Feed");
     case QPrinter::Envelope:
-        return QStringLiteral("Envelope");
+        return tr("Envelope");
     case QPrinter::EnvelopeManual:
-        return QStringLiteral("Envelope, Manual Feed");
+        return tr("Envelope, Manual Feed");
     case QPrinter::Tractor:
-        return QStringLiteral("Tractor Feed");
+        return tr("Tractor Feed");
     case QPrinter::SmallFormat:
-        return QStringLiteral("Small Format");
+        return tr("Small Format");
     case QPrinter::LargeFormat:
-        return QStringLiteral("Large Format");
+        return tr("Large Format");
     case QPrinter::LargeCapacity:
-        return QStringLiteral("Large Capacity");
+        return tr("Large Capacity");
     case QPrinter::Cassette:
-        return QStringLiteral("Cassette");
+        return tr("Cassette");
     case QPrinter::FormSource:
-        return QStringLiteral("Form Source");
+        return tr("Form Source");
     default:
-        return QStringLiteral("Tray %1").arg(int(source));
+        return tr("Tray %1").arg(int(source));
     }
 }
 

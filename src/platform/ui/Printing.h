@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,6 +23,8 @@ struct PageChoice {
 // The desktop's printers, the program's current printer and the print dialog. In test mode the
 // printers are those the test names and every print job goes to the PDF file the test names.
 class Printing {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+
 public:
     // The installed printers in the system's order.
     static QStringList printerNames();

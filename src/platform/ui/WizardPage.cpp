@@ -37,15 +37,15 @@ WizardPage::WizardPage(const QString& objectName, const QString& caption, const 
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    cmdBack = button("cmdBack", "&Back");
-    cmdNext = button("cmdNext", "&Next");
-    cmdCancel = button("cmdCancel", "&Cancel");
+    cmdBack = button("cmdBack", tr("&Back"));
+    cmdNext = button("cmdNext", tr("&Next"));
+    cmdCancel = button("cmdCancel", tr("&Cancel"));
     cmdNext->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -8,6 +8,8 @@
 #include "web/ui/frmWizOConfig_Provider.h"
 #include "web/ui/frmWizOConfig_Welcome.h"
 
+#include <QCoreApplication>
+
 namespace {
 enum Page { Welcome = 1, Email = 2, Provider = 3, Complete = 4, Done = 5 };
 
@@ -48,7 +50,9 @@ WebBookingWizard::Result WebBookingWizard::Run(AppContext& ctx, QWidget* parent)
     case WebBookingSettingsStore::ReadResult::NoRow:
         return Result::NotShown;
     case WebBookingSettingsStore::ReadResult::Failed:
-        MessageBox::critical(parent, QStringLiteral("The web booking settings could not be read.\n\n") + error);
+        MessageBox::critical(
+            parent, QCoreApplication::translate("WebBookingWizard", "The web booking settings could not be read.\n\n%1")
+                        .arg(error));
         return Result::Failed;
     case WebBookingSettingsStore::ReadResult::Read:
         break;
@@ -100,7 +104,9 @@ WebBookingWizard::Result WebBookingWizard::Run(AppContext& ctx, QWidget* parent)
         return Result::Cancelled;
 
     if (!WebBookingSettingsStore::store(ctx.db(), s.settings, &error)) {
-        MessageBox::critical(parent, QStringLiteral("The web booking settings could not be saved.\n\n") + error);
+        MessageBox::critical(parent, QCoreApplication::translate("WebBookingWizard",
+                                                                 "The web booking settings could not be saved.\n\n%1")
+                                         .arg(error));
         return Result::Failed;
     }
     return Result::Finished;

@@ -7,14 +7,16 @@
 #include "web/BookingPageGenerator.h"
 #include "web/ui/WebBookingWizard.h"
 
+#include <QCoreApplication>
+
 namespace WebCommands {
 
 void ConfigureWebBookings(AppContext& ctx, QWidget* parent) {
     if (WebBookingWizard::Run(ctx, parent) != WebBookingWizard::Result::Finished)
         return;
-    if (MessageBox::show(parent, QStringLiteral("Would you like to create a booking web page now?"),
-                         MessageBox::Question,
-                         MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
+    if (MessageBox::show(
+            parent, QCoreApplication::translate("WebCommands", "Would you like to create a booking web page now?"),
+            MessageBox::Question, MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
         CreateWebBookingsPage(ctx, parent);
 }
 
@@ -31,15 +33,19 @@ void CreateWebBookingsPage(AppContext& ctx, QWidget* parent) {
     case BookingPageGenerator::Result::NoSettingsRow:
         break;
     case BookingPageGenerator::Result::ReadFailed:
-        MessageBox::critical(parent, QStringLiteral("The web booking settings could not be read.\n\n") + error);
+        MessageBox::critical(
+            parent,
+            QCoreApplication::translate("WebCommands", "The web booking settings could not be read.\n\n%1").arg(error));
         break;
     case BookingPageGenerator::Result::AddressRefused:
-        MessageBox::critical(parent, error + QStringLiteral("\n\nNothing was written. Choose another address with "
-                                                            "Configure Web Bookings."));
+        MessageBox::critical(parent, QCoreApplication::translate("WebCommands",
+                                                                 "%1\n\nNothing was written. Choose another address "
+                                                                 "with Configure Web Bookings.")
+                                         .arg(error));
         break;
     case BookingPageGenerator::Result::WriteFailed:
-        MessageBox::critical(parent,
-                             QStringLiteral("Unable to write to file ") + path + QStringLiteral(".\n\n") + error);
+        MessageBox::critical(
+            parent, QCoreApplication::translate("WebCommands", "Unable to write to file %1.\n\n%2").arg(path, error));
         break;
     }
 }

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 frmWizOConfig_Complete::frmWizOConfig_Complete(QWidget* parent)
-    : WebWizardPage(QStringLiteral("frmWizOConfig_Complete"), QStringLiteral("Finished"), parent) {
-    addMessage(QStringLiteral("lblMessage"), QStringLiteral("Click Finish to complete your configuration."));
+    : WebWizardPage(QStringLiteral("frmWizOConfig_Complete"), tr("Finished"), parent) {
+    addMessage(QStringLiteral("lblMessage"), tr("Click Finish to complete your configuration."));
     content()->addStretch(1);
-    cmdNext->setText(QStringLiteral("&Finish"));
+    cmdNext->setText(tr("&Finish"));
 }

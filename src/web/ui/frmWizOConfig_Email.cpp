@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 frmWizOConfig_Email::frmWizOConfig_Email(const QString& email, QWidget* parent)
-    : WebWizardPage(QStringLiteral("frmWizOConfig_Email"), QStringLiteral("Enter your email booking address"), parent) {
+    : WebWizardPage(QStringLiteral("frmWizOConfig_Email"), tr("Enter your email booking address"), parent) {
     addMessage(QStringLiteral("lblMessage"),
-               QStringLiteral("Enter the email address that should recieve the bookings made from the website."));
+               tr("Enter the email address that should recieve the bookings made from the website."));
     txtName = new QLineEdit(email, this);
     txtName->setObjectName(QStringLiteral("txtName"));
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(QStringLiteral("Booking email address:"), txtName);
+    form->addRow(tr("Booking email address:"), txtName);
     content()->addSpacing(20);
     content()->addLayout(form);
     content()->addStretch(1);
@@ -28,8 +28,7 @@ QString frmWizOConfig_Email::email() const {
 bool frmWizOConfig_Email::acceptNext() {
     // Only an empty box is refused: the address is the marina's business.
     if (txtName->text().isEmpty()) {
-        MessageBox::critical(
-            this, QStringLiteral("No email address has been entered. Please enter an email address to continue."));
+        MessageBox::critical(this, tr("No email address has been entered. Please enter an email address to continue."));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "web/WebProvider.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -13,15 +14,15 @@
 #include <QVBoxLayout>
 
 frmWizOConfig_Provider::frmWizOConfig_Provider(int providerIndex, const QString& customAddress, QWidget* parent)
-    : WebWizardPage(QStringLiteral("frmWizOConfig_Provider"), QStringLiteral("Choose your email provider"), parent) {
+    : WebWizardPage(QStringLiteral("frmWizOConfig_Provider"), tr("Choose your email provider"), parent) {
     addMessage(QStringLiteral("lblMessage"),
-               QStringLiteral("Select the email provider to use to send your email confirmations. If you are not "
-                              "sure then leave the default setting."));
+               tr("Select the email provider to use to send your email confirmations. If you are not "
+                  "sure then leave the default setting."));
     cboProvider = new QComboBox(this);
     cboProvider->setObjectName(QStringLiteral("cboProvider"));
     cboProvider->setEditable(false);
-    cboProvider->addItem(WebProvider::DefaultProviderName);
-    cboProvider->addItem(WebProvider::CustomProviderName);
+    cboProvider->addItem(QCoreApplication::translate("WebProvider", WebProvider::DefaultProviderName));
+    cboProvider->addItem(QCoreApplication::translate("WebProvider", WebProvider::CustomProviderName));
     cboProvider->setCurrentIndex(providerIndex == WebBookingSettings::CustomProvider ? 1 : 0);
     txtCustom = new QLineEdit(customAddress, this);
     txtCustom->setObjectName(QStringLiteral("txtCustom"));
@@ -29,8 +30,8 @@ frmWizOConfig_Provider::frmWizOConfig_Provider(int providerIndex, const QString&
 
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(QStringLiteral("Email provider:"), cboProvider);
-    form->addRow(QStringLiteral("Custom provider:"), txtCustom);
+    form->addRow(tr("Email provider:"), cboProvider);
+    form->addRow(tr("Custom provider:"), txtCustom);
     content()->addSpacing(10);
     content()->addLayout(form);
     content()->addStretch(1);
@@ -55,8 +56,7 @@ bool frmWizOConfig_Provider::acceptNext() {
     if (providerIndex() != WebBookingSettings::CustomProvider)
         return true;
     if (txtCustom->text().isEmpty())
-        return MessageBox::show(this, QStringLiteral("No custom provider has been entered. Continue anyway?"),
-                                MessageBox::NoIcon,
+        return MessageBox::show(this, tr("No custom provider has been entered. Continue anyway?"), MessageBox::NoIcon,
                                 MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes;
     QString refused;
     if (FormAddress::acceptable(txtCustom->text(), &refused))

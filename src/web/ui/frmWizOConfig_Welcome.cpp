@@ -6,9 +6,8 @@
 #include <QVBoxLayout>
 
 frmWizOConfig_Welcome::frmWizOConfig_Welcome(QWidget* parent)
-    : WebWizardPage(QStringLiteral("frmWizOConfig_Welcome"), QStringLiteral("Web Booking Configuration Wizard"),
-                    parent) {
-    auto* title = new QLabel(QStringLiteral("Welcome to the Web Booking Configuration Wizard"), this);
+    : WebWizardPage(QStringLiteral("frmWizOConfig_Welcome"), tr("Web Booking Configuration Wizard"), parent) {
+    auto* title = new QLabel(tr("Welcome to the Web Booking Configuration Wizard"), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -17,10 +16,10 @@ frmWizOConfig_Welcome::frmWizOConfig_Welcome(QWidget* parent)
     title->setWordWrap(true);
     content()->addWidget(title);
     addMessage(QStringLiteral("lblWelcomeMessage"),
-               QStringLiteral("Using this wizard you can configure your website to accept online bookings."));
-    content()->addWidget(new QLabel(QStringLiteral("To continue, click Next."), this));
+               tr("Using this wizard you can configure your website to accept online bookings."));
+    content()->addWidget(new QLabel(tr("To continue, click Next."), this));
     content()->addStretch(1);
-    chkDisplayNext = new QCheckBox(QStringLiteral("Display this welcome screen at startup."), this);
+    chkDisplayNext = new QCheckBox(tr("Display this welcome screen at startup."), this);
     chkDisplayNext->setObjectName(QStringLiteral("chkDisplayNext"));
     chkDisplayNext->setChecked(true);
     content()->addWidget(chkDisplayNext);
