@@ -1,4 +1,1896 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Type the date as %1, or press Alt+Down to choose it from a calendar.</source>
+        <translation>Geben Sie das Datum als %1 ein, oder drücken Sie Alt+Nach-unten, um es aus einem Kalender zu wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedCalendarPanel</name>
+    <message>
+        <source>Advanced Calendar</source>
+        <translation>Erweiterter Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>AppContext</name>
+    <message>
+        <source>No database is open.</source>
+        <translation>Es ist keine Datenbank geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>The daily backup of the database could not be written to %1.
+
+%2
+
+The program works on without it and tries again at each start; this message is not shown again until a backup has been written.</source>
+        <translation>Die tägliche Sicherung der Datenbank konnte nicht in %1 geschrieben werden.
+
+%2
+
+Das Programm arbeitet ohne sie weiter und versucht es bei jedem Start erneut; diese Meldung erscheint erst wieder, nachdem eine Sicherung geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Checking the database...</source>
+        <translation>Datenbank wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The database file is damaged: nothing more can be saved in it. Restore a backup with File &gt; Restore Backup.</source>
+        <translation>Die Datenbankdatei ist beschädigt: Es kann nichts mehr darin gespeichert werden. Stellen Sie eine Sicherung mit Datei &gt; Sicherung wiederherstellen wieder her.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The program stops saving changes in %2. Restore a backup with File &gt; Restore Backup.</source>
+        <translation>%1
+
+Das Programm speichert keine Änderungen mehr in %2. Stellen Sie eine Sicherung mit Datei &gt; Sicherung wiederherstellen wieder her.</translation>
+    </message>
+    <message>
+        <source>
+
+Would you like to restore a backup now?</source>
+        <translation>
+
+Möchten Sie jetzt eine Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Sicherung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>
+
+The database file is damaged. Would you like to restore a backup of it now?</source>
+        <translation>
+
+Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>The backups folder could not be locked.</source>
+        <translation>Der Ordner der Sicherungen konnte nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Copying the database...</source>
+        <translation>Datenbank wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Checking the copy...</source>
+        <translation>Kopie wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The copy could not be renamed to %1.</source>
+        <translation>Die Kopie konnte nicht in %1 umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>The monthly copy %1 could not be written.</source>
+        <translation>Die Monatskopie %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: %2</source>
+        <translation>Die Sicherung %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a backup of this program's reservation book: %2</source>
+        <translation>Die Datei %1 ist keine Sicherung der Reservierungsdatenbank dieses Programms: %2</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Sicherung wird wiederhergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>BookingDatesPage</name>
+    <message>
+        <source>Select the booking date range.</source>
+        <translation>Wählen Sie den Zeitraum der Buchung.</translation>
+    </message>
+    <message>
+        <source>Arrival Date:</source>
+        <translation>Ankunftsdatum:</translation>
+    </message>
+    <message>
+        <source>Departure Date:</source>
+        <translation>Abreisedatum:</translation>
+    </message>
+    <message>
+        <source>Booked By (your name):</source>
+        <translation>Gebucht von (Ihr Name):</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ankunftszeit</translation>
+    </message>
+    <message>
+        <source>Departure Time</source>
+        <translation>Abreisezeit</translation>
+    </message>
+</context>
+<context>
+    <name>BookingHolds</name>
+    <message>
+        <source>The booking numbers could not be read.</source>
+        <translation>Die Buchungsnummern konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The booking no longer exists.</source>
+        <translation>Die Buchung existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Bookings %1 and %2 have the same slip confirmation number %3.</source>
+        <translation>Die Buchungen %1 und %2 haben dieselbe Liegeplatz-Bestätigungsnummer %3.</translation>
+    </message>
+    <message>
+        <source>%1 bookings have the same slip confirmation number %2, among them bookings %3 and %4.</source>
+        <translation>%1 Buchungen haben dieselbe Liegeplatz-Bestätigungsnummer %2, darunter die Buchungen %3 und %4.</translation>
+    </message>
+</context>
+<context>
+    <name>BookingPageWriter</name>
+    <message>
+        <source>That file is the marina's database.</source>
+        <translation>Diese Datei ist die Datenbank der Marina.</translation>
+    </message>
+</context>
+<context>
+    <name>BookingStepStore</name>
+    <message>
+        <source>The booking no longer exists.</source>
+        <translation>Die Buchung existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Another reservation has just booked slip %1 for these dates.</source>
+        <translation>Eine andere Reservierung hat soeben den Liegeplatz %1 für diese Daten gebucht.</translation>
+    </message>
+    <message>
+        <source>Another reservation has just booked slips %1 for these dates.</source>
+        <translation>Eine andere Reservierung hat soeben die Liegeplätze %1 für diese Daten gebucht.</translation>
+    </message>
+    <message>
+        <source>A slip that was chosen has been removed from the marina.</source>
+        <translation>Ein gewählter Liegeplatz wurde aus der Marina entfernt.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved. The list of available slips has been refreshed; please choose again.</source>
+        <translation>Es wurde nichts gespeichert. Die Liste der verfügbaren Liegeplätze wurde aktualisiert; bitte wählen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The slip confirmation number %1 is already used by booking %2.</source>
+        <translation>Die Liegeplatz-Bestätigungsnummer %1 wird bereits von Buchung %2 verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>BookingText</name>
+    <message>
+        <source>Booking from %1 %2 to %3 %4</source>
+        <translation>Buchung vom %1 %2 bis %3 %4</translation>
+    </message>
+    <message>
+        <source>ph: %1 %2</source>
+        <translation>Tel.: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Adults and %2 Children</source>
+        <translation>%1 Erwachsene und %2 Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>BookingWizard</name>
+    <message>
+        <source>The booking could not be read.
+
+%1</source>
+        <translation>Die Buchung konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The booking could not be saved.
+
+%1</source>
+        <translation>Die Buchung konnte nicht gespeichert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Booking Progress</source>
+        <translation>Buchungsfortschritt</translation>
+    </message>
+    <message>
+        <source>Step 1 - Dates</source>
+        <translation>Schritt 1 - Daten</translation>
+    </message>
+    <message>
+        <source>Step 2 - Select Slips</source>
+        <translation>Schritt 2 - Liegeplätze wählen</translation>
+    </message>
+    <message>
+        <source>Step 3 - Customer Details</source>
+        <translation>Schritt 3 - Kundendaten</translation>
+    </message>
+    <message>
+        <source>Step 4 - Confirmation</source>
+        <translation>Schritt 4 - Bestätigung</translation>
+    </message>
+    <message>
+        <source>Booking Notes</source>
+        <translation>Buchungsnotizen</translation>
+    </message>
+    <message>
+        <source>Notes for this booking.</source>
+        <translation>Notizen zu dieser Buchung.</translation>
+    </message>
+    <message>
+        <source>Select the slips for this booking. (slips highlighted in blue have been selected)</source>
+        <translation>Wählen Sie die Liegeplätze für diese Buchung. (blau hervorgehobene Liegeplätze sind ausgewählt)</translation>
+    </message>
+    <message>
+        <source>Available Slips:</source>
+        <translation>Verfügbare Liegeplätze:</translation>
+    </message>
+    <message>
+        <source>This slip has already been selected in this reservation and can not be selected again.</source>
+        <translation>Dieser Liegeplatz wurde in dieser Reservierung bereits ausgewählt und kann nicht erneut ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>W&amp;eiter</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l Booking</source>
+        <translation>Buchung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>The booking could not be started.
+
+%1</source>
+        <translation>Die Buchung konnte nicht begonnen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Confir&amp;m</source>
+        <translation>Bes&amp;tätigen</translation>
+    </message>
+    <message>
+        <source>The free slips could not be listed.
+
+%1</source>
+        <translation>Die freien Liegeplätze konnten nicht aufgelistet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No slips are available for the booking dates entered. Go back to the previous step and change the Arrival/Departure dates. To see what dates are available click View Calendar.</source>
+        <translation>Für die eingegebenen Buchungsdaten sind keine Liegeplätze verfügbar. Gehen Sie zum vorherigen Schritt zurück und ändern Sie das Ankunfts-/Abreisedatum. Um zu sehen, welche Daten frei sind, klicken Sie auf Kalender anzeigen.</translation>
+    </message>
+    <message>
+        <source>Another desk has just booked slip %1 for these dates; it is no longer selected.</source>
+        <translation>Ein anderer Arbeitsplatz hat soeben den Liegeplatz %1 für diese Daten gebucht; er ist nicht mehr ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Another desk has just booked slips %1 for these dates; they are no longer selected.</source>
+        <translation>Ein anderer Arbeitsplatz hat soeben die Liegeplätze %1 für diese Daten gebucht; sie sind nicht mehr ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Another booking was confirmed meanwhile and took slip confirmation number %1. This booking's number is %2.</source>
+        <translation>Inzwischen wurde eine andere Buchung bestätigt und hat die Liegeplatz-Bestätigungsnummer %1 erhalten. Diese Buchung hat die Nummer %2.</translation>
+    </message>
+    <message>
+        <source>Departure date must be after the Arrival date. Please change the Departure date and try again.</source>
+        <translation>Das Abreisedatum muss nach dem Ankunftsdatum liegen. Bitte ändern Sie das Abreisedatum und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The booking could not be cancelled.
+
+%1</source>
+        <translation>Die Buchung konnte nicht storniert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The booking notes could not be saved.
+
+%1</source>
+        <translation>Die Buchungsnotizen konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Earlier day</source>
+        <translation>Früherer Tag</translation>
+    </message>
+    <message>
+        <source>Starts the calendar one day earlier.</source>
+        <translation>Lässt den Kalender einen Tag früher beginnen.</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Liegeplätze</translation>
+    </message>
+    <message>
+        <source>Slip calendar</source>
+        <translation>Liegeplatzkalender</translation>
+    </message>
+    <message>
+        <source>One row a day and one column a slip. Arrow keys move from cell to cell and past the edges to other days and slips, Page Up and Page Down a page of days; Enter opens the booking of the cell.</source>
+        <translation>Eine Zeile pro Tag und eine Spalte pro Liegeplatz. Die Pfeiltasten gehen von Zelle zu Zelle und über die Ränder hinaus zu anderen Tagen und Liegeplätzen, Bild auf und Bild ab um eine Seite von Tagen; die Eingabetaste öffnet die Buchung der Zelle.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Later day</source>
+        <translation>Späterer Tag</translation>
+    </message>
+    <message>
+        <source>Starts the calendar one day later.</source>
+        <translation>Lässt den Kalender einen Tag später beginnen.</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Vorgemerkt</translation>
+    </message>
+    <message>
+        <source>The calendar could not be read.
+
+%1</source>
+        <translation>Der Kalender konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Slip name %1</source>
+        <translation>Liegeplatzname %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Type the date as %1; Enter shows that day, Escape goes back.</source>
+        <translation>Geben Sie das Datum als %1 ein; Eingabe zeigt diesen Tag, Escape kehrt zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWindow</name>
+    <message>
+        <source>No customer</source>
+        <translation>Kein Kunde</translation>
+    </message>
+    <message>
+        <source>The booking could not be read.
+%1</source>
+        <translation>Die Buchung konnte nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+%2 to %3 (%4 night)</source>
+        <translation>%1
+%2 bis %3 (%4 Nacht)</translation>
+    </message>
+    <message>
+        <source>%1
+%2 to %3 (%4 nights)</source>
+        <translation>%1
+%2 bis %3 (%4 Nächte)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWindowModel</name>
+    <message>
+        <source>Held: a booking is being made for this slip.</source>
+        <translation>Vorgemerkt: Für diesen Liegeplatz wird gerade eine Buchung erfasst.</translation>
+    </message>
+    <message>
+        <source>%1, %2, held</source>
+        <translation>%1, %2, vorgemerkt</translation>
+    </message>
+    <message>
+        <source>%1, %2, free</source>
+        <translation>%1, %2, frei</translation>
+    </message>
+    <message>
+        <source>%1, %2, booked</source>
+        <translation>%1, %2, gebucht</translation>
+    </message>
+    <message>
+        <source>%1, %2, booked by %3</source>
+        <translation>%1, %2, gebucht von %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPage</name>
+    <message>
+        <source>Booking confirmation details.</source>
+        <translation>Details der Buchungsbestätigung.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Opens a new e-mail message to the customer.</source>
+        <translation>Öffnet eine neue E-Mail an den Kunden.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExporter</name>
+    <message>
+        <source>Exporting customers...</source>
+        <translation>Kunden werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting reservations...</source>
+        <translation>Reservierungen werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting today's reservations...</source>
+        <translation>Heutige Reservierungen werden exportiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerStepPage</name>
+    <message>
+        <source>Yacht Club Member:</source>
+        <translation>Yachtclub-Mitglied:</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Enter your customer's details.</source>
+        <translation>Geben Sie die Daten Ihres Kunden ein.</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Business Name:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Boat Name:</source>
+        <translation>Bootsname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>No Adults:</source>
+        <translation>Anz. Erwachsene:</translation>
+    </message>
+    <message>
+        <source>No Children:</source>
+        <translation>Anz. Kinder:</translation>
+    </message>
+    <message>
+        <source>Slip Confirmation No.</source>
+        <translation>Liegeplatz-Bestätigungsnr.</translation>
+    </message>
+    <message>
+        <source>Guest Confirmation No.</source>
+        <translation>Gast-Bestätigungsnr.</translation>
+    </message>
+    <message>
+        <source>Power Requirements:</source>
+        <translation>Strombedarf:</translation>
+    </message>
+    <message>
+        <source>Address, second line</source>
+        <translation>Adresse, zweite Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The database is read-only</source>
+        <translation>Die Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1</source>
+        <translation>Die Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The command was stopped by an earlier failure; nothing was saved.</source>
+        <translation>Der Befehl wurde durch einen früheren Fehler abgebrochen; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1: it can be looked at, but nothing can be saved in %2.</source>
+        <translation>%1: Sie kann angesehen werden, aber in %2 kann nichts gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The expired holds could not be removed: %1</source>
+        <translation>Die abgelaufenen Vormerkungen konnten nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>The database already holds the program's tables.</source>
+        <translation>Die Datenbank enthält bereits die Tabellen des Programms.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Die Datei existiert bereits.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost. The program connects again by itself as soon as the server answers; what you typed stays as it is.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Das Programm verbindet sich von selbst wieder, sobald der Server antwortet; Ihre Eingaben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>A statement of the transaction failed.</source>
+        <translation>Eine Anweisung der Transaktion ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEngine</name>
+    <message>
+        <source>The database is busy: another copy of the program is saving to it. Nothing was changed; please try again.</source>
+        <translation>Die Datenbank ist belegt: Eine andere Kopie des Programms speichert gerade darin. Es wurde nichts geändert; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection cannot be made again.</source>
+        <translation>Die Verbindung kann nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DateProcedures</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Text documents (*.txt)</source>
+        <translation>Textdokumente (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Customers</source>
+        <translation>Kunden exportieren</translation>
+    </message>
+    <message>
+        <source>Export Reservations</source>
+        <translation>Reservierungen exportieren</translation>
+    </message>
+    <message>
+        <source>Export Today's Reservations</source>
+        <translation>Heutige Reservierungen exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>That file is the marina's database.</source>
+        <translation>Diese Datei ist die Datenbank der Marina.</translation>
+    </message>
+    <message>
+        <source>Unable to write to file %1.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddress</name>
+    <message>
+        <source>The form address "%1" cannot be used. The booking page takes only a web address beginning with http:// or https://, or an e-mail address beginning with mailto:.</source>
+        <translation>Die Formularadresse „%1“ kann nicht verwendet werden. Die Buchungsseite akzeptiert nur eine Webadresse, die mit http:// oder https:// beginnt, oder eine E-Mail-Adresse, die mit mailto: beginnt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help pages</source>
+        <translation>Hilfeseiten</translation>
+    </message>
+    <message>
+        <source>Press Enter to open a page.</source>
+        <translation>Drücken Sie die Eingabetaste, um eine Seite zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Suchbegriff eingeben</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>The pages holding the word are listed below.</source>
+        <translation>Die Seiten, die das Wort enthalten, werden unten aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gefundene Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
+    <name>MailListWizard</name>
+    <message>
+        <source>Email Mailing List Wizard</source>
+        <translation>Mailinglisten-Assistent</translation>
+    </message>
+</context>
+<context>
+    <name>MailingList</name>
+    <message>
+        <source>Writing the mailing list...</source>
+        <translation>Mailingliste wird geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>MarinaCopy</name>
+    <message>
+        <source>Checking the file...</source>
+        <translation>Datei wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Copying the %1 table...</source>
+        <translation>Tabelle %1 wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Saving the copy...</source>
+        <translation>Kopie wird gespeichert...</translation>
+    </message>
+</context>
+<context>
+    <name>MarinaSettings</name>
+    <message>
+        <source>There is no marina setting called "%1". The settings are: %2.</source>
+        <translation>Es gibt keine Marina-Einstellung namens „%1“. Die Einstellungen sind: %2.</translation>
+    </message>
+    <message>
+        <source>The cost per night must be an amount of 0 or more, such as 110 or 45.50.</source>
+        <translation>Der Preis pro Nacht muss ein Betrag von 0 oder mehr sein, etwa 110 oder 45.50.</translation>
+    </message>
+    <message>
+        <source>The sales tax percentage must be a number of 0 or more, such as 10 or 17.5.</source>
+        <translation>Der Steuersatz muss eine Zahl von 0 oder mehr sein, etwa 10 oder 17.5.</translation>
+    </message>
+    <message>
+        <source>The %1 must be a time of day, such as 9:00 AM or 14:00.</source>
+        <translation>Die %1 muss eine Uhrzeit sein, etwa 9:00 AM oder 14:00.</translation>
+    </message>
+    <message>
+        <source>check-in time</source>
+        <translation>Ankunftszeit</translation>
+    </message>
+    <message>
+        <source>check-out time</source>
+        <translation>Abreisezeit</translation>
+    </message>
+    <message>
+        <source>The longest stay must be a whole number of nights above 0.</source>
+        <translation>Der längste Aufenthalt muss eine ganze Zahl von Nächten über 0 sein.</translation>
+    </message>
+    <message>
+        <source>The hold must be a whole number of minutes above 0.</source>
+        <translation>Die Reservierungsfrist muss eine ganze Zahl von Minuten über 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelRow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Automatically Select</source>
+        <translation>Automatisch wählen</translation>
+    </message>
+    <message>
+        <source>Upper Tray</source>
+        <translation>Oberes Fach</translation>
+    </message>
+    <message>
+        <source>Lower Tray</source>
+        <translation>Unteres Fach</translation>
+    </message>
+    <message>
+        <source>Middle Tray</source>
+        <translation>Mittleres Fach</translation>
+    </message>
+    <message>
+        <source>Manual Feed</source>
+        <translation>Manuelle Zufuhr</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Umschlag</translation>
+    </message>
+    <message>
+        <source>Envelope, Manual Feed</source>
+        <translation>Umschlag, manuelle Zufuhr</translation>
+    </message>
+    <message>
+        <source>Tractor Feed</source>
+        <translation>Traktorzufuhr</translation>
+    </message>
+    <message>
+        <source>Small Format</source>
+        <translation>Kleinformat</translation>
+    </message>
+    <message>
+        <source>Large Format</source>
+        <translation>Großformat</translation>
+    </message>
+    <message>
+        <source>Large Capacity</source>
+        <translation>Großraumfach</translation>
+    </message>
+    <message>
+        <source>Cassette</source>
+        <translation>Kassette</translation>
+    </message>
+    <message>
+        <source>Form Source</source>
+        <translation>Formularzufuhr</translation>
+    </message>
+    <message>
+        <source>Tray %1</source>
+        <translation>Fach %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>The fully flexible and easy to use reservation system.</source>
+        <translation>Das völlig flexible und einfach zu bedienende Reservierungssystem.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportStatistics</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPanel</name>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Expand</source>
+        <translation>&lt;&lt; Erweitern</translation>
+    </message>
+    <message>
+        <source>View Graph:</source>
+        <translation>Diagramm anzeigen:</translation>
+    </message>
+    <message>
+        <source>Graph Style:</source>
+        <translation>Diagrammstil:</translation>
+    </message>
+    <message>
+        <source>Reservation graph</source>
+        <translation>Reservierungsdiagramm</translation>
+    </message>
+    <message>
+        <source>The graph chosen under View Graph; its figures are in the statistics beside it.</source>
+        <translation>Das unter „Diagramm anzeigen“ gewählte Diagramm; seine Zahlen stehen in der Statistik daneben.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read: %1</source>
+        <translation>Die Statistik konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The graph could not be read: %1</source>
+        <translation>Das Diagramm konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Shrink &gt;&gt;</source>
+        <translation>Verkleinern &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReservationChart</name>
+    <message>
+        <source>3D Bar</source>
+        <translation>3D-Balken</translation>
+    </message>
+    <message>
+        <source>2D Bar</source>
+        <translation>2D-Balken</translation>
+    </message>
+    <message>
+        <source>3D Line</source>
+        <translation>3D-Linie</translation>
+    </message>
+    <message>
+        <source>2D Line</source>
+        <translation>2D-Linie</translation>
+    </message>
+    <message>
+        <source>3D Area</source>
+        <translation>3D-Fläche</translation>
+    </message>
+    <message>
+        <source>2D Area</source>
+        <translation>2D-Fläche</translation>
+    </message>
+    <message>
+        <source>3D Step</source>
+        <translation>3D-Stufen</translation>
+    </message>
+    <message>
+        <source>2D Step</source>
+        <translation>2D-Stufen</translation>
+    </message>
+</context>
+<context>
+    <name>ReservationGraph</name>
+    <message>
+        <source>Reservations this month</source>
+        <translation>Reservierungen in diesem Monat</translation>
+    </message>
+    <message>
+        <source>Reservations per month</source>
+        <translation>Reservierungen pro Monat</translation>
+    </message>
+    <message>
+        <source>There is no graph %1.</source>
+        <translation>Es gibt kein Diagramm %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The columns of the table %1 could not be read: %2</source>
+        <translation>Die Spalten der Tabelle %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The column %1 of the table %2 is missing.</source>
+        <translation>Die Spalte %1 der Tabelle %2 fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaUpgrade</name>
+    <message>
+        <source>The table formatversion holds no version.</source>
+        <translation>Die Tabelle formatversion enthält keine Version.</translation>
+    </message>
+    <message>
+        <source>The book could not be brought up to date: %1</source>
+        <translation>Die Datenbank konnte nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>no copy of the file could be kept first: %1</source>
+        <translation>zuvor konnte keine Kopie der Datei angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The book at %1 is in format version %2; this program needs version %3. An administrator brings it up to date with: berthwise-admin upgrade %1</source>
+        <translation>Die Datenbank unter %1 hat die Formatversion %2; dieses Programm benötigt Version %3. Ein Administrator aktualisiert sie mit: berthwise-admin upgrade %1</translation>
+    </message>
+    <message>
+        <source>The book is in format version %1, newer than this program (version %2): it can be looked at, but nothing can be saved until the program is updated.</source>
+        <translation>Die Datenbank hat die Formatversion %1 und ist neuer als dieses Programm (Version %2): Sie kann angesehen werden, aber es kann nichts gespeichert werden, bis das Programm aktualisiert ist.</translation>
+    </message>
+    <message>
+        <source>More records break these rules than are listed here.</source>
+        <translation>Weitere Datensätze verletzen diese Regeln, als hier aufgeführt sind.</translation>
+    </message>
+    <message>
+        <source>Slip link %1 names booking %2, which does not exist.</source>
+        <translation>Die Liegeplatz-Verknüpfung %1 verweist auf die Buchung %2, die nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Booking %1 is linked to slip %2, which does not exist.</source>
+        <translation>Die Buchung %1 ist mit dem Liegeplatz %2 verknüpft, der nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Slip %1 is booked twice: bookings %2 and %3 overlap.</source>
+        <translation>Der Liegeplatz %1 ist doppelt gebucht: Die Buchungen %2 und %3 überschneiden sich.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerEngine</name>
+    <message>
+        <source>The address is not of the form postgresql://user@host/database.</source>
+        <translation>Die Adresse hat nicht die Form postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>The address names the option "%1", which the program does not pass to the server.</source>
+        <translation>Die Adresse nennt die Option „%1“, die das Programm nicht an den Server weitergibt.</translation>
+    </message>
+    <message>
+        <source>The value of the option "%1" holds a character the program cannot pass to the server.</source>
+        <translation>Der Wert der Option „%1“ enthält ein Zeichen, das das Programm nicht an den Server weitergeben kann.</translation>
+    </message>
+    <message>
+        <source>The address holds a password. Remove it from the settings and keep it in the file ~/.pgpass (or PGPASSWORD) instead.</source>
+        <translation>Die Adresse enthält ein Passwort. Entfernen Sie es aus den Einstellungen und hinterlegen Sie es stattdessen in der Datei ~/.pgpass (oder PGPASSWORD).</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCalendarDay</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>No name entered</source>
+        <translation>Kein Name eingegeben</translation>
+    </message>
+    <message>
+        <source>No reservations exist for this date</source>
+        <translation>Für dieses Datum gibt es keine Reservierungen</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCalendarModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Slip(s)</source>
+        <translation>Liegeplatz/-plätze</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ankunftszeit</translation>
+    </message>
+    <message>
+        <source>Departure Time</source>
+        <translation>Abreisezeit</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCalendarPanel</name>
+    <message>
+        <source>Simple Calendar</source>
+        <translation>Einfacher Kalender</translation>
+    </message>
+    <message>
+        <source>View the arrivals and departures on the selected date.</source>
+        <translation>Zeigt die Ankünfte und Abreisen am gewählten Datum.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Reservation list:</source>
+        <translation>Reservierungsliste:</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Liegeplatz</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Enter shows the summary of the selected reservation.</source>
+        <translation>Die Eingabetaste zeigt die Übersicht der gewählten Reservierung.</translation>
+    </message>
+    <message>
+        <source>Add Reservation</source>
+        <translation>Reservierung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Reservation</source>
+        <translation>Reservierung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show Summary</source>
+        <translation>Übersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Display details of the selected booking.</source>
+        <translation>Zeigt die Details der gewählten Buchung.</translation>
+    </message>
+    <message>
+        <source>Cancel Reservation</source>
+        <translation>Reservierung stornieren</translation>
+    </message>
+    <message>
+        <source>The reservations of this date could not be read.
+
+%1</source>
+        <translation>Die Reservierungen dieses Datums konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Calendar, %1</source>
+        <translation>Kalender, %1</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose the day; its reservations are listed beside the calendar.</source>
+        <translation>Die Pfeiltasten wählen den Tag; seine Reservierungen stehen neben dem Kalender.</translation>
+    </message>
+    <message>
+        <source>No reservation has been selected. Select a reservation from the Reservation List and try again.</source>
+        <translation>Es wurde keine Reservierung ausgewählt. Wählen Sie eine Reservierung aus der Reservierungsliste und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel this booking?</source>
+        <translation>Möchten Sie diese Buchung wirklich stornieren?</translation>
+    </message>
+</context>
+<context>
+    <name>SlipGridModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rail Slip</source>
+        <translation>Slipanlage</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFrame</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Capacity Now:</source>
+        <translation>Aktuelle Auslastung:</translation>
+    </message>
+    <message>
+        <source>Total reservations today:</source>
+        <translation>Reservierungen heute gesamt:</translation>
+    </message>
+    <message>
+        <source>Most reservations on:</source>
+        <translation>Meiste Reservierungen am:</translation>
+    </message>
+    <message>
+        <source>Least reservations on:</source>
+        <translation>Wenigste Reservierungen am:</translation>
+    </message>
+    <message>
+        <source>Most recurring customer:</source>
+        <translation>Häufigster Kunde:</translation>
+    </message>
+    <message>
+        <source>Most popular month:</source>
+        <translation>Beliebtester Monat:</translation>
+    </message>
+    <message>
+        <source>Least popular month:</source>
+        <translation>Am wenigsten gefragter Monat:</translation>
+    </message>
+    <message>
+        <source>Reservations this month:</source>
+        <translation>Reservierungen in diesem Monat:</translation>
+    </message>
+    <message>
+        <source>Reservations this month YTD:</source>
+        <translation>Reservierungen dieser Monat im Vorjahr:</translation>
+    </message>
+    <message>
+        <source>Most customers on:</source>
+        <translation>Meiste Kunden am:</translation>
+    </message>
+    <message>
+        <source>Least customers on:</source>
+        <translation>Wenigste Kunden am:</translation>
+    </message>
+    <message>
+        <source>Total reservations:</source>
+        <translation>Reservierungen gesamt:</translation>
+    </message>
+    <message>
+        <source>Guests this week</source>
+        <translation>Gäste diese Woche</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+</context>
+<context>
+    <name>StayLimit</name>
+    <message>
+        <source>This stay is %1 nights long, longer than the %2 nights a stay may last. Please check the Arrival and Departure dates.
+
+Do you want to keep a stay this long?</source>
+        <translation>Dieser Aufenthalt dauert %1 Nächte und damit länger als die %2 Nächte, die ein Aufenthalt dauern darf. Bitte prüfen Sie das Ankunfts- und das Abreisedatum.
+
+Möchten Sie einen so langen Aufenthalt beibehalten?</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoViewer</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
+    </message>
+</context>
+<context>
+    <name>TipBook</name>
+    <message>
+        <source>That the %1 file was not found? 
+
+Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
+        <translation>Dass die Datei %1 nicht gefunden wurde? 
+
+Legen Sie mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an. Legen Sie sie dann in dasselbe Verzeichnis wie das Programm. </translation>
+    </message>
+</context>
+<context>
+    <name>ValueRules</name>
+    <message>
+        <source>an arrival</source>
+        <translation>die Ankunft</translation>
+    </message>
+    <message>
+        <source>a departure</source>
+        <translation>die Abreise</translation>
+    </message>
+    <message>
+        <source>a number of adults</source>
+        <translation>die Anzahl der Erwachsenen</translation>
+    </message>
+    <message>
+        <source>a number of children</source>
+        <translation>die Anzahl der Kinder</translation>
+    </message>
+    <message>
+        <source>a cost per night</source>
+        <translation>den Preis pro Nacht</translation>
+    </message>
+    <message>
+        <source>other charges</source>
+        <translation>die sonstigen Kosten</translation>
+    </message>
+    <message>
+        <source>a sales tax</source>
+        <translation>die Umsatzsteuer</translation>
+    </message>
+    <message>
+        <source>a total payable</source>
+        <translation>den zu zahlenden Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>an amount paid</source>
+        <translation>den gezahlten Betrag</translation>
+    </message>
+    <message>
+        <source>a submission date</source>
+        <translation>das Eingangsdatum</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>die Länge</translation>
+    </message>
+    <message>
+        <source>a width</source>
+        <translation>die Breite</translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Liegeplatz</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 that is no date: %4.</source>
+        <translation>%1 %2: %3 ist kein gültiges Datum: %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 below zero: %4.</source>
+        <translation>%1 %2: negativer Wert für %3: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>WebBookingWizard</name>
+    <message>
+        <source>The web booking settings could not be read.
+
+%1</source>
+        <translation>Die Einstellungen der Web-Buchungen konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The web booking settings could not be saved.
+
+%1</source>
+        <translation>Die Einstellungen der Web-Buchungen konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommands</name>
+    <message>
+        <source>Would you like to create a booking web page now?</source>
+        <translation>Möchten Sie jetzt eine Buchungs-Webseite erstellen?</translation>
+    </message>
+    <message>
+        <source>The web booking settings could not be read.
+
+%1</source>
+        <translation>Die Einstellungen der Web-Buchungen konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was written. Choose another address with Configure Web Bookings.</source>
+        <translation>%1
+
+Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ eine andere Adresse.</translation>
+    </message>
+    <message>
+        <source>Unable to write to file %1.
+
+%2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WebProvider</name>
+    <message>
+        <source>Response-o-Matic (default)</source>
+        <translation>Response-o-Matic (Standard)</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Benutzerdefiniert...</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPage</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+</context>
+<context>
+    <name>frmBookingSummary</name>
+    <message>
+        <source>Reservation Summary</source>
+        <translation>Reservierungsübersicht</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Opens a new e-mail message to the customer.</source>
+        <translation>Öffnet eine neue E-Mail an den Kunden.</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Notes for this booking.</source>
+        <translation>Notizen zu dieser Buchung.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Booking</source>
+        <translation>Buchung &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Booking</source>
+        <translation>Buchung s&amp;tornieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The booking could not be read.
+
+%1</source>
+        <translation>Die Buchung konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel this booking?</source>
+        <translation>Möchten Sie diese Buchung wirklich stornieren?</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindBooking</name>
+    <message>
+        <source>Find Booking</source>
+        <translation>Buchung suchen</translation>
+    </message>
+    <message>
+        <source>Arriving on:</source>
+        <translation>Ankunft am:</translation>
+    </message>
+    <message>
+        <source>Departing on:</source>
+        <translation>Abreise am:</translation>
+    </message>
+    <message>
+        <source>Search by arrival date</source>
+        <translation>Nach Ankunftsdatum suchen</translation>
+    </message>
+    <message>
+        <source>Search by departure date</source>
+        <translation>Nach Abreisedatum suchen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Arriving</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departing</source>
+        <translation>Abreise</translation>
+    </message>
+    <message>
+        <source>Bookings found</source>
+        <translation>Gefundene Buchungen</translation>
+    </message>
+    <message>
+        <source>Enter opens the selected booking.</source>
+        <translation>Die Eingabetaste öffnet die gewählte Buchung.</translation>
+    </message>
+    <message>
+        <source>Total matches:</source>
+        <translation>Treffer insgesamt:</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>Suche s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>View/Edit Booking</source>
+        <translation>Buchung anzeigen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>No criteria to search by has been entered. Please enter some details and try again.</source>
+        <translation>Es wurden keine Suchkriterien eingegeben. Bitte geben Sie Angaben ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The bookings could not be searched.
+
+%1</source>
+        <translation>Die Buchungen konnten nicht durchsucht werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No reservation has been selected. Select a reservation to to view or edit and try again.</source>
+        <translation>Es wurde keine Reservierung ausgewählt. Wählen Sie eine Reservierung zum Anzeigen oder Bearbeiten aus und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Checking the database...</source>
+        <translation>Datenbank wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Making today's backup...</source>
+        <translation>Heutige Sicherung wird erstellt...</translation>
+    </message>
+    <message>
+        <source>No connection to the server: reconnecting by itself...</source>
+        <translation>Keine Verbindung zum Server: Verbindung wird automatisch wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Connected to the server again.</source>
+        <translation>Wieder mit dem Server verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPageSetup</name>
+    <message>
+        <source>Page Setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>S&amp;ource:</source>
+        <translation>&amp;Zufuhr:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>L&amp;andscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmTerminology</name>
+    <message>
+        <source>The regional settings could not be saved.
+
+%1</source>
+        <translation>Die Regionaleinstellungen konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmTip</name>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Wussten Sie schon...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips at Startup</source>
+        <translation>Tipps beim &amp;Start anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tip</source>
+        <translation>&amp;Nächster Tipp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizMailList_Complete</name>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Click Finish to complete your configuration.</source>
+        <translation>Klicken Sie auf „Fertig stellen“, um die Konfiguration abzuschließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizMailList_File</name>
+    <message>
+        <source>Enter the Mailing List filename</source>
+        <translation>Dateiname der Mailingliste eingeben</translation>
+    </message>
+    <message>
+        <source>Enter the filename you would like to populate with your email list.</source>
+        <translation>Geben Sie den Namen der Datei ein, in die Ihre E-Mail-Liste geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>Mailing List Filename:</source>
+        <translation>Dateiname der Mailingliste:</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Text documents (*.txt)</source>
+        <translation>Textdokumente (*.txt)</translation>
+    </message>
+    <message>
+        <source>No mailing list filename has been entered. Please enter a filename to continue.</source>
+        <translation>Es wurde kein Dateiname für die Mailingliste eingegeben. Bitte geben Sie einen Dateinamen ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizMailList_Welcome</name>
+    <message>
+        <source>Email Mailing List Wizard</source>
+        <translation>Mailinglisten-Assistent</translation>
+    </message>
+    <message>
+        <source>Welcome to the Email Mailing List Wizard</source>
+        <translation>Willkommen beim Mailinglisten-Assistenten</translation>
+    </message>
+    <message>
+        <source>Using this wizard you can create a mailing list of your customers.</source>
+        <translation>Mit diesem Assistenten können Sie eine Mailingliste Ihrer Kunden erstellen.</translation>
+    </message>
+    <message>
+        <source>To continue, click Next.</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Display this welcome screen at startup.</source>
+        <translation>Diesen Willkommensbildschirm beim Start anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizOConfig_Complete</name>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Click Finish to complete your configuration.</source>
+        <translation>Klicken Sie auf „Fertig stellen“, um die Konfiguration abzuschließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizOConfig_Email</name>
+    <message>
+        <source>Enter your email booking address</source>
+        <translation>Buchungs-E-Mail-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>Enter the email address that should recieve the bookings made from the website.</source>
+        <translation>Geben Sie die E-Mail-Adresse ein, an die die über die Website vorgenommenen Buchungen gesendet werden sollen.</translation>
+    </message>
+    <message>
+        <source>Booking email address:</source>
+        <translation>E-Mail-Adresse für Buchungen:</translation>
+    </message>
+    <message>
+        <source>No email address has been entered. Please enter an email address to continue.</source>
+        <translation>Es wurde keine E-Mail-Adresse eingegeben. Bitte geben Sie eine E-Mail-Adresse ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizOConfig_Provider</name>
+    <message>
+        <source>Choose your email provider</source>
+        <translation>E-Mail-Anbieter wählen</translation>
+    </message>
+    <message>
+        <source>Select the email provider to use to send your email confirmations. If you are not sure then leave the default setting.</source>
+        <translation>Wählen Sie den E-Mail-Anbieter, über den Ihre Bestätigungen per E-Mail versendet werden. Wenn Sie unsicher sind, behalten Sie die Standardeinstellung bei.</translation>
+    </message>
+    <message>
+        <source>Email provider:</source>
+        <translation>E-Mail-Anbieter:</translation>
+    </message>
+    <message>
+        <source>Custom provider:</source>
+        <translation>Eigener Anbieter:</translation>
+    </message>
+    <message>
+        <source>No custom provider has been entered. Continue anyway?</source>
+        <translation>Es wurde kein eigener Anbieter eingegeben. Trotzdem fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizOConfig_Welcome</name>
+    <message>
+        <source>Web Booking Configuration Wizard</source>
+        <translation>Assistent für Web-Buchungen</translation>
+    </message>
+    <message>
+        <source>Welcome to the Web Booking Configuration Wizard</source>
+        <translation>Willkommen beim Assistenten für Web-Buchungen</translation>
+    </message>
+    <message>
+        <source>Using this wizard you can configure your website to accept online bookings.</source>
+        <translation>Mit diesem Assistenten können Sie Ihre Website für Online-Buchungen einrichten.</translation>
+    </message>
+    <message>
+        <source>To continue, click Next.</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Display this welcome screen at startup.</source>
+        <translation>Diesen Willkommensbildschirm beim Start anzeigen.</translation>
+    </message>
+</context>
 </TS>
