@@ -79,8 +79,11 @@ frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
 
 QString frmRestoreBackup::describe(const Backups::Entry& entry, bool inSentence) {
     const QLocale locale;
-    // In a sentence the whole name has always been in lower case, month and AM/PM included.
-    const auto part = [inSentence](const QString& text) { return inSentence ? text.toLower() : text; };
+    // In an English sentence the whole name has always been in lower case, month and AM/PM
+    // included; other languages write the date as their locale does (a German month keeps its
+    // capital).
+    const bool lower = inSentence && locale.language() == QLocale::English;
+    const auto part = [lower](const QString& text) { return lower ? text.toLower() : text; };
     const QString date = part(locale.toString(entry.taken.date(), BookingText::shortDateFormat()));
     switch (entry.kind) {
     case Backups::Kind::Daily:
