@@ -5,6 +5,8 @@
 #include "context/SettingKeys.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 bool ConfigWizardState::start(AppContext& ctx, QString* error) {
     cancelled = false;
     currentPage = ctx.ShowWizardWelcome ? Welcome : Regional;
@@ -73,7 +75,8 @@ bool ConfigWizardState::finish(AppContext& ctx, QString* error) const {
         Transaction tx(db);
         if (!tx.ok()) {
             if (error)
-                *error = QStringLiteral("The slips could not be saved.\n\n") + tx.error();
+                *error = QCoreApplication::translate("ConfigWizardState", "The slips could not be saved.\n\n%1")
+                             .arg(tx.error());
             return false;
         }
         for (const WizardSlipEntry& entry : m_slips) {
@@ -90,12 +93,14 @@ bool ConfigWizardState::finish(AppContext& ctx, QString* error) const {
         QString detail;
         if (!MarinaSettings::write(db, settingChanges(), &detail)) {
             if (error)
-                *error = QStringLiteral("The settings could not be saved.\n\n") + detail;
+                *error = QCoreApplication::translate("ConfigWizardState", "The settings could not be saved.\n\n%1")
+                             .arg(detail);
             return false;
         }
         if (!tx.commit(&detail)) {
             if (error)
-                *error = QStringLiteral("The slips could not be saved.\n\n") + detail;
+                *error =
+                    QCoreApplication::translate("ConfigWizardState", "The slips could not be saved.\n\n%1").arg(detail);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "data/BookingDeletion.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -56,14 +57,21 @@ bool removeSlipWithBookings(Database& db, qint64 slipId, QSet<qint64>* customers
                 customers->insert(customer);
         }
         if (!q.ok())
-            return fail(error, QStringLiteral("The bookings of a removed slip could not be read."), q.error());
+            return fail(
+                error,
+                QCoreApplication::translate("SlipConfiguration", "The bookings of a removed slip could not be read."),
+                q.error());
     }
     QString detail;
     if (!BookingDeletion::removeBookingsUsingSlip(db, slipId, &detail))
-        return fail(error, QStringLiteral("A booking of a removed slip could not be deleted."), detail);
+        return fail(
+            error,
+            QCoreApplication::translate("SlipConfiguration", "A booking of a removed slip could not be deleted."),
+            detail);
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE slipid = ?"), {slipId}, &detail) ||
         !db.exec(QStringLiteral("DELETE FROM slip WHERE id = ?"), {slipId}, &detail))
-        return fail(error, QStringLiteral("A removed slip could not be deleted."), detail);
+        return fail(error, QCoreApplication::translate("SlipConfiguration", "A removed slip could not be deleted."),
+                    detail);
     return true;
 }
 
@@ -78,13 +86,16 @@ bool addSlip(Database& db, const SlipEntry& entry, qint64* newId, QString* error
                    {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
                   newId, &detail))
         return true;
-    return fail(error, QStringLiteral("The new slip %1 could not be added.").arg(entry.name), detail);
+    return fail(error,
+                QCoreApplication::translate("SlipConfiguration", "The new slip %1 could not be added.").arg(entry.name),
+                detail);
 }
 
 bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(error, QStringLiteral("The slips could not be saved."), tx.error());
+        return fail(error, QCoreApplication::translate("SlipConfiguration", "The slips could not be saved."),
+                    tx.error());
 
     QSet<qint64> kept;
     for (const SlipEntry& entry : entries)
@@ -94,12 +105,14 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
     {
         Query q = db.query(QStringLiteral("SELECT id FROM slip"));
         if (!q.ok())
-            return fail(error, QStringLiteral("The slips could not be read."), q.error());
+            return fail(error, QCoreApplication::translate("SlipConfiguration", "The slips could not be read."),
+                        q.error());
         while (q.next())
             if (!kept.contains(q.value(0).toLongLong()))
                 removed << q.value(0).toLongLong();
         if (!q.ok())
-            return fail(error, QStringLiteral("The slips could not be read."), q.error());
+            return fail(error, QCoreApplication::translate("SlipConfiguration", "The slips could not be read."),
+                        q.error());
     }
 
     QSet<qint64> customers;
@@ -113,7 +126,10 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
         if (!db.exec(QStringLiteral("DELETE FROM customer WHERE ID = ? AND NOT EXISTS "
                                     "(SELECT 1 FROM booking WHERE customerid = ?)"),
                      {customer, customer}, &detail))
-            return fail(error, QStringLiteral("A customer of a removed booking could not be deleted."), detail);
+            return fail(error,
+                        QCoreApplication::translate("SlipConfiguration",
+                                                    "A customer of a removed booking could not be deleted."),
+                        detail);
     }
 
     for (const SlipEntry& entry : entries) {
@@ -123,7 +139,7 @@ bool apply(Database& db, const QList<SlipEntry>& entries, QString* error) {
             return false;
     }
     if (!tx.commit(&detail))
-        return fail(error, QStringLiteral("The slips could not be saved."), detail);
+        return fail(error, QCoreApplication::translate("SlipConfiguration", "The slips could not be saved."), detail);
     return true;
 }
 

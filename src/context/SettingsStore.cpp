@@ -184,13 +184,14 @@ bool loadIni(const QString& path, IniText* ini, QString* reason) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (folder.exists() && !folder.isDir()) {
-        *reason = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+        *reason = QCoreApplication::translate("SettingsStore", "%1 is not a folder")
+                      .arg(QDir::toNativeSeparators(folder.filePath()));
         return false;
     }
     if (!info.exists() && !info.isSymLink())
         return true;
     if (info.isDir()) {
-        *reason = QStringLiteral("it is a folder, not a file");
+        *reason = QCoreApplication::translate("SettingsStore", "it is a folder, not a file");
         return false;
     }
     QFile file(path);
@@ -206,7 +207,7 @@ bool loadIni(const QString& path, IniText* ini, QString* reason) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0')) {
-        *reason = QStringLiteral("it is not a text file");
+        *reason = QCoreApplication::translate("SettingsStore", "it is not a text file");
         return false;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -224,7 +225,9 @@ bool loadIni(const QString& path, IniText* ini, QString* reason) {
         if (t.isEmpty() || heading || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')) ||
             t.indexOf(QLatin1Char('=')) > 0)
             continue;
-        *reason = QStringLiteral("line %1 is neither a [section], a key=value entry nor a comment").arg(i + 1);
+        *reason = QCoreApplication::translate("SettingsStore",
+                                              "line %1 is neither a [section], a key=value entry nor a comment")
+                      .arg(i + 1);
         return false;
     }
     return true;

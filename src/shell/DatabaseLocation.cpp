@@ -6,6 +6,7 @@
 #include "platform/PrivateFiles.h"
 #include "shell/Startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,33 +55,38 @@ Preparation Prepare(const Choice& choice, const QString& templateFile, QString* 
         return Preparation::Failed;
     };
     if (!QFileInfo(templateFile).isFile())
-        return fail(QStringLiteral("The empty database %1 that comes with the program is missing; install the "
-                                   "program again.")
+        return fail(QCoreApplication::translate(
+                        "DatabaseLocation", "The empty database %1 that comes with the program is missing; install the "
+                                            "program again.")
                         .arg(QDir::toNativeSeparators(templateFile)));
     if (!QDir().mkpath(choice.folder))
-        return fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(choice.folder)));
+        return fail(QCoreApplication::translate("DatabaseLocation", "The folder %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(choice.folder)));
     // Copied under another name first, so an interrupted copy never stands as the marina's file.
     const QString partial = file + QStringLiteral(".new");
     QFile::remove(partial);
     QFile source(templateFile);
     if (!source.copy(partial))
-        return fail(QStringLiteral("The empty database could not be copied to %1: %2.")
+        return fail(QCoreApplication::translate("DatabaseLocation", "The empty database could not be copied to %1: %2.")
                         .arg(QDir::toNativeSeparators(file), source.errorString()));
     // The template is installed read-only; the marina's copy must take bookings.
     PrivateFiles::restrict(partial);
     if (!QFile::rename(partial, file)) {
         QFile::remove(partial);
         return fail(
-            QStringLiteral("The empty database could not be put in place as %1.").arg(QDir::toNativeSeparators(file)));
+            QCoreApplication::translate("DatabaseLocation", "The empty database could not be put in place as %1.")
+                .arg(QDir::toNativeSeparators(file)));
     }
     return Preparation::Copied;
 }
 
 QString CopiedNotice(const QString& file, const QString& settingsFile) {
-    return QStringLiteral("Welcome. Your marina's bookings, customers and slips will be kept in a new, empty "
-                          "database:\n\n%1\n\nCopy this file with your other backups. To keep the database in "
-                          "another folder, move db.mdb there and set DBPath in Moorwell.conf, the settings file "
-                          "of this desk:\n\n%2")
+    return QCoreApplication::translate(
+               "DatabaseLocation",
+               "Welcome. Your marina's bookings, customers and slips will be kept in a new, empty "
+               "database:\n\n%1\n\nCopy this file with your other backups. To keep the database in "
+               "another folder, move db.mdb there and set DBPath in Moorwell.conf, the settings file "
+               "of this desk:\n\n%2")
         .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(settingsFile));
 }
 

@@ -4,6 +4,7 @@
 #include "context/SettingsStore.h"
 #include "data/Conversions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -23,15 +24,19 @@ bool CheckSettings(const SettingsStore& settings, QString* message, SettingsRead
     // the window would ask the first-run questions and book into the wrong file, a scheduled
     // export would overwrite a good file with the wrong book's.
     if (message) {
-        const QString unreadable = QStringLiteral("The settings file %1 cannot be read: %2.")
-                                       .arg(QDir::toNativeSeparators(settings.fileFor(SettingKeys::ConfigApp)), reason);
+        const QString file = QDir::toNativeSeparators(settings.fileFor(SettingKeys::ConfigApp));
+        // The tools' words stay as scripts read them; the window's are the operator's.
         *message = reader == SettingsReader::Window
-                       ? unreadable + QStringLiteral("\n\nThe program cannot tell which database to open without it "
-                                                     "and will close. Mend the file, or remove it to start afresh, "
-                                                     "and start the program again.")
-                       : unreadable + QStringLiteral(" Nothing was done: without it the database to use is not "
-                                                     "known. Mend the file, or remove it to start afresh, and run "
-                                                     "the command again.");
+                       ? QCoreApplication::translate("Startup",
+                                                     "The settings file %1 cannot be read: %2.\n\nThe program cannot "
+                                                     "tell which database to open without it and will close. Mend "
+                                                     "the file, or remove it to start afresh, and start the program "
+                                                     "again.")
+                             .arg(file, reason)
+                       : QStringLiteral("The settings file %1 cannot be read: %2. Nothing was done: without it the "
+                                        "database to use is not known. Mend the file, or remove it to start afresh, "
+                                        "and run the command again.")
+                             .arg(file, reason);
     }
     return false;
 }

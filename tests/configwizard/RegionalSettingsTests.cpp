@@ -7,10 +7,29 @@
 #include "shell/ui/frmMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimeEdit>
+#include <QTranslator>
 
 using namespace ConfigTest;
+
+namespace {
+// The two wordings as a German desk reads them, for as long as it lives.
+class GermanWordings : public QTranslator {
+public:
+    GermanWordings() { QCoreApplication::installTranslator(this); }
+    ~GermanWordings() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (qstrcmp(source, "Post Code") == 0)
+            return QStringLiteral("Postleitzahl");
+        if (qstrcmp(source, "Zip Code") == 0)
+            return QStringLiteral("ZIP-Code");
+        return {};
+    }
+};
+} // namespace
 
 class RegionalSettingsTests : public QObject {
     Q_OBJECT
@@ -76,6 +95,41 @@ private slots:
         QCOMPARE(postCodeLabels(main), QStringList{"Zip Code"});
         QCOMPARE(env.context().marina().costPerNight, 11000);
         QCOMPARE(env.context().marina().salesTaxPercentage, 17.5);
+    }
+
+    // The wording is the book's, in English, whatever language the desk reads the choice in: the
+    // stored one is found among the translated items, and the one chosen is stored untranslated.
+    void theStoredWordingStaysEnglishUnderATranslation_data() {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("regional settings") << false;
+        QTest::newRow("configuration wizard") << true;
+    }
+    void theStoredWordingStaysEnglishUnderATranslation() {
+        QFETCH(bool, wizard);
+        TestEnv env;
+        env.settings().setConfig(SettingKeys::PostCode, "Zip Code");
+        env.addSlip("A1");
+        frmMain& main = env.startMain();
+        const GermanWordings german;
+        const auto choose = [](QDialog& d, const char* ok) {
+            auto* box = d.findChild<QComboBox*>("cmdPostcode");
+            QCOMPARE(box->currentText(), QString("ZIP-Code"));
+            box->setCurrentIndex(box->findText("Postleitzahl"));
+            click(d, ok);
+        };
+        if (wizard) {
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            Modal::enqueue([&](QDialog& d) { choose(d, "cmdNext"); });
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            main.ConfigurationWizard();
+        } else {
+            Modal::enqueue([&](QDialog& d) { choose(d, "cmdOk"); });
+            main.RegionalSettings();
+        }
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(env.marinaSetting(SettingKeys::PostCode), QString("Post Code"));
+        QCOMPARE(postCodeLabels(main), QStringList{"Post Code"});
     }
 
     // OK writes the book and puts the wording on every label at once; the tax is taken by its

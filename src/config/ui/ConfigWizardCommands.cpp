@@ -9,6 +9,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace ConfigWizardCommands {
@@ -32,7 +34,9 @@ bool ConfigurationWizard(AppContext& ctx, QWidget* parent) {
     ConfigWizardState state;
     QString error;
     if (!state.start(ctx, &error)) {
-        MessageBox::critical(parent, QStringLiteral("The slips could not be read.\n\n") + error);
+        MessageBox::critical(
+            parent,
+            QCoreApplication::translate("ConfigWizardCommands", "The slips could not be read.\n\n%1").arg(error));
         return false;
     }
     for (;;) {
@@ -50,7 +54,9 @@ bool ConfigurationWizard(AppContext& ctx, QWidget* parent) {
         if (state.finish(ctx, &error))
             return true;
         // Nothing was applied; the operator can try Finish again or cancel.
-        MessageBox::critical(parent, QStringLiteral("The configuration could not be completed.\n\n") + error);
+        MessageBox::critical(parent, QCoreApplication::translate("ConfigWizardCommands",
+                                                                 "The configuration could not be completed.\n\n%1")
+                                         .arg(error));
         state.currentPage = ConfigWizardState::Complete;
     }
 }

@@ -3,9 +3,11 @@
 #include <QComboBox>
 
 void SelectComboItem(QComboBox* list, const QString& text) {
-    // findText would match without regard to case; the wording must match exactly.
+    // findText would match without regard to case; the wording must match exactly. An item that
+    // carries its stored wording as data (the shown text being translated) is matched on that.
     for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i) == text) {
+        const QVariant stored = list->itemData(i);
+        if ((stored.isValid() ? stored.toString() : list->itemText(i)) == text) {
             list->setCurrentIndex(i);
             return;
         }

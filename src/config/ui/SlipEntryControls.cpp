@@ -29,13 +29,13 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
     c.txtNotes->setTabChangesFocus(true);
     c.txtNotes->setFixedHeight(notesHeight);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Slip name:"), c.txtName);
-    form->addRow(QStringLiteral("Rail Slip:"), c.chkRailSlip);
-    form->addRow(QStringLiteral("Power:"), c.chkHasPower);
-    form->addRow(QStringLiteral("Length:"), c.txtLength);
-    form->addRow(QStringLiteral("Width:"), c.txtWidth);
-    form->addRow(QStringLiteral("Notes:"), c.txtNotes);
-    c.cmdAdd = named(new QPushButton(QStringLiteral("&Add"), parent), "cmdAdd");
+    form->addRow(tr("Slip name:"), c.txtName);
+    form->addRow(tr("Rail Slip:"), c.chkRailSlip);
+    form->addRow(tr("Power:"), c.chkHasPower);
+    form->addRow(tr("Length:"), c.txtLength);
+    form->addRow(tr("Width:"), c.txtWidth);
+    form->addRow(tr("Notes:"), c.txtNotes);
+    c.cmdAdd = named(new QPushButton(tr("&Add"), parent), "cmdAdd");
     c.cmdAdd->setAutoDefault(false);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
@@ -44,12 +44,12 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(named(new QLabel(QStringLiteral("Available Slips:"), parent), "lblAvailableSlips"));
+    right->addWidget(named(new QLabel(tr("Available Slips:"), parent), "lblAvailableSlips"));
     c.lstSlips = named(new QListWidget(parent), "lstSlips");
     c.lstSlips->setFixedSize(listSize);
     c.lstSlips->setUniformItemSizes(true);
     right->addWidget(c.lstSlips);
-    c.cmdRemove = named(new QPushButton(QStringLiteral("&Remove"), parent), "cmdRemove");
+    c.cmdRemove = named(new QPushButton(tr("&Remove"), parent), "cmdRemove");
     c.cmdRemove->setAutoDefault(false);
     right->addWidget(c.cmdRemove, 0, Qt::AlignRight);
     columns->addLayout(right);
@@ -60,11 +60,10 @@ bool SlipEntryControls::readMeasure(QWidget* parent, QLineEdit* box, double* val
     if (SlipConfiguration::readMeasure(box->text(), value))
         return true;
     MessageBox::critical(
-        parent, box == txtLength
-                    ? QStringLiteral("Length must be a valid number. Please change the length to a valid number to "
-                                     "continue.")
-                    : QStringLiteral("Width must be a valid number. Please change the width to a valid number to "
-                                     "continue."));
+        parent, box == txtLength ? tr("Length must be a valid number. Please change the length to a valid number to "
+                                      "continue.")
+                                 : tr("Width must be a valid number. Please change the width to a valid number to "
+                                      "continue."));
     box->setFocus();
     box->selectAll();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,9 @@ class QWidget;
 // wizard's slips page): the fields of one slip with Add on the left, the list of slips with
 // Remove on the right. Each window keeps its own rules for what Add and Remove do.
 struct SlipEntryControls {
+    Q_DECLARE_TR_FUNCTIONS(SlipEntryControls)
+
+public:
     QLineEdit* txtName = nullptr;
     QCheckBox* chkRailSlip = nullptr;
     QCheckBox* chkHasPower = nullptr;

@@ -19,12 +19,12 @@
 
 frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmConfigSlips"));
-    setWindowTitle(QStringLiteral("Configure Slips"));
+    setWindowTitle(tr("Configure Slips"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* heading = new QLabel(QStringLiteral("Configure the slips that should be available for booking."), this);
+    auto* heading = new QLabel(tr("Configure the slips that should be available for booking."), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     layout->addWidget(heading);
 
@@ -50,13 +50,13 @@ void frmConfigSlips::Setup() {
     m_controls.lstSlips->clear();
     QString error;
     if (!SlipConfiguration::load(m_ctx.db(), &m_entries, &error)) {
-        MessageBox::critical(this, QStringLiteral("The slips could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The slips could not be read.\n\n%1").arg(error));
         return;
     }
     QStringList items;
     items.reserve(m_entries.size());
     for (const SlipEntry& entry : std::as_const(m_entries))
-        items << (entry.isBooked ? entry.name + QStringLiteral(" (is booked)") : entry.name);
+        items << (entry.isBooked ? tr("%1 (is booked)").arg(entry.name) : entry.name);
     m_controls.lstSlips->addItems(items);
 }
 
@@ -103,9 +103,9 @@ void frmConfigSlips::cmdRemove_Click() {
     if (row < m_entries.size() && m_entries.at(row).isBooked) {
         const MessageBox::Button answer = MessageBox::question(
             this,
-            QStringLiteral("This slip is currently in use by one or more bookings, deleting it will also delete those "
-                           "bookings. Delete slip?"),
-            MessageBox::Yes | MessageBox::No | MessageBox::Cancel, QStringLiteral("Confirm Delete?"));
+            tr("This slip is currently in use by one or more bookings, deleting it will also delete those "
+               "bookings. Delete slip?"),
+            MessageBox::Yes | MessageBox::No | MessageBox::Cancel, tr("Confirm Delete?"));
         if (answer != MessageBox::Yes)
             return;
     }

@@ -16,12 +16,12 @@
 
 frmSlipNotes::frmSlipNotes(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmSlipNotes"));
-    setWindowTitle(QStringLiteral("Slip Notes"));
+    setWindowTitle(tr("Slip Notes"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* heading = new QLabel(QStringLiteral("Add notes to slips."), this);
+    auto* heading = new QLabel(tr("Add notes to slips."), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     layout->addWidget(heading);
     auto* grid = new QGridLayout;
@@ -34,11 +34,11 @@ frmSlipNotes::frmSlipNotes(AppContext& context, QWidget* parent) : QDialog(paren
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNotes->setTabChangesFocus(true);
     txtNotes->setFixedSize(320, 140);
-    grid->addWidget(new QLabel(QStringLiteral("Available Slips:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Available Slips:"), this), 0, 0);
     grid->addWidget(lstSlips, 0, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("Slip Notes:"), this), 1, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("Slip Notes:"), this), 1, 0, Qt::AlignTop);
     grid->addWidget(txtNotes, 1, 1);
-    cmdOk = new QPushButton(QStringLiteral("Close"), this);
+    cmdOk = new QPushButton(tr("Close"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -70,7 +70,7 @@ void frmSlipNotes::Setup() {
     QList<SlipNotes::Slip> slips;
     QString error;
     if (!SlipNotes::list(m_ctx.db(), &slips, &error))
-        MessageBox::critical(this, QStringLiteral("The slips could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The slips could not be read.\n\n%1").arg(error));
     const QSignalBlocker quiet(lstSlips);
     lstSlips->clear();
     for (const SlipNotes::Slip& slip : std::as_const(slips))
@@ -98,7 +98,7 @@ void frmSlipNotes::storeNotes() {
         return;
     QString error;
     if (!SlipNotes::store(m_ctx.db(), m_shownSlip, txtNotes->toPlainText(), &error)) {
-        MessageBox::critical(this, QStringLiteral("The notes of this slip could not be saved.\n\n") + error);
+        MessageBox::critical(this, tr("The notes of this slip could not be saved.\n\n%1").arg(error));
         return;
     }
     m_edited = false;

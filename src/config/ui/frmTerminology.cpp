@@ -18,13 +18,12 @@
 
 frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmTerminology"));
-    setWindowTitle(QStringLiteral("Regional Settings"));
+    setWindowTitle(tr("Regional Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* heading =
-        new QLabel(QStringLiteral("Configure the system to show your regional settings and preferences."), this);
+    auto* heading = new QLabel(tr("Configure the system to show your regional settings and preferences."), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     layout->addWidget(heading);
     layout->addSpacing(8);
@@ -32,7 +31,9 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     auto* form = new QFormLayout;
     cmdPostcode = new QComboBox(this);
     cmdPostcode->setObjectName(QStringLiteral("cmdPostcode"));
-    cmdPostcode->addItems({QStringLiteral("Post Code"), QStringLiteral("Zip Code")});
+    // The wording is stored as it is in English; only what the operator reads is translated.
+    cmdPostcode->addItem(tr("Post Code"), QStringLiteral("Post Code"));
+    cmdPostcode->addItem(tr("Zip Code"), QStringLiteral("Zip Code"));
     cmdPostcode->setCurrentIndex(-1);
     txtCurrencySymbol = new QLineEdit(QStringLiteral("$"), this);
     txtCurrencySymbol->setObjectName(QStringLiteral("txtCurrencySymbol"));
@@ -45,10 +46,10 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     };
     dtFromTime = timePicker("dtFromTime");
     dtToTime = timePicker("dtToTime");
-    form->addRow(QStringLiteral("Post Code / Zip Code:"), cmdPostcode);
-    form->addRow(QStringLiteral("Currency Symbol:"), txtCurrencySymbol);
-    form->addRow(QStringLiteral("Check-in time:"), dtFromTime);
-    form->addRow(QStringLiteral("Check out time:"), dtToTime);
+    form->addRow(tr("Post Code / Zip Code:"), cmdPostcode);
+    form->addRow(tr("Currency Symbol:"), txtCurrencySymbol);
+    form->addRow(tr("Check-in time:"), dtFromTime);
+    form->addRow(tr("Check out time:"), dtToTime);
     layout->addLayout(form);
 
     // Not shown: the tax and rate are set elsewhere and travel through this dialog unchanged.
@@ -60,9 +61,9 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
         box->hide();
         return box;
     };
-    txtSalesTaxName = hidden("txtSalesTaxName", "Sales Tax", {QStringLiteral("Sales Tax name (i.e. VAT, GST etc):")});
-    txtSalesTax = hidden("txtSalesTax", "10", {QStringLiteral("Sales Tax Percentage:"), QStringLiteral("%")});
-    txtCostPerNight = hidden("txtCostPerNight", "110.00", {QStringLiteral("Default cost per night to:")});
+    txtSalesTaxName = hidden("txtSalesTaxName", "Sales Tax", {tr("Sales Tax name (i.e. VAT, GST etc):")});
+    txtSalesTax = hidden("txtSalesTax", "10", {tr("Sales Tax Percentage:"), QStringLiteral("%")});
+    txtCostPerNight = hidden("txtCostPerNight", "110.00", {tr("Default cost per night to:")});
 
     const OkCancelRow buttons = OkCancelRow::make(this);
     cmdOk = buttons.ok;
@@ -86,7 +87,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
 
 RegionalValues frmTerminology::entered() const {
     RegionalValues values;
-    values.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentText() : QString();
+    values.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentData().toString() : QString();
     values.currencySymbol = txtCurrencySymbol->text();
     values.salesTaxName = txtSalesTaxName->text();
     values.salesTaxPercentage = txtSalesTax->text();

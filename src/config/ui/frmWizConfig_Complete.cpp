@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 frmWizConfig_Complete::frmWizConfig_Complete(ConfigWizardState& state, QWidget* parent)
-    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Complete"), QStringLiteral("Finished"), parent) {
-    addMessage(QStringLiteral("Click Finish to complete your configuration."));
+    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Complete"), tr("Finished"), parent) {
+    addMessage(tr("Click Finish to complete your configuration."));
     body()->addStretch(1);
-    cmdNext->setText(QStringLiteral("&Finish"));
+    cmdNext->setText(tr("&Finish"));
 }

@@ -10,30 +10,31 @@
 #include <QVBoxLayout>
 
 frmWizConfig_Regional::frmWizConfig_Regional(ConfigWizardState& state, QWidget* parent)
-    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Regional"),
-                       QStringLiteral("Enter your regional information"), parent) {
-    addMessage(QStringLiteral("Enter your regional information."));
+    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Regional"), tr("Enter your regional information"), parent) {
+    addMessage(tr("Enter your regional information."));
     body()->addSpacing(12);
     auto* form = new QFormLayout;
     cmdPostcode = new QComboBox(this);
     cmdPostcode->setObjectName(QStringLiteral("cmdPostcode"));
-    cmdPostcode->addItems({QStringLiteral("Post Code"), QStringLiteral("Zip Code")});
+    // The wording is stored as it is in English; only what the operator reads is translated.
+    cmdPostcode->addItem(tr("Post Code"), QStringLiteral("Post Code"));
+    cmdPostcode->addItem(tr("Zip Code"), QStringLiteral("Zip Code"));
     cmdPostcode->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("Post Code / Zip Code:"), cmdPostcode);
+    form->addRow(tr("Post Code / Zip Code:"), cmdPostcode);
     body()->addLayout(form);
     body()->addStretch(1);
 
     // Not shown: they carry the values in force through the page unchanged.
-    auto hidden = [this](const char* name, const char* caption) {
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+    auto hidden = [this](const char* name, const QString& caption) {
+        auto* label = new QLabel(caption, this);
         label->hide();
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(name));
         box->hide();
         return box;
     };
-    txtCurrencySymbol = hidden("txtCurrencySymbol", "Currency Symbol:");
-    txtSalesTaxName = hidden("txtSalesTaxName", "Sales Tax name (i.e. VAT, GST etc):");
+    txtCurrencySymbol = hidden("txtCurrencySymbol", tr("Currency Symbol:"));
+    txtSalesTaxName = hidden("txtSalesTaxName", tr("Sales Tax name (i.e. VAT, GST etc):"));
 
     SelectComboItem(cmdPostcode, m_state.postCode);
     txtCurrencySymbol->setText(m_state.currencySymbol);
@@ -41,7 +42,7 @@ frmWizConfig_Regional::frmWizConfig_Regional(ConfigWizardState& state, QWidget* 
 }
 
 void frmWizConfig_Regional::cmdNext_Click() {
-    m_state.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentText() : QString();
+    m_state.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentData().toString() : QString();
     m_state.currencySymbol = txtCurrencySymbol->text();
     m_state.salesTaxName = txtSalesTaxName->text();
     ConfigWizardPage::cmdNext_Click();

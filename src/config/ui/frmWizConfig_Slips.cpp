@@ -17,9 +17,8 @@
 #include <QVBoxLayout>
 
 frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent)
-    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Slips"), QStringLiteral("Enter your room information"),
-                       parent) {
-    addMessage(QStringLiteral("Enter your slip information. For each slip enter it's details and then click Add."));
+    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Slips"), tr("Enter your room information"), parent) {
+    addMessage(tr("Enter your slip information. For each slip enter it's details and then click Add."));
     body()->addSpacing(8);
 
     auto* columns = new QHBoxLayout;
@@ -55,8 +54,8 @@ bool frmWizConfig_Slips::eventFilter(QObject* watched, QEvent* event) {
 
 void frmWizConfig_Slips::cmdAdd_Click() {
     if (m_controls.txtName->text().isEmpty()) {
-        MessageBox::critical(
-            this, QStringLiteral("No slip name has been entered. Please enter a slip name (or number) to continue."));
+        MessageBox::critical(this,
+                             tr("No slip name has been entered. Please enter a slip name (or number) to continue."));
         m_controls.txtName->setFocus();
         return;
     }
@@ -81,8 +80,7 @@ void frmWizConfig_Slips::cmdAdd_Click() {
 void frmWizConfig_Slips::cmdRemove_Click() {
     const QList<QListWidgetItem*> selected = m_controls.lstSlips->selectedItems();
     if (selected.isEmpty()) {
-        MessageBox::critical(
-            this, QStringLiteral("No slip has been selected to remove. Select a slip from the list to continue."));
+        MessageBox::critical(this, tr("No slip has been selected to remove. Select a slip from the list to continue."));
         m_controls.lstSlips->setFocus();
         return;
     }
@@ -93,8 +91,8 @@ void frmWizConfig_Slips::cmdRemove_Click() {
         return;
     if (entry->id != -1 &&
         MessageBox::question(this,
-                             QStringLiteral("Deleting this slip will also remove any reservations that have been made "
-                                            "with it. Are you sure you want to delete the slip?"),
+                             tr("Deleting this slip will also remove any reservations that have been made "
+                                "with it. Are you sure you want to delete the slip?"),
                              MessageBox::Yes | MessageBox::No | MessageBox::Cancel) != MessageBox::Yes)
         return;
     m_state.removeSlip(position);
@@ -103,8 +101,7 @@ void frmWizConfig_Slips::cmdRemove_Click() {
 
 void frmWizConfig_Slips::cmdNext_Click() {
     if (m_controls.lstSlips->count() == 0) {
-        MessageBox::critical(
-            this, QStringLiteral("No Slips have been entered. Please enter your Slip information to continue."));
+        MessageBox::critical(this, tr("No Slips have been entered. Please enter your Slip information to continue."));
         return;
     }
     ConfigWizardPage::cmdNext_Click();

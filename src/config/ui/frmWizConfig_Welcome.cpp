@@ -9,19 +9,19 @@
 #include <QVBoxLayout>
 
 frmWizConfig_Welcome::frmWizConfig_Welcome(ConfigWizardState& state, AppContext& context, QWidget* parent)
-    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Welcome"), QStringLiteral("Configuration Wizard"), parent),
+    : ConfigWizardPage(state, QStringLiteral("frmWizConfig_Welcome"), tr("Configuration Wizard"), parent),
       m_ctx(context) {
-    QLabel* title = addMessage(QStringLiteral("Welcome to the Configuration Wizard"), QStringLiteral("lblTitle"));
+    QLabel* title = addMessage(tr("Welcome to the Configuration Wizard"), QStringLiteral("lblTitle"));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     title->setFont(bold);
     body()->addSpacing(12);
-    addMessage(QStringLiteral("Using this wizard you can configure your reservation information."),
+    addMessage(tr("Using this wizard you can configure your reservation information."),
                QStringLiteral("lblWelcomeMessage"));
     body()->addStretch(1);
-    addMessage(QStringLiteral("To continue, click Next."), QStringLiteral("lblContinue"));
-    chkDisplayNext = new QCheckBox(QStringLiteral("Display this welcome screen at startup."), this);
+    addMessage(tr("To continue, click Next."), QStringLiteral("lblContinue"));
+    chkDisplayNext = new QCheckBox(tr("Display this welcome screen at startup."), this);
     chkDisplayNext->setObjectName(QStringLiteral("chkDisplayNext"));
     chkDisplayNext->setChecked(true);
     body()->addWidget(chkDisplayNext);

@@ -4,21 +4,27 @@
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace {
 void reportFailure(QWidget* parent, const QString& error) {
-    MessageBox::critical(parent, QStringLiteral("The customer could not be deleted.\n\n") + error);
+    MessageBox::critical(
+        parent,
+        QCoreApplication::translate("CustomerDeletePrompt", "The customer could not be deleted.\n\n%1").arg(error));
 }
 } // namespace
 
 namespace CustomerDeletePrompt {
 QString listRefusal() {
-    return QStringLiteral("This customer has future reservations and can not be deleted. To delete this customer "
-                          "first delete all reservations in the future.");
+    return QCoreApplication::translate(
+        "CustomerDeletePrompt", "This customer has future reservations and can not be deleted. To delete this customer "
+                                "first delete all reservations in the future.");
 }
 
 QString findRefusal() {
-    return QStringLiteral("This customer has future reservations and can not be deleted. To delete this customer "
-                          "first delete all their future reservations.");
+    return QCoreApplication::translate(
+        "CustomerDeletePrompt", "This customer has future reservations and can not be deleted. To delete this customer "
+                                "first delete all their future reservations.");
 }
 
 bool run(QWidget* parent, Database& db, qint64 customerId, const QString& refusal) {
@@ -33,7 +39,7 @@ bool run(QWidget* parent, Database& db, qint64 customerId, const QString& refusa
     }
     if (future > 0) {
         MessageBox::show(parent, refusal, MessageBox::Critical, MessageBox::Ok,
-                         QStringLiteral("Can not delete customer."));
+                         QCoreApplication::translate("CustomerDeletePrompt", "Can not delete customer."));
         return false;
     }
     const qint64 past = CustomerDeletion::pastBookings(db, customerId, today, &error);
@@ -42,12 +48,14 @@ bool run(QWidget* parent, Database& db, qint64 customerId, const QString& refusa
         return false;
     }
     if (past > 0 &&
-        MessageBox::question(parent,
-                             QStringLiteral("Deleting this customer will also remove all past reservations. This "
-                                            "would affect historic reports. Are you sure you want to delete this "
-                                            "customer?"),
-                             MessageBox::Yes | MessageBox::No | MessageBox::Cancel,
-                             QStringLiteral("Confirm customer deletion.")) != MessageBox::Yes)
+        MessageBox::question(
+            parent,
+            QCoreApplication::translate("CustomerDeletePrompt",
+                                        "Deleting this customer will also remove all past reservations. This "
+                                        "would affect historic reports. Are you sure you want to delete this "
+                                        "customer?"),
+            MessageBox::Yes | MessageBox::No | MessageBox::Cancel,
+            QCoreApplication::translate("CustomerDeletePrompt", "Confirm customer deletion.")) != MessageBox::Yes)
         return false;
     if (!CustomerDeletion::deleteCustomer(db, customerId, &error)) {
         reportFailure(parent, error);

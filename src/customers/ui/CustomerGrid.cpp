@@ -13,7 +13,7 @@ constexpr int kWidths[] = {160, 107, 73, 107};
 
 CustomerGrid::CustomerGrid(QWidget* parent) : QTableView(parent), m_model(new CustomerTableModel(this)) {
     setObjectName(QStringLiteral("gcust"));
-    Accessibility::setName(this, QStringLiteral("Customers"));
+    Accessibility::setName(this, tr("Customers"));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

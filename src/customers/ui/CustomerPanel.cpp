@@ -13,11 +13,10 @@
 #include <QVBoxLayout>
 
 CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
-    : ViewPanel(QStringLiteral("picCustomers"), QStringLiteral("Customers"), QStringLiteral("Label1_17"), parent),
-      m_ctx(context) {
+    : ViewPanel(QStringLiteral("picCustomers"), tr("Customers"), QStringLiteral("Label1_17"), parent), m_ctx(context) {
     gcust = new CustomerGrid(this);
     connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
-        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The customer list could not be read.\n\n%1").arg(error));
     });
     contentLayout()->addWidget(gcust, 1);
 
@@ -25,15 +24,15 @@ CustomerPanel::CustomerPanel(AppContext& context, QWidget* parent)
     picCustBot->setObjectName(QStringLiteral("picCustBot"));
     auto* bar = new QHBoxLayout(picCustBot);
     bar->setContentsMargins(0, 4, 0, 0);
-    auto button = [picCustBot, bar](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), picCustBot);
+    auto button = [picCustBot, bar](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, picCustBot);
         b->setObjectName(QString::fromLatin1(name));
         bar->addWidget(b);
         return b;
     };
-    cmdCreateCustomer = button("cmdCreateCustomer", "Add Customer");
-    cmdEditCustomer = button("cmdEditCustomer", "View/Edit Customer");
-    cmdDeleteCustomer = button("cmdDeleteCustomer", "Delete Customer");
+    cmdCreateCustomer = button("cmdCreateCustomer", tr("Add Customer"));
+    cmdEditCustomer = button("cmdEditCustomer", tr("View/Edit Customer"));
+    cmdDeleteCustomer = button("cmdDeleteCustomer", tr("Delete Customer"));
     bar->addStretch(1);
     contentLayout()->addWidget(picCustBot);
 
@@ -51,7 +50,7 @@ void CustomerPanel::RefreshCustomerScreen(int selectRow, qint64 selectCustomerId
     m_listed = true;
     QString error;
     if (!gcust->load(m_ctx.db(), CustomerSearch::listStatement(), selectRow, selectCustomerId, &error))
-        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The customer list could not be read.\n\n%1").arg(error));
 }
 
 void CustomerPanel::refreshKeepingSelection() {

@@ -84,6 +84,8 @@ QVariant CustomerTableModel::headerData(int section, Qt::Orientation orientation
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
-    static const char* const headings[] = {"Name", "Address", "Postcode", "Phone"};
-    return section >= 0 && section < 4 ? QString::fromLatin1(headings[section]) : QVariant();
+    static const char* const headings[] = {
+        QT_TRANSLATE_NOOP("CustomerTableModel", "Name"), QT_TRANSLATE_NOOP("CustomerTableModel", "Address"),
+        QT_TRANSLATE_NOOP("CustomerTableModel", "Postcode"), QT_TRANSLATE_NOOP("CustomerTableModel", "Phone")};
+    return section >= 0 && section < 4 ? tr(headings[section]) : QVariant();
 }

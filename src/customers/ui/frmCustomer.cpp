@@ -30,7 +30,7 @@ QLineEdit* field(QWidget* parent, const char* name) {
 frmCustomer::frmCustomer(AppContext& context, qint64 customerId, qint64 linkBookingId, QWidget* parent)
     : QDialog(parent), m_ctx(context), m_customerId(customerId), m_linkBookingId(linkBookingId) {
     setObjectName(QStringLiteral("frmCustomer"));
-    setWindowTitle(QStringLiteral("Customer Details"));
+    setWindowTitle(tr("Customer Details"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
     loadCustomer();
@@ -50,39 +50,39 @@ void frmCustomer::buildControls() {
     txtPhone = field(this, "txtPhone");
     txtEmail = field(this, "txtEmail");
 
-    lblEmail = new LinkLabel(QStringLiteral("Email"), QStringLiteral("lblEmail"), this);
-    lblEmail->setAccessibleDescription(QStringLiteral("Opens a new e-mail message to the customer."));
+    lblEmail = new LinkLabel(tr("Email"), QStringLiteral("lblEmail"), this);
+    lblEmail->setAccessibleDescription(tr("Opens a new e-mail message to the customer."));
     connect(lblEmail, &LinkLabel::clicked, this, &frmCustomer::lblEmail_Click);
 
-    chkYachtClubMember = new QCheckBox(QStringLiteral("Yacht Club Member"), this);
+    chkYachtClubMember = new QCheckBox(tr("Yacht Club Member"), this);
     chkYachtClubMember->setObjectName(QStringLiteral("chkYachtClubMember"));
 
     auto* grid = new QGridLayout;
-    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
-    grid->addWidget(label("First Name:"), 0, 0);
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+    grid->addWidget(label(tr("First Name:")), 0, 0);
     grid->addWidget(txtFirstname, 0, 1);
-    grid->addWidget(label("Last Name:"), 0, 2);
+    grid->addWidget(label(tr("Last Name:")), 0, 2);
     grid->addWidget(txtLastname, 0, 3);
-    grid->addWidget(label("Business Name:"), 1, 0);
+    grid->addWidget(label(tr("Business Name:")), 1, 0);
     grid->addWidget(txtBusinessName, 1, 1, 1, 3);
-    grid->addWidget(label("Boat Name:"), 2, 0);
+    grid->addWidget(label(tr("Boat Name:")), 2, 0);
     grid->addWidget(txtBoatName, 2, 1, 1, 3);
-    grid->addWidget(label("Address:"), 3, 0);
+    grid->addWidget(label(tr("Address:")), 3, 0);
     grid->addWidget(txtAddress1, 3, 1, 1, 3);
-    grid->addWidget(label("Address:"), 4, 0);
+    grid->addWidget(label(tr("Address:")), 4, 0);
     grid->addWidget(txtAddress2, 4, 1, 1, 3);
-    Accessibility::setName(txtAddress2, QStringLiteral("Address, second line"));
-    grid->addWidget(label("City:"), 5, 0);
+    Accessibility::setName(txtAddress2, tr("Address, second line"));
+    grid->addWidget(label(tr("City:")), 5, 0);
     grid->addWidget(txtCity, 5, 1);
-    grid->addWidget(label("State:"), 5, 2);
+    grid->addWidget(label(tr("State:")), 5, 2);
     grid->addWidget(txtState, 5, 3);
-    grid->addWidget(label("Country:"), 6, 0);
+    grid->addWidget(label(tr("Country:")), 6, 0);
     grid->addWidget(txtCountry, 6, 1);
-    grid->addWidget(label("Post Code:"), 6, 2);
+    grid->addWidget(label(tr("Post Code:")), 6, 2);
     grid->addWidget(txtPostcode, 6, 3);
-    grid->addWidget(label("Phone:"), 7, 0);
+    grid->addWidget(label(tr("Phone:")), 7, 0);
     grid->addWidget(txtPhone, 7, 1, 1, 3);
-    grid->addWidget(label("Email:"), 8, 0);
+    grid->addWidget(label(tr("Email:")), 8, 0);
     grid->addWidget(txtEmail, 8, 1, 1, 2);
     grid->addWidget(lblEmail, 8, 3);
     grid->addWidget(chkYachtClubMember, 9, 1, 1, 3);
@@ -112,7 +112,7 @@ void frmCustomer::loadCustomer() {
     if (!CustomerStore::load(m_ctx.db(), m_customerId, &r, &error)) {
         // No such customer: the form stays empty.
         if (!error.isEmpty())
-            MessageBox::critical(this, QStringLiteral("The customer could not be read.\n\n") + error);
+            MessageBox::critical(this, tr("The customer could not be read.\n\n%1").arg(error));
         return;
     }
     txtFirstname->setText(r.firstName);
@@ -151,7 +151,7 @@ void frmCustomer::cmdOk_Click() {
                                            : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
     if (!stored) {
         // The dialog stays open so that nothing typed is lost.
-        MessageBox::critical(this, QStringLiteral("The customer could not be saved.\n\n") + error);
+        MessageBox::critical(this, tr("The customer could not be saved.\n\n%1").arg(error));
         return;
     }
     accept();

@@ -32,7 +32,7 @@ QLineEdit* field(QWidget* parent, const char* name) {
 
 frmFindCustomer::frmFindCustomer(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmFindCustomer"));
-    setWindowTitle(QStringLiteral("Find Customer"));
+    setWindowTitle(tr("Find Customer"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
@@ -58,29 +58,29 @@ void frmFindCustomer::buildControls() {
     txtEmail = field(this, "txtEmail");
 
     auto* fields = new QGridLayout;
-    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
-    fields->addWidget(label("First Name:"), 0, 0);
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+    fields->addWidget(label(tr("First Name:")), 0, 0);
     fields->addWidget(txtFirstname, 0, 1);
-    fields->addWidget(label("Last Name:"), 0, 2);
+    fields->addWidget(label(tr("Last Name:")), 0, 2);
     fields->addWidget(txtLastname, 0, 3);
-    fields->addWidget(label("Business Name:"), 1, 0);
+    fields->addWidget(label(tr("Business Name:")), 1, 0);
     fields->addWidget(txtBusinessName, 1, 1, 1, 3);
-    fields->addWidget(label("Address:"), 2, 0);
+    fields->addWidget(label(tr("Address:")), 2, 0);
     fields->addWidget(txtAddress1, 2, 1, 1, 3);
-    fields->addWidget(label("Address:"), 3, 0);
+    fields->addWidget(label(tr("Address:")), 3, 0);
     fields->addWidget(txtAddress2, 3, 1, 1, 3);
-    Accessibility::setName(txtAddress2, QStringLiteral("Address, second line"));
-    fields->addWidget(label("City:"), 4, 0);
+    Accessibility::setName(txtAddress2, tr("Address, second line"));
+    fields->addWidget(label(tr("City:")), 4, 0);
     fields->addWidget(txtCity, 4, 1);
-    fields->addWidget(label("State:"), 4, 2);
+    fields->addWidget(label(tr("State:")), 4, 2);
     fields->addWidget(txtState, 4, 3);
-    fields->addWidget(label("Country:"), 5, 0);
+    fields->addWidget(label(tr("Country:")), 5, 0);
     fields->addWidget(txtCountry, 5, 1);
-    fields->addWidget(label("Post Code:"), 5, 2);
+    fields->addWidget(label(tr("Post Code:")), 5, 2);
     fields->addWidget(txtPostcode, 5, 3);
-    fields->addWidget(label("Phone:"), 6, 0);
+    fields->addWidget(label(tr("Phone:")), 6, 0);
     fields->addWidget(txtPhone, 6, 1);
-    fields->addWidget(label("Email:"), 6, 2);
+    fields->addWidget(label(tr("Email:")), 6, 2);
     fields->addWidget(txtEmail, 6, 3);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
@@ -90,13 +90,13 @@ void frmFindCustomer::buildControls() {
     m_results->setObjectName(QStringLiteral("picResults"));
     gcust = new CustomerGrid(m_results);
     connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
-        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The customer list could not be read.\n\n%1").arg(error));
     });
     gcust->setMinimumHeight(kResultHeight);
     lblTotalCustomers = new QLabel(QStringLiteral("0"), m_results);
     lblTotalCustomers->setObjectName(QStringLiteral("lblTotalCustomers"));
     auto* total = new QHBoxLayout;
-    total->addWidget(new QLabel(QStringLiteral("Total customer matches:"), m_results));
+    total->addWidget(new QLabel(tr("Total customer matches:"), m_results));
     total->addWidget(lblTotalCustomers);
     total->addStretch(1);
     auto* results = new QVBoxLayout(m_results);
@@ -114,19 +114,19 @@ void frmFindCustomer::buildControls() {
     picBut->setObjectName(QStringLiteral("picBut"));
     auto* column = new QVBoxLayout(picBut);
     column->setContentsMargins(0, 0, 0, 0);
-    auto button = [picBut, column](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), picBut);
+    auto button = [picBut, column](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, picBut);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         column->addWidget(b);
         return b;
     };
-    cmdOk = button("cmdOk", "&Start Search");
-    cmdCancel = button("cmdCancel", "&Close");
+    cmdOk = button("cmdOk", tr("&Start Search"));
+    cmdCancel = button("cmdCancel", tr("&Close"));
     column->addSpacing(24);
-    cmdCreateCustomer = button("cmdCreateCustomer", "Add Customer");
-    cmdEditCustomer = button("cmdEditCustomer", "View/Edit Customer");
-    cmdDeleteCustomer = button("cmdDeleteCustomer", "Delete Customer");
+    cmdCreateCustomer = button("cmdCreateCustomer", tr("Add Customer"));
+    cmdEditCustomer = button("cmdEditCustomer", tr("View/Edit Customer"));
+    cmdDeleteCustomer = button("cmdDeleteCustomer", tr("Delete Customer"));
     column->addStretch(1);
     cmdOk->setDefault(true);
 
@@ -162,8 +162,8 @@ void frmFindCustomer::RefreshCustomerScreen(int selectRow, qint64 selectCustomer
     if (statement.isEmpty()) {
         // The grid keeps the last result.
         busy.release();
-        MessageBox::critical(this, QStringLiteral("No criteria to search by has been entered. Please enter some "
-                                                  "details and try again."));
+        MessageBox::critical(this, tr("No criteria to search by has been entered. Please enter some "
+                                      "details and try again."));
         return;
     }
     QString error;
@@ -174,7 +174,7 @@ void frmFindCustomer::RefreshCustomerScreen(int selectRow, qint64 selectCustomer
     } else {
         // The total of the last search that worked stays with its lines.
         busy.release();
-        MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
+        MessageBox::critical(this, tr("The customers could not be searched.\n\n%1").arg(error));
     }
 }
 
@@ -185,7 +185,7 @@ void frmFindCustomer::rereadResults() {
     if (gcust->load(m_ctx.db(), m_searched, gcust->currentGridRow(), gcust->currentRowValue(), &error))
         lblTotalCustomers->setText(QString::number(gcust->rowsInGrid() - 1));
     else
-        MessageBox::critical(this, QStringLiteral("The customers could not be searched.\n\n") + error);
+        MessageBox::critical(this, tr("The customers could not be searched.\n\n%1").arg(error));
 }
 
 void frmFindCustomer::releaseDatabase() {
@@ -248,8 +248,8 @@ void frmFindCustomer::cmdDeleteCustomer_Click() {
     // Nothing chosen: say why nothing happens, as the day list does.
     const qint64 id = gcust->currentRowValue();
     if (id == -1 || id == 0) {
-        MessageBox::information(
-            this, QStringLiteral("No customer has been selected. Select a customer from the list and try again."));
+        MessageBox::information(this,
+                                tr("No customer has been selected. Select a customer from the list and try again."));
         return;
     }
     if (CustomerDeletePrompt::run(this, m_ctx.db(), gcust->currentRowValue(), CustomerDeletePrompt::findRefusal()))

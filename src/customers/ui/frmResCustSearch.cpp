@@ -17,7 +17,7 @@
 
 frmResCustSearch::frmResCustSearch(AppContext& context, QWidget* parent) : QDialog(parent), m_ctx(context) {
     setObjectName(QStringLiteral("frmResCustSearch"));
-    setWindowTitle(QStringLiteral("Customer Search"));
+    setWindowTitle(tr("Customer Search"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
 }
@@ -27,28 +27,28 @@ void frmResCustSearch::buildControls() {
     txtFirstname->setObjectName(QStringLiteral("txtFirstname"));
     txtLastname = new QLineEdit(this);
     txtLastname->setObjectName(QStringLiteral("txtLastname"));
-    cmdOk = new QPushButton(QStringLiteral("&Start Search"), this);
+    cmdOk = new QPushButton(tr("&Start Search"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
 
     auto* names = new QHBoxLayout;
-    names->addWidget(new QLabel(QStringLiteral("First Name:"), this));
+    names->addWidget(new QLabel(tr("First Name:"), this));
     names->addWidget(txtFirstname, 1);
-    names->addWidget(new QLabel(QStringLiteral("Last Name:"), this));
+    names->addWidget(new QLabel(tr("Last Name:"), this));
     names->addWidget(txtLastname, 1);
     names->addWidget(cmdOk);
 
     gcust = new CustomerGrid(this);
     connect(gcust, &CustomerGrid::linesUnreadable, this, [this](const QString& error) {
-        MessageBox::critical(this, QStringLiteral("The customer list could not be read.\n\n") + error);
+        MessageBox::critical(this, tr("The customer list could not be read.\n\n%1").arg(error));
     });
     gcust->setFixedSize(560, 220);
 
-    cmdSelect = new QPushButton(QStringLiteral("S&elect"), this);
+    cmdSelect = new QPushButton(tr("S&elect"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setAutoDefault(false);
     cmdSelect->setEnabled(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel = new QPushButton(tr("&Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -58,7 +58,7 @@ void frmResCustSearch::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(names);
-    layout->addWidget(new QLabel(QStringLiteral("Search Results:"), this));
+    layout->addWidget(new QLabel(tr("Search Results:"), this));
     layout->addWidget(gcust);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -67,8 +67,7 @@ void frmResCustSearch::buildControls() {
     connect(cmdSelect, &QPushButton::clicked, this, &frmResCustSearch::takeCurrentLine);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(gcust, &CustomerGrid::doubleClickedAnywhere, this, &frmResCustSearch::takeCurrentLine);
-    Accessibility::setName(gcust, QStringLiteral("Search Results"),
-                           QStringLiteral("Enter takes the selected customer."));
+    Accessibility::setName(gcust, tr("Search Results"), tr("Enter takes the selected customer."));
     Accessibility::openOnEnter(gcust, [this] { takeCurrentLine(); });
     connect(gcust->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmResCustSearch::updateSelect);
 }
@@ -90,10 +89,10 @@ void frmResCustSearch::RefreshCustomerScreen(int selectRow, qint64 selectCustome
     // Before the window shows (the wizard's own search) the message stands over the wizard.
     QWidget* over = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
     if (!ok)
-        MessageBox::critical(over, QStringLiteral("The customers could not be searched.\n\n") + error);
+        MessageBox::critical(over, tr("The customers could not be searched.\n\n%1").arg(error));
     else if (gcust->rowsInGrid() == 1)
-        MessageBox::information(over, QStringLiteral("No matches found. Please try again or press Close to enter "
-                                                     "new customer details."));
+        MessageBox::information(over, tr("No matches found. Please try again or press Close to enter "
+                                         "new customer details."));
 }
 
 void frmResCustSearch::updateSelect() {

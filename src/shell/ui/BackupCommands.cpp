@@ -126,7 +126,7 @@ std::shared_ptr<Progress> CheckFile(AppContext& context, QWidget* parent, const 
 
 namespace {
 QString notRestored(const QString& error) {
-    return QStringLiteral("The backup could not be restored; the database is as it was.\n\n") + error;
+    return tr("The backup could not be restored; the database is as it was.\n\n%1").arg(error);
 }
 
 // The operator's choice among the copies, checked, with the book as it is kept aside: false when
@@ -172,7 +172,7 @@ bool writeBackup(const QString& path, const QString& backup, QWidget* parent, QS
 }
 
 QString restoredMessage(const QString& kept) {
-    return QStringLiteral("The backup has been restored. The database as it was before is kept as %1.")
+    return tr("The backup has been restored. The database as it was before is kept as %1.")
         .arg(QDir::toNativeSeparators(kept));
 }
 } // namespace
@@ -181,9 +181,9 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
     if (!context.hasDatabase())
         return;
     if (context.db().hasOwnBackups()) {
-        MessageBox::information(parent, QStringLiteral("This reservation book is kept on the database server %1, "
-                                                       "which every desk shares. Its backups are made and restored "
-                                                       "on the server.")
+        MessageBox::information(parent, tr("This reservation book is kept on the database server %1, "
+                                           "which every desk shares. Its backups are made and restored "
+                                           "on the server.")
                                             .arg(Database::displayName(context.db().path())));
         return;
     }
@@ -199,8 +199,7 @@ void RestoreBackup(AppContext& context, QWidget* parent, const std::function<voi
     context.setDatabase(Database::open(path, &reopenError, nullptr, Database::Checks::Later));
     reload();
     if (!context.hasDatabase()) {
-        MessageBox::critical(parent,
-                             QStringLiteral("Unable to open database ") + path + QStringLiteral("\n\n") + reopenError);
+        MessageBox::critical(parent, tr("Unable to open database %1\n\n%2").arg(path, reopenError));
         return;
     }
     if (!restored) {

@@ -7,6 +7,8 @@
 #include "shell/DatabaseLocation.h"
 #include "shell/Startup.h"
 
+#include <QCoreApplication>
+
 namespace DatabaseStart {
 
 QString PrepareFolder(AppContext& ctx, QWidget* parent) {
@@ -21,8 +23,9 @@ QString PrepareFolder(AppContext& ctx, QWidget* parent) {
                                                                        ctx.settings().fileFor(SettingKeys::ConfigApp)));
         break;
     case DatabaseLocation::Preparation::Failed:
-        MessageBox::critical(parent, QStringLiteral("Unable to make the database ") +
-                                         Startup::DatabaseFile(choice.folder) + QStringLiteral("\n\n") + error);
+        MessageBox::critical(parent,
+                             QCoreApplication::translate("DatabaseStart", "Unable to make the database %1\n\n%2")
+                                 .arg(Startup::DatabaseFile(choice.folder), error));
         return {};
     }
     return choice.folder;

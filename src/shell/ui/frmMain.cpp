@@ -146,7 +146,7 @@ void frmMain::buildViews() {
 }
 
 void frmMain::buildToolbar() {
-    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar = addToolBar(tr("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -156,29 +156,30 @@ void frmMain::buildToolbar() {
         const char* key;
         void (frmMain::*run)();
     };
-    const Button buttons[] = {{"Add Reservation", &frmMain::AddBooking},
-                              {"Calendar", &frmMain::ShowSimpleCalendar},
-                              {"Advanced Calendar", &frmMain::ViewAdvancedCalendar},
-                              {"View Customers", &frmMain::ViewCustomers},
-                              {"Reports", &frmMain::ViewReports},
-                              {"Find", &frmMain::FindCustomer},
-                              {"Web Bookings", &frmMain::ConfigureWebBookings}};
+    const Button buttons[] = {{QT_TRANSLATE_NOOP("frmMain", "Add Reservation"), &frmMain::AddBooking},
+                              {QT_TRANSLATE_NOOP("frmMain", "Calendar"), &frmMain::ShowSimpleCalendar},
+                              {QT_TRANSLATE_NOOP("frmMain", "Advanced Calendar"), &frmMain::ViewAdvancedCalendar},
+                              {QT_TRANSLATE_NOOP("frmMain", "View Customers"), &frmMain::ViewCustomers},
+                              {QT_TRANSLATE_NOOP("frmMain", "Reports"), &frmMain::ViewReports},
+                              {QT_TRANSLATE_NOOP("frmMain", "Find"), &frmMain::FindCustomer},
+                              {QT_TRANSLATE_NOOP("frmMain", "Web Bookings"), &frmMain::ConfigureWebBookings}};
     for (const Button& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
-        auto* action = new QAction(ProgramIcons::toolbar(key), key, this);
+        // The English name picks the picture and names the button; the operator reads it translated.
+        auto* action = new QAction(ProgramIcons::toolbar(key), tr(button.key), this);
         action->setProperty("picture", key);
         action->setObjectName(QStringLiteral("tb") + QString(key).remove(QLatin1Char(' ')));
         if (key == QLatin1String("Advanced Calendar"))
-            action->setToolTip(QStringLiteral("View Advanced Calendar"));
+            action->setToolTip(tr("View Advanced Calendar"));
         connect(action, &QAction::triggered, this, button.run);
         m_toolbar->addAction(action);
         if (key == QLatin1String("Find")) {
             auto* menu = new QMenu(this);
             menu->setObjectName(QStringLiteral("tbFindMenu"));
-            QAction* customer = menu->addAction(QStringLiteral("Customer..."));
+            QAction* customer = menu->addAction(tr("Customer..."));
             customer->setObjectName(QStringLiteral("tbFindCustomer"));
             connect(customer, &QAction::triggered, this, &frmMain::FindCustomer);
-            QAction* reservation = menu->addAction(QStringLiteral("Reservation..."));
+            QAction* reservation = menu->addAction(tr("Reservation..."));
             reservation->setObjectName(QStringLiteral("tbFindReservation"));
             connect(reservation, &QAction::triggered, this, &frmMain::FindBooking);
             action->setMenu(menu);
@@ -196,14 +197,14 @@ void frmMain::buildMenus() {
         std::function<void()> run;
     };
     auto addMenu = [this](const char* menuName, const char* caption, const QList<Item>& items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = menuBar()->addMenu(tr(caption));
         menu->setObjectName(QString::fromUtf8(menuName));
         for (const Item& item : items) {
             if (!item.caption) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(tr(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
@@ -212,68 +213,88 @@ void frmMain::buildMenus() {
     };
     const Item separator{nullptr, nullptr, nullptr, {}};
 
+    addMenu("mnuFile", QT_TRANSLATE_NOOP("frmMain", "&File"),
+            {{"mnuFileExportCustomers", QT_TRANSLATE_NOOP("frmMain", "Export &Customers..."), nullptr,
+              [this] { ExportCustomers(); }},
+             {"mnuFileExportResCSV", QT_TRANSLATE_NOOP("frmMain", "Export &Reservations..."), nullptr,
+              [this] { ExportReservations(); }},
+             {"mnuFileExportTodayRes", QT_TRANSLATE_NOOP("frmMain", "Export &Today's Reservations..."), nullptr,
+              [this] { ExportTodaysReservations(); }},
+             separator,
+             {"mnuFileRestoreBackup", QT_TRANSLATE_NOOP("frmMain", "Restore &Backup..."), nullptr,
+              [this] { RestoreBackup(); }},
+             separator,
+             {"mnuFilePageSetup", QT_TRANSLATE_NOOP("frmMain", "Page &Setup..."), nullptr, [this] { DoPageSetup(); }},
+             {"mnuFilePrint", QT_TRANSLATE_NOOP("frmMain", "&Print..."), "Ctrl+P", [this] { DoPrint(); }},
+             separator,
+             {"mnuFileExit", QT_TRANSLATE_NOOP("frmMain", "E&xit"), "Ctrl+Q", [this] { close(); }}});
+
     addMenu(
-        "mnuFile", "&File",
-        {{"mnuFileExportCustomers", "Export &Customers...", nullptr, [this] { ExportCustomers(); }},
-         {"mnuFileExportResCSV", "Export &Reservations...", nullptr, [this] { ExportReservations(); }},
-         {"mnuFileExportTodayRes", "Export &Today's Reservations...", nullptr, [this] { ExportTodaysReservations(); }},
+        "mnuEdit", QT_TRANSLATE_NOOP("frmMain", "&Edit"),
+        {{"mnuEditUndo", QT_TRANSLATE_NOOP("frmMain", "&Undo"), nullptr,
+          [] { editFocused(EditActions::Command::Undo); }},
          separator,
-         {"mnuFileRestoreBackup", "Restore &Backup...", nullptr, [this] { RestoreBackup(); }},
+         {"mnuEditCut", QT_TRANSLATE_NOOP("frmMain", "Cu&t"), nullptr, [] { editFocused(EditActions::Command::Cut); }},
+         {"mnuEditCopy", QT_TRANSLATE_NOOP("frmMain", "&Copy"), nullptr,
+          [] { editFocused(EditActions::Command::Copy); }},
+         {"mnuEditPaste", QT_TRANSLATE_NOOP("frmMain", "&Paste"), nullptr,
+          [] { editFocused(EditActions::Command::Paste); }},
          separator,
-         {"mnuFilePageSetup", "Page &Setup...", nullptr, [this] { DoPageSetup(); }},
-         {"mnuFilePrint", "&Print...", "Ctrl+P", [this] { DoPrint(); }},
+         {"mnuEditClear", QT_TRANSLATE_NOOP("frmMain", "Cle&ar"), nullptr,
+          [] { editFocused(EditActions::Command::Clear); }},
+         {"mnuEditSelectAll", QT_TRANSLATE_NOOP("frmMain", "Select A&ll"), nullptr,
+          [] { editFocused(EditActions::Command::SelectAll); }}});
+
+    addMenu("mnuWeb", QT_TRANSLATE_NOOP("frmMain", "&Web Bookings"),
+            {{"mnuWebConfig", QT_TRANSLATE_NOOP("frmMain", "&Configure Web Bookings..."), nullptr,
+              [this] { ConfigureWebBookings(); }},
+             separator,
+             {"mnuWebCreatePage", QT_TRANSLATE_NOOP("frmMain", "Create Web Bookings &Page..."), nullptr,
+              [this] { CreateWebBookingsPage(); }}});
+
+    addMenu(
+        "mnuReservation", QT_TRANSLATE_NOOP("frmMain", "&Bookings"),
+        {{"mnuReservationAdd", QT_TRANSLATE_NOOP("frmMain", "&Add Booking"), "Ctrl+B", [this] { AddBooking(); }},
+         {"mnuReservationFind", QT_TRANSLATE_NOOP("frmMain", "&Find Booking..."), "Ctrl+F", [this] { FindBooking(); }},
+         {"mnuReports", QT_TRANSLATE_NOOP("frmMain", "View &Reports"), nullptr, [this] { ViewReports(); }},
          separator,
-         {"mnuFileExit", "E&xit", "Ctrl+Q", [this] { close(); }}});
+         {"mnuCalendar", QT_TRANSLATE_NOOP("frmMain", "View Advanced &Calendar"), "Ctrl+D",
+          [this] { ViewAdvancedCalendar(); }},
+         {"mnuCalendarSimple", QT_TRANSLATE_NOOP("frmMain", "View &Simple Calendar"), "Ctrl+S",
+          [this] { ShowSimpleCalendar(); }},
+         separator,
+         {"mnuBookingsSlipNotes", QT_TRANSLATE_NOOP("frmMain", "Slip &Notes..."), nullptr, [this] { SlipNotes(); }},
+         separator,
+         {"mnuReservationToday", QT_TRANSLATE_NOOP("frmMain", "Jump to &Today..."), "Ctrl+T",
+          [this] { JumpToToday(); }}});
 
-    addMenu("mnuEdit", "&Edit",
-            {{"mnuEditUndo", "&Undo", nullptr, [] { editFocused(EditActions::Command::Undo); }},
-             separator,
-             {"mnuEditCut", "Cu&t", nullptr, [] { editFocused(EditActions::Command::Cut); }},
-             {"mnuEditCopy", "&Copy", nullptr, [] { editFocused(EditActions::Command::Copy); }},
-             {"mnuEditPaste", "&Paste", nullptr, [] { editFocused(EditActions::Command::Paste); }},
-             separator,
-             {"mnuEditClear", "Cle&ar", nullptr, [] { editFocused(EditActions::Command::Clear); }},
-             {"mnuEditSelectAll", "Select A&ll", nullptr, [] { editFocused(EditActions::Command::SelectAll); }}});
+    addMenu(
+        "mnuCustomers", QT_TRANSLATE_NOOP("frmMain", "&Customers"),
+        {{"mnuCustomersView", QT_TRANSLATE_NOOP("frmMain", "&View Customers"), "Ctrl+O", [this] { ViewCustomers(); }},
+         {"mnuCustomerFind", QT_TRANSLATE_NOOP("frmMain", "&Find Customer..."), "Ctrl+M", [this] { FindCustomer(); }},
+         separator,
+         {"mnuCustMailingList", QT_TRANSLATE_NOOP("frmMain", "Email Mailing List Wizard..."), nullptr,
+          [this] { MailListWizard(); }}});
 
-    addMenu("mnuWeb", "&Web Bookings",
-            {{"mnuWebConfig", "&Configure Web Bookings...", nullptr, [this] { ConfigureWebBookings(); }},
+    addMenu("mnuConfigure", QT_TRANSLATE_NOOP("frmMain", "C&onfigure"),
+            {{"mnuConfigureWizard", QT_TRANSLATE_NOOP("frmMain", "&Configuration Wizard..."), nullptr,
+              [this] { ConfigurationWizard(); }},
              separator,
-             {"mnuWebCreatePage", "Create Web Bookings &Page...", nullptr, [this] { CreateWebBookingsPage(); }}});
+             {"mnuConfigureTerminology", QT_TRANSLATE_NOOP("frmMain", "&Regional Settings..."), nullptr,
+              [this] { RegionalSettings(); }},
+             {"mnuConfigureSlips", QT_TRANSLATE_NOOP("frmMain", "&Slips..."), nullptr, [this] { ConfigureSlips(); }}});
 
-    addMenu("mnuReservation", "&Bookings",
-            {{"mnuReservationAdd", "&Add Booking", "Ctrl+B", [this] { AddBooking(); }},
-             {"mnuReservationFind", "&Find Booking...", "Ctrl+F", [this] { FindBooking(); }},
-             {"mnuReports", "View &Reports", nullptr, [this] { ViewReports(); }},
-             separator,
-             {"mnuCalendar", "View Advanced &Calendar", "Ctrl+D", [this] { ViewAdvancedCalendar(); }},
-             {"mnuCalendarSimple", "View &Simple Calendar", "Ctrl+S", [this] { ShowSimpleCalendar(); }},
-             separator,
-             {"mnuBookingsSlipNotes", "Slip &Notes...", nullptr, [this] { SlipNotes(); }},
-             separator,
-             {"mnuReservationToday", "Jump to &Today...", "Ctrl+T", [this] { JumpToToday(); }}});
-
-    addMenu("mnuCustomers", "&Customers",
-            {{"mnuCustomersView", "&View Customers", "Ctrl+O", [this] { ViewCustomers(); }},
-             {"mnuCustomerFind", "&Find Customer...", "Ctrl+M", [this] { FindCustomer(); }},
-             separator,
-             {"mnuCustMailingList", "Email Mailing List Wizard...", nullptr, [this] { MailListWizard(); }}});
-
-    addMenu("mnuConfigure", "C&onfigure",
-            {{"mnuConfigureWizard", "&Configuration Wizard...", nullptr, [this] { ConfigurationWizard(); }},
-             separator,
-             {"mnuConfigureTerminology", "&Regional Settings...", nullptr, [this] { RegionalSettings(); }},
-             {"mnuConfigureSlips", "&Slips...", nullptr, [this] { ConfigureSlips(); }}});
-
-    addMenu("mnuHelp", "&Help",
-            {{"mnuHelpContents", "&Contents...", "F1", [this] { HelpContents(); }},
-             {"mnuHelpTipOfTheDay", "Tip of the &Day...", nullptr, [this] { TipOfTheDay(); }},
-             {"mnuHelpIndex", "&Index...", nullptr, [this] { HelpIndex(); }},
-             {"mnuHelpSearch", "&Search...", nullptr, [this] { HelpSearch(); }},
-             separator,
-             {"mnuHelpSupport", "&Online Support", nullptr, [this] { OnlineSupport(); }},
-             {"mnuHelpFeedback", "Send &Feedback", nullptr, [this] { SendFeedback(); }},
-             separator,
-             {"mnuAbout", "&About...", nullptr, [this] { About(); }}});
+    addMenu(
+        "mnuHelp", QT_TRANSLATE_NOOP("frmMain", "&Help"),
+        {{"mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents..."), "F1", [this] { HelpContents(); }},
+         {"mnuHelpTipOfTheDay", QT_TRANSLATE_NOOP("frmMain", "Tip of the &Day..."), nullptr, [this] { TipOfTheDay(); }},
+         {"mnuHelpIndex", QT_TRANSLATE_NOOP("frmMain", "&Index..."), nullptr, [this] { HelpIndex(); }},
+         {"mnuHelpSearch", QT_TRANSLATE_NOOP("frmMain", "&Search..."), nullptr, [this] { HelpSearch(); }},
+         separator,
+         {"mnuHelpSupport", QT_TRANSLATE_NOOP("frmMain", "&Online Support"), nullptr, [this] { OnlineSupport(); }},
+         {"mnuHelpFeedback", QT_TRANSLATE_NOOP("frmMain", "Send &Feedback"), nullptr, [this] { SendFeedback(); }},
+         separator,
+         {"mnuAbout", QT_TRANSLATE_NOOP("frmMain", "&About..."), nullptr, [this] { About(); }}});
 }
 
 bool frmMain::Load() {
@@ -291,8 +312,7 @@ bool frmMain::Load() {
     // The checks that read the whole file wait until the window is up (StartBackgroundWork).
     std::unique_ptr<Database> db = Database::open(location, &error, &warnings, Database::Checks::Later);
     const auto failure = [&] {
-        return QStringLiteral("Unable to open database ") + Database::displayName(location) + QStringLiteral("\n\n") +
-               error;
+        return tr("Unable to open database %1\n\n%2").arg(Database::displayName(location), error);
     };
     if (!db) {
         // A damaged file is what the backups are for: the start offers one instead of only ending.
@@ -330,8 +350,8 @@ bool frmMain::Load() {
 void frmMain::FirstRun() {
     const MessageBox::Button answer = MessageBox::question(
         this,
-        QStringLiteral("We've noticed that this is the first time you have launched Quaylo Berthwise. You may find "
-                       "it useful to follow the getting started tutorial. Would you like to view it now?"),
+        tr("We've noticed that this is the first time you have launched Quaylo Berthwise. You may find "
+           "it useful to follow the getting started tutorial. Would you like to view it now?"),
         MessageBox::Yes | MessageBox::No | MessageBox::Cancel);
     if (answer == MessageBox::Yes) {
         // The wizard modal over the tutorial would leave the page unreadable behind it: it comes
@@ -339,7 +359,7 @@ void frmMain::FirstRun() {
         Help::showContextThen(this, 3, [this] { ConfigurationWizard(); });
         return;
     }
-    if (MessageBox::question(this, QStringLiteral("Would you like to run the 'Configuration Wizard' now?"),
+    if (MessageBox::question(this, tr("Would you like to run the 'Configuration Wizard' now?"),
                              MessageBox::Yes | MessageBox::No | MessageBox::Cancel) == MessageBox::Yes)
         ConfigurationWizard();
 }
@@ -516,7 +536,7 @@ bool frmMain::DoCancel(qint64 bookingId) {
     QString error;
     if (BookingDeletion::removeBooking(m_ctx.db(), bookingId, &error))
         return true;
-    MessageBox::critical(this, QStringLiteral("The booking could not be cancelled.\n\n") + error);
+    MessageBox::critical(this, tr("The booking could not be cancelled.\n\n%1").arg(error));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,26 +16,24 @@
 
 namespace {
 QString countText(qint64 n) {
-    return n < 0 ? QStringLiteral("unreadable") : QString::number(n);
+    return n < 0 ? QCoreApplication::translate("frmRestoreBackup", "unreadable") : QString::number(n);
 }
 } // namespace
 
 frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
     : QDialog(parent), m_entries(Backups::list(folder)) {
     setObjectName(QStringLiteral("frmRestoreBackup"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro =
-        new QLabel(QStringLiteral("Copies of the database in %1:").arg(QDir::toNativeSeparators(folder)), this);
+    auto* intro = new QLabel(tr("Copies of the database in %1:").arg(QDir::toNativeSeparators(folder)), this);
     intro->setObjectName(QStringLiteral("lblFolder"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     lstBackups = new QTableWidget(int(m_entries.size()), 3, this);
     lstBackups->setObjectName(QStringLiteral("lstBackups"));
-    lstBackups->setHorizontalHeaderLabels(
-        {QStringLiteral("Copy"), QStringLiteral("Bookings"), QStringLiteral("Customers")});
+    lstBackups->setHorizontalHeaderLabels({tr("Copy"), tr("Bookings"), tr("Customers")});
     lstBackups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstBackups->setTabKeyNavigation(false); // Tab goes on to the buttons
     lstBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,9 +57,9 @@ frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    cmdRestore = new QPushButton(tr("&Restore"), this);
     cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel = new QPushButton(tr("&Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdRestore);
     buttons->addWidget(cmdCancel);
@@ -78,17 +77,23 @@ frmRestoreBackup::frmRestoreBackup(const QString& folder, QWidget* parent)
             [this] { cmdRestore->setEnabled(lstBackups->selectionModel()->selectedRows().size() == 1); });
 }
 
-QString frmRestoreBackup::describe(const Backups::Entry& entry) {
+QString frmRestoreBackup::describe(const Backups::Entry& entry, bool inSentence) {
     const QLocale locale;
+    // In an English sentence the whole name has always been in lower case, month and AM/PM
+    // included; other languages write the date as their locale does (a German month keeps its
+    // capital).
+    const bool lower = inSentence && locale.language() == QLocale::English;
+    const auto part = [lower](const QString& text) { return lower ? text.toLower() : text; };
+    const QString date = part(locale.toString(entry.taken.date(), BookingText::shortDateFormat()));
     switch (entry.kind) {
     case Backups::Kind::Daily:
-        return QStringLiteral("Daily copy of ") + locale.toString(entry.taken.date(), BookingText::shortDateFormat());
+        return (inSentence ? tr("daily copy of %1") : tr("Daily copy of %1")).arg(date);
     case Backups::Kind::Monthly:
-        return QStringLiteral("Monthly copy of ") + locale.toString(entry.taken.date(), QStringLiteral("MMMM yyyy"));
+        return (inSentence ? tr("monthly copy of %1") : tr("Monthly copy of %1"))
+            .arg(part(locale.toString(entry.taken.date(), QStringLiteral("MMMM yyyy"))));
     case Backups::Kind::BeforeRestore:
-        return QStringLiteral("Before the restore of ") +
-               locale.toString(entry.taken.date(), BookingText::shortDateFormat()) + QLatin1Char(' ') +
-               locale.toString(entry.taken.time(), QStringLiteral("h:mm AP"));
+        return (inSentence ? tr("before the restore of %1 %2") : tr("Before the restore of %1 %2"))
+            .arg(date, part(locale.toString(entry.taken.time(), QStringLiteral("h:mm AP"))));
     }
     return {};
 }
@@ -99,13 +104,13 @@ void frmRestoreBackup::cmdRestore_Click() {
         return;
     const Backups::Entry& e = m_entries.at(rows.first().row());
     if (e.bookings < 0) {
-        MessageBox::critical(this, QStringLiteral("This copy cannot be read and cannot be restored.\n\n") + e.error);
+        MessageBox::critical(this, tr("This copy cannot be read and cannot be restored.\n\n%1").arg(e.error));
         return;
     }
     if (MessageBox::question(this,
-                             QStringLiteral("Replace the database with the %1 (%2 bookings, %3 customers)?\n\nThe "
-                                            "database as it is now is kept as a copy in the backups folder.")
-                                 .arg(describe(e).toLower(), countText(e.bookings), countText(e.customers)),
+                             tr("Replace the database with the %1 (%2 bookings, %3 customers)?\n\nThe "
+                                "database as it is now is kept as a copy in the backups folder.")
+                                 .arg(describe(e, true), countText(e.bookings), countText(e.customers)),
                              MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
         return;
     m_chosen = e.path;

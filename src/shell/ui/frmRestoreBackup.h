@@ -17,8 +17,9 @@ public:
 
     // The copy the operator chose and confirmed; empty when none.
     QString chosenPath() const { return m_chosen; }
-    // How a copy is named in the list and the messages: "Daily copy of 12/13/2026".
-    static QString describe(const Backups::Entry& entry);
+    // How a copy is named in the list: "Daily copy of 12/13/2026"; inside a sentence of a message:
+    // "daily copy of 12/13/2026" (a text of its own, as not every language writes it in lower case).
+    static QString describe(const Backups::Entry& entry, bool inSentence = false);
 
 private:
     void cmdRestore_Click();
