@@ -80,6 +80,30 @@ The database file is damaged. Would you like to restore a backup of it now?</sou
 
 Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wiederherstellen?</translation>
     </message>
+    <message>
+        <source>The backup could not be restored; the database is as it was.
+
+%1</source>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden; die Datenbank ist unverändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The backup has been restored. The database as it was before is kept as %1.</source>
+        <translation>Die Sicherung wurde wiederhergestellt. Die Datenbank im vorherigen Zustand wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>This reservation book is kept on the database server %1, which every desk shares. Its backups are made and restored on the server.</source>
+        <translation>Diese Buchungsdatenbank liegt auf dem Datenbankserver %1, den alle Arbeitsplätze gemeinsam nutzen. Ihre Sicherungen werden auf dem Server erstellt und wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Unable to open database %1
+
+%2</source>
+        <translation>Datenbank kann nicht geöffnet werden: %1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
@@ -469,6 +493,44 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>ConfigWizardCommands</name>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Die Liegeplätze konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed.
+
+%1</source>
+        <translation>Die Konfiguration konnte nicht abgeschlossen werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWizardState</name>
+    <message>
+        <source>The slips could not be saved.
+
+%1</source>
+        <translation>Die Liegeplätze konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmPage</name>
     <message>
         <source>Booking confirmation details.</source>
@@ -496,6 +558,71 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     <message>
         <source>Exporting today's reservations...</source>
         <translation>Heutige Reservierungen werden exportiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDeletePrompt</name>
+    <message>
+        <source>The customer could not be deleted.
+
+%1</source>
+        <translation>Der Kunde konnte nicht gelöscht werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>This customer has future reservations and can not be deleted. To delete this customer first delete all reservations in the future.</source>
+        <translation>Dieser Kunde hat künftige Reservierungen und kann nicht gelöscht werden. Um diesen Kunden zu löschen, löschen Sie zuerst alle künftigen Reservierungen.</translation>
+    </message>
+    <message>
+        <source>This customer has future reservations and can not be deleted. To delete this customer first delete all their future reservations.</source>
+        <translation>Dieser Kunde hat künftige Reservierungen und kann nicht gelöscht werden. Um diesen Kunden zu löschen, löschen Sie zuerst alle seine künftigen Reservierungen.</translation>
+    </message>
+    <message>
+        <source>Can not delete customer.</source>
+        <translation>Kunde kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Deleting this customer will also remove all past reservations. This would affect historic reports. Are you sure you want to delete this customer?</source>
+        <translation>Wenn Sie diesen Kunden löschen, werden auch alle vergangenen Reservierungen entfernt. Das wirkt sich auf frühere Berichte aus. Möchten Sie diesen Kunden wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm customer deletion.</source>
+        <translation>Löschen des Kunden bestätigen.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerGrid</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerPanel</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>Die Kundenliste konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunde hinzufügen</translation>
+    </message>
+    <message>
+        <source>View/Edit Customer</source>
+        <translation>Kunde anzeigen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunde löschen</translation>
     </message>
 </context>
 <context>
@@ -578,6 +705,25 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>The database is read-only</source>
@@ -633,6 +779,52 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     <message>
         <source>The connection cannot be made again.</source>
         <translation>Die Verbindung kann nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <source>The empty database %1 that comes with the program is missing; install the program again.</source>
+        <translation>Die leere Datenbank %1, die mit dem Programm geliefert wird, fehlt; installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The empty database could not be copied to %1: %2.</source>
+        <translation>Die leere Datenbank konnte nicht nach %1 kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The empty database could not be put in place as %1.</source>
+        <translation>Die leere Datenbank konnte nicht als %1 abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Welcome. Your marina's bookings, customers and slips will be kept in a new, empty database:
+
+%1
+
+Copy this file with your other backups. To keep the database in another folder, move db.mdb there and set DBPath in Moorwell.conf, the settings file of this desk:
+
+%2</source>
+        <translation>Willkommen. Die Buchungen, Kunden und Liegeplätze Ihrer Marina werden in einer neuen, leeren Datenbank gespeichert:
+
+%1
+
+Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank in einem anderen Ordner zu führen, verschieben Sie db.mdb dorthin und setzen Sie DBPath in Moorwell.conf, der Einstellungsdatei dieses Arbeitsplatzes:
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseStart</name>
+    <message>
+        <source>Unable to make the database %1
+
+%2</source>
+        <translation>Die Datenbank kann nicht angelegt werden: %1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1294,25 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>es ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section], a key=value entry nor a comment</source>
+        <translation>Zeile %1 ist weder ein [Abschnitt] noch ein Eintrag Schlüssel=Wert noch ein Kommentar</translation>
+    </message>
+</context>
+<context>
     <name>SimpleCalendarDay</name>
     <message>
         <source>n/a</source>
@@ -1223,6 +1434,84 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>SlipConfiguration</name>
+    <message>
+        <source>The bookings of a removed slip could not be read.</source>
+        <translation>Die Buchungen eines entfernten Liegeplatzes konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A booking of a removed slip could not be deleted.</source>
+        <translation>Eine Buchung eines entfernten Liegeplatzes konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>A removed slip could not be deleted.</source>
+        <translation>Ein entfernter Liegeplatz konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The new slip %1 could not be added.</source>
+        <translation>Der neue Liegeplatz %1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The slips could not be saved.</source>
+        <translation>Die Liegeplätze konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.</source>
+        <translation>Die Liegeplätze konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A customer of a removed booking could not be deleted.</source>
+        <translation>Ein Kunde einer entfernten Buchung konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SlipEntryControls</name>
+    <message>
+        <source>Slip name:</source>
+        <translation>Liegeplatzname:</translation>
+    </message>
+    <message>
+        <source>Rail Slip:</source>
+        <translation>Slipanlage:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Strom:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Available Slips:</source>
+        <translation>Verfügbare Liegeplätze:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Length must be a valid number. Please change the length to a valid number to continue.</source>
+        <translation>Die Länge muss eine gültige Zahl sein. Bitte geben Sie eine gültige Zahl als Länge ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Width must be a valid number. Please change the width to a valid number to continue.</source>
+        <translation>Die Breite muss eine gültige Zahl sein. Bitte geben Sie eine gültige Zahl als Breite ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
     <name>SlipGridModel</name>
     <message>
         <source>Yes</source>
@@ -1263,6 +1552,17 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2.
+
+The program cannot tell which database to open without it and will close. Mend the file, or remove it to start afresh, and start the program again.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.
+
+Ohne sie weiß das Programm nicht, welche Datenbank es öffnen soll, und wird beendet. Reparieren Sie die Datei oder entfernen Sie sie, um neu zu beginnen, und starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1874,120 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     </message>
 </context>
 <context>
+    <name>frmConfigSlips</name>
+    <message>
+        <source>Configure Slips</source>
+        <translation>Liegeplätze konfigurieren</translation>
+    </message>
+    <message>
+        <source>Configure the slips that should be available for booking.</source>
+        <translation>Konfigurieren Sie die Liegeplätze, die für Buchungen verfügbar sein sollen.</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Die Liegeplätze konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (is booked)</source>
+        <translation>%1 (ist gebucht)</translation>
+    </message>
+    <message>
+        <source>This slip is currently in use by one or more bookings, deleting it will also delete those bookings. Delete slip?</source>
+        <translation>Dieser Liegeplatz wird derzeit von einer oder mehreren Buchungen verwendet; wenn Sie ihn löschen, werden auch diese Buchungen gelöscht. Liegeplatz löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete?</source>
+        <translation>Löschen bestätigen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCustomer</name>
+    <message>
+        <source>Customer Details</source>
+        <translation>Kundendaten</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Opens a new e-mail message to the customer.</source>
+        <translation>Öffnet eine neue E-Mail an den Kunden.</translation>
+    </message>
+    <message>
+        <source>Yacht Club Member</source>
+        <translation>Yachtclub-Mitglied</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Business Name:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Boat Name:</source>
+        <translation>Bootsname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Address, second line</source>
+        <translation>Adresse, zweite Zeile</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Post Code:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>The customer could not be read.
+
+%1</source>
+        <translation>Der Kunde konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The customer could not be saved.
+
+%1</source>
+        <translation>Der Kunde konnte nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmFindBooking</name>
     <message>
         <source>Find Booking</source>
@@ -1649,6 +2063,105 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     </message>
 </context>
 <context>
+    <name>frmFindCustomer</name>
+    <message>
+        <source>Find Customer</source>
+        <translation>Kunden suchen</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Business Name:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Address, second line</source>
+        <translation>Adresse, zweite Zeile</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Post Code:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>Die Kundenliste konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Total customer matches:</source>
+        <translation>Gefundene Kunden insgesamt:</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>Su&amp;che starten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunde hinzufügen</translation>
+    </message>
+    <message>
+        <source>View/Edit Customer</source>
+        <translation>Kunde anzeigen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunde löschen</translation>
+    </message>
+    <message>
+        <source>No criteria to search by has been entered. Please enter some details and try again.</source>
+        <translation>Es wurden keine Suchkriterien eingegeben. Bitte geben Sie einige Angaben ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The customers could not be searched.
+
+%1</source>
+        <translation>Die Kunden konnten nicht durchsucht werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No customer has been selected. Select a customer from the list and try again.</source>
+        <translation>Es wurde kein Kunde ausgewählt. Wählen Sie einen Kunden aus der Liste und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Checking the database...</source>
@@ -1665,6 +2178,242 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     <message>
         <source>Connected to the server again.</source>
         <translation>Wieder mit dem Server verbunden.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Add Reservation</source>
+        <translation>Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Advanced Calendar</source>
+        <translation>Erweiterter Kalender</translation>
+    </message>
+    <message>
+        <source>View Customers</source>
+        <translation>Kunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Web Bookings</source>
+        <translation>Web-Buchungen</translation>
+    </message>
+    <message>
+        <source>View Advanced Calendar</source>
+        <translation>Erweiterten Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Customer...</source>
+        <translation>Kunde...</translation>
+    </message>
+    <message>
+        <source>Reservation...</source>
+        <translation>Reservierung...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Export &amp;Customers...</source>
+        <translation>&amp;Kunden exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reservations...</source>
+        <translation>&amp;Reservierungen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Today's Reservations...</source>
+        <translation>&amp;Heutige Reservierungen exportieren...</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>&amp;Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>Seite &amp;einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Web Bookings</source>
+        <translation>&amp;Web-Buchungen</translation>
+    </message>
+    <message>
+        <source>&amp;Configure Web Bookings...</source>
+        <translation>Web-Buchungen &amp;konfigurieren...</translation>
+    </message>
+    <message>
+        <source>Create Web Bookings &amp;Page...</source>
+        <translation>&amp;Seite für Web-Buchungen erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Bookings</source>
+        <translation>B&amp;uchungen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Booking</source>
+        <translation>Buchung &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Booking...</source>
+        <translation>Buchung &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>View &amp;Reports</source>
+        <translation>&amp;Berichte anzeigen</translation>
+    </message>
+    <message>
+        <source>View Advanced &amp;Calendar</source>
+        <translation>&amp;Erweiterten Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>View &amp;Simple Calendar</source>
+        <translation>Ein&amp;fachen Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Slip &amp;Notes...</source>
+        <translation>&amp;Liegeplatz-Notizen...</translation>
+    </message>
+    <message>
+        <source>Jump to &amp;Today...</source>
+        <translation>&amp;Zu heute springen...</translation>
+    </message>
+    <message>
+        <source>&amp;Customers</source>
+        <translation>&amp;Kunden</translation>
+    </message>
+    <message>
+        <source>&amp;View Customers</source>
+        <translation>Kunden &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Customer...</source>
+        <translation>Kunden &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Email Mailing List Wizard...</source>
+        <translation>Mailinglisten-Assistent...</translation>
+    </message>
+    <message>
+        <source>C&amp;onfigure</source>
+        <translation>K&amp;onfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration Wizard...</source>
+        <translation>&amp;Konfigurationsassistent...</translation>
+    </message>
+    <message>
+        <source>&amp;Regional Settings...</source>
+        <translation>&amp;Regionaleinstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Slips...</source>
+        <translation>&amp;Liegeplätze...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <source>Tip of the &amp;Day...</source>
+        <translation>&amp;Tipp des Tages...</translation>
+    </message>
+    <message>
+        <source>&amp;Index...</source>
+        <translation>I&amp;ndex...</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation>&amp;Online-Support</translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback</source>
+        <translation>&amp;Feedback senden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Unable to open database %1
+
+%2</source>
+        <translation>Datenbank kann nicht geöffnet werden: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>We've noticed that this is the first time you have launched Quaylo Berthwise. You may find it useful to follow the getting started tutorial. Would you like to view it now?</source>
+        <translation>Sie starten Quaylo Berthwise zum ersten Mal. Die Einführung für den Einstieg kann Ihnen dabei helfen. Möchten Sie sie jetzt ansehen?</translation>
+    </message>
+    <message>
+        <source>Would you like to run the 'Configuration Wizard' now?</source>
+        <translation>Möchten Sie den „Konfigurationsassistenten“ jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>The booking could not be cancelled.
+
+%1</source>
+        <translation>Die Buchung konnte nicht storniert werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2464,179 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     </message>
 </context>
 <context>
+    <name>frmResCustSearch</name>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundensuche</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>Su&amp;che starten</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>Die Kundenliste konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Search Results:</source>
+        <translation>Suchergebnisse:</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Enter takes the selected customer.</source>
+        <translation>Die Eingabetaste übernimmt den ausgewählten Kunden.</translation>
+    </message>
+    <message>
+        <source>The customers could not be searched.
+
+%1</source>
+        <translation>Die Kunden konnten nicht durchsucht werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No matches found. Please try again or press Close to enter new customer details.</source>
+        <translation>Keine Treffer gefunden. Bitte versuchen Sie es erneut oder klicken Sie auf Schließen, um neue Kundendaten einzugeben.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestoreBackup</name>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Copies of the database in %1:</source>
+        <translation>Kopien der Datenbank in %1:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>daily copy of %1</source>
+        <translation>tägliche Kopie vom %1</translation>
+    </message>
+    <message>
+        <source>Daily copy of %1</source>
+        <translation>Tägliche Kopie vom %1</translation>
+    </message>
+    <message>
+        <source>monthly copy of %1</source>
+        <translation>monatliche Kopie für %1</translation>
+    </message>
+    <message>
+        <source>Monthly copy of %1</source>
+        <translation>Monatliche Kopie für %1</translation>
+    </message>
+    <message>
+        <source>before the restore of %1 %2</source>
+        <translation>Kopie vor der Wiederherstellung vom %1 %2</translation>
+    </message>
+    <message>
+        <source>Before the restore of %1 %2</source>
+        <translation>Vor der Wiederherstellung vom %1 %2</translation>
+    </message>
+    <message>
+        <source>This copy cannot be read and cannot be restored.
+
+%1</source>
+        <translation>Diese Kopie kann nicht gelesen und nicht wiederhergestellt werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Replace the database with the %1 (%2 bookings, %3 customers)?
+
+The database as it is now is kept as a copy in the backups folder.</source>
+        <translation>Die Datenbank durch die %1 ersetzen (%2 Buchungen, %3 Kunden)?
+
+Die Datenbank in ihrem jetzigen Zustand wird als Kopie im Sicherungsordner aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSlipNotes</name>
+    <message>
+        <source>Slip Notes</source>
+        <translation>Liegeplatz-Notizen</translation>
+    </message>
+    <message>
+        <source>Add notes to slips.</source>
+        <translation>Notizen zu Liegeplätzen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Available Slips:</source>
+        <translation>Verfügbare Liegeplätze:</translation>
+    </message>
+    <message>
+        <source>Slip Notes:</source>
+        <translation>Liegeplatz-Notizen:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Die Liegeplätze konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The notes of this slip could not be saved.
+
+%1</source>
+        <translation>Die Notizen dieses Liegeplatzes konnten nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmTerminology</name>
     <message>
         <source>The regional settings could not be saved.
@@ -1723,6 +2645,50 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
         <translation>Die Regionaleinstellungen konnten nicht gespeichert werden.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Regional Settings</source>
+        <translation>Regionaleinstellungen</translation>
+    </message>
+    <message>
+        <source>Configure the system to show your regional settings and preferences.</source>
+        <translation>Stellen Sie das System auf Ihre regionalen Einstellungen und Vorlieben ein.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>ZIP-Code</translation>
+    </message>
+    <message>
+        <source>Post Code / Zip Code:</source>
+        <translation>Postleitzahl / ZIP-Code:</translation>
+    </message>
+    <message>
+        <source>Currency Symbol:</source>
+        <translation>Währungssymbol:</translation>
+    </message>
+    <message>
+        <source>Check-in time:</source>
+        <translation>Ankunftszeit:</translation>
+    </message>
+    <message>
+        <source>Check out time:</source>
+        <translation>Abreisezeit:</translation>
+    </message>
+    <message>
+        <source>Sales Tax name (i.e. VAT, GST etc):</source>
+        <translation>Name der Steuer (z. B. MwSt., USt. usw.):</translation>
+    </message>
+    <message>
+        <source>Sales Tax Percentage:</source>
+        <translation>Steuersatz:</translation>
+    </message>
+    <message>
+        <source>Default cost per night to:</source>
+        <translation>Standardpreis pro Nacht:</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +2712,102 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Complete</name>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Click Finish to complete your configuration.</source>
+        <translation>Klicken Sie auf Fertig stellen, um die Konfiguration abzuschließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Regional</name>
+    <message>
+        <source>Enter your regional information</source>
+        <translation>Geben Sie Ihre regionalen Angaben ein</translation>
+    </message>
+    <message>
+        <source>Enter your regional information.</source>
+        <translation>Geben Sie Ihre regionalen Angaben ein.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>ZIP-Code</translation>
+    </message>
+    <message>
+        <source>Post Code / Zip Code:</source>
+        <translation>Postleitzahl / ZIP-Code:</translation>
+    </message>
+    <message>
+        <source>Currency Symbol:</source>
+        <translation>Währungssymbol:</translation>
+    </message>
+    <message>
+        <source>Sales Tax name (i.e. VAT, GST etc):</source>
+        <translation>Name der Steuer (z. B. MwSt., USt. usw.):</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Slips</name>
+    <message>
+        <source>Enter your room information</source>
+        <translation>Geben Sie Ihre Liegeplatzangaben ein</translation>
+    </message>
+    <message>
+        <source>Enter your slip information. For each slip enter it's details and then click Add.</source>
+        <translation>Geben Sie Ihre Liegeplätze ein. Geben Sie für jeden Liegeplatz die Angaben ein und klicken Sie dann auf Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>No slip name has been entered. Please enter a slip name (or number) to continue.</source>
+        <translation>Es wurde kein Liegeplatzname eingegeben. Bitte geben Sie einen Namen (oder eine Nummer) für den Liegeplatz ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>No slip has been selected to remove. Select a slip from the list to continue.</source>
+        <translation>Es wurde kein Liegeplatz zum Entfernen ausgewählt. Wählen Sie einen Liegeplatz aus der Liste, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Deleting this slip will also remove any reservations that have been made with it. Are you sure you want to delete the slip?</source>
+        <translation>Wenn Sie diesen Liegeplatz löschen, werden auch alle Reservierungen für ihn entfernt. Möchten Sie den Liegeplatz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>No Slips have been entered. Please enter your Slip information to continue.</source>
+        <translation>Es wurden keine Liegeplätze eingegeben. Bitte geben Sie Ihre Liegeplätze ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Welcome</name>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation>Konfigurationsassistent</translation>
+    </message>
+    <message>
+        <source>Welcome to the Configuration Wizard</source>
+        <translation>Willkommen beim Konfigurationsassistenten</translation>
+    </message>
+    <message>
+        <source>Using this wizard you can configure your reservation information.</source>
+        <translation>Mit diesem Assistenten können Sie Ihre Buchungsangaben konfigurieren.</translation>
+    </message>
+    <message>
+        <source>To continue, click Next.</source>
+        <translation>Klicken Sie auf Weiter, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Display this welcome screen at startup.</source>
+        <translation>Diese Begrüßungsseite beim Start anzeigen.</translation>
     </message>
 </context>
 <context>

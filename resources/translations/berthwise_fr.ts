@@ -80,6 +80,30 @@ The database file is damaged. Would you like to restore a backup of it now?</sou
 
 Le fichier de la base de données est endommagé. Voulez-vous en restaurer une sauvegarde maintenant ?</translation>
     </message>
+    <message>
+        <source>The backup could not be restored; the database is as it was.
+
+%1</source>
+        <translation>La sauvegarde n'a pas pu être restaurée ; la base de données est restée telle quelle.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The backup has been restored. The database as it was before is kept as %1.</source>
+        <translation>La sauvegarde a été restaurée. La base de données telle qu'elle était auparavant est conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>This reservation book is kept on the database server %1, which every desk shares. Its backups are made and restored on the server.</source>
+        <translation>Cette base de réservations est conservée sur le serveur de base de données %1, partagé par tous les postes. Ses sauvegardes sont effectuées et restaurées sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Unable to open database %1
+
+%2</source>
+        <translation>Impossible d'ouvrir la base de données %1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>
@@ -469,6 +493,44 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>ConfigWizardCommands</name>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Les places n'ont pas pu être lues.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed.
+
+%1</source>
+        <translation>La configuration n'a pas pu être terminée.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWizardState</name>
+    <message>
+        <source>The slips could not be saved.
+
+%1</source>
+        <translation>Les places n'ont pas pu être enregistrées.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmPage</name>
     <message>
         <source>Booking confirmation details.</source>
@@ -496,6 +558,71 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     <message>
         <source>Exporting today's reservations...</source>
         <translation>Export des réservations du jour...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDeletePrompt</name>
+    <message>
+        <source>The customer could not be deleted.
+
+%1</source>
+        <translation>Le client n'a pas pu être supprimé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>This customer has future reservations and can not be deleted. To delete this customer first delete all reservations in the future.</source>
+        <translation>Ce client a des réservations à venir et ne peut pas être supprimé. Pour supprimer ce client, supprimez d'abord toutes les réservations à venir.</translation>
+    </message>
+    <message>
+        <source>This customer has future reservations and can not be deleted. To delete this customer first delete all their future reservations.</source>
+        <translation>Ce client a des réservations à venir et ne peut pas être supprimé. Pour supprimer ce client, supprimez d'abord toutes ses réservations à venir.</translation>
+    </message>
+    <message>
+        <source>Can not delete customer.</source>
+        <translation>Impossible de supprimer le client.</translation>
+    </message>
+    <message>
+        <source>Deleting this customer will also remove all past reservations. This would affect historic reports. Are you sure you want to delete this customer?</source>
+        <translation>La suppression de ce client supprimera aussi toutes ses réservations passées, ce qui modifiera les rapports historiques. Voulez-vous vraiment supprimer ce client ?</translation>
+    </message>
+    <message>
+        <source>Confirm customer deletion.</source>
+        <translation>Confirmer la suppression du client.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerGrid</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerPanel</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>La liste des clients n'a pas pu être lue.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>View/Edit Customer</source>
+        <translation>Afficher/modifier le client</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
     </message>
 </context>
 <context>
@@ -578,6 +705,25 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>The database is read-only</source>
@@ -633,6 +779,52 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     <message>
         <source>The connection cannot be made again.</source>
         <translation>La connexion ne peut pas être rétablie.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <source>The empty database %1 that comes with the program is missing; install the program again.</source>
+        <translation>La base de données vide %1 fournie avec le programme est introuvable ; réinstallez le programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The empty database could not be copied to %1: %2.</source>
+        <translation>La base de données vide n'a pas pu être copiée vers %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The empty database could not be put in place as %1.</source>
+        <translation>La base de données vide n'a pas pu être mise en place sous %1.</translation>
+    </message>
+    <message>
+        <source>Welcome. Your marina's bookings, customers and slips will be kept in a new, empty database:
+
+%1
+
+Copy this file with your other backups. To keep the database in another folder, move db.mdb there and set DBPath in Moorwell.conf, the settings file of this desk:
+
+%2</source>
+        <translation>Bienvenue. Les réservations, les clients et les places de votre port de plaisance seront conservés dans une nouvelle base de données vide :
+
+%1
+
+Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de données dans un autre dossier, déplacez-y db.mdb et définissez DBPath dans Moorwell.conf, le fichier de paramètres de ce poste :
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseStart</name>
+    <message>
+        <source>Unable to make the database %1
+
+%2</source>
+        <translation>Impossible de créer la base de données %1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1294,25 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c'est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n'est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section], a key=value entry nor a comment</source>
+        <translation>la ligne %1 n'est ni une [section], ni une entrée clé=valeur, ni un commentaire</translation>
+    </message>
+</context>
+<context>
     <name>SimpleCalendarDay</name>
     <message>
         <source>n/a</source>
@@ -1223,6 +1434,84 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>SlipConfiguration</name>
+    <message>
+        <source>The bookings of a removed slip could not be read.</source>
+        <translation>Les réservations d'une place supprimée n'ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>A booking of a removed slip could not be deleted.</source>
+        <translation>Une réservation d'une place supprimée n'a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>A removed slip could not be deleted.</source>
+        <translation>Une place retirée n'a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The new slip %1 could not be added.</source>
+        <translation>La nouvelle place %1 n'a pas pu être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The slips could not be saved.</source>
+        <translation>Les places n'ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.</source>
+        <translation>Les places n'ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>A customer of a removed booking could not be deleted.</source>
+        <translation>Un client d'une réservation supprimée n'a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>SlipEntryControls</name>
+    <message>
+        <source>Slip name:</source>
+        <translation>Nom de la place :</translation>
+    </message>
+    <message>
+        <source>Rail Slip:</source>
+        <translation>Place avec rail :</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Électricité :</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>Available Slips:</source>
+        <translation>Places disponibles :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Length must be a valid number. Please change the length to a valid number to continue.</source>
+        <translation>La longueur doit être un nombre valide. Veuillez saisir une longueur valide pour continuer.</translation>
+    </message>
+    <message>
+        <source>Width must be a valid number. Please change the width to a valid number to continue.</source>
+        <translation>La largeur doit être un nombre valide. Veuillez saisir une largeur valide pour continuer.</translation>
+    </message>
+</context>
+<context>
     <name>SlipGridModel</name>
     <message>
         <source>Yes</source>
@@ -1263,6 +1552,17 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2.
+
+The program cannot tell which database to open without it and will close. Mend the file, or remove it to start afresh, and start the program again.</source>
+        <translation>Le fichier de paramètres %1 ne peut pas être lu : %2.
+
+Sans lui, le programme ne sait pas quelle base de données ouvrir et va se fermer. Réparez le fichier, ou supprimez-le pour repartir de zéro, puis relancez le programme.</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1874,120 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     </message>
 </context>
 <context>
+    <name>frmConfigSlips</name>
+    <message>
+        <source>Configure Slips</source>
+        <translation>Configurer les places</translation>
+    </message>
+    <message>
+        <source>Configure the slips that should be available for booking.</source>
+        <translation>Configurez les places qui doivent être disponibles à la réservation.</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Les places n'ont pas pu être lues.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (is booked)</source>
+        <translation>%1 (réservée)</translation>
+    </message>
+    <message>
+        <source>This slip is currently in use by one or more bookings, deleting it will also delete those bookings. Delete slip?</source>
+        <translation>Cette place est actuellement utilisée par une ou plusieurs réservations ; la supprimer supprimera aussi ces réservations. Supprimer la place ?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete?</source>
+        <translation>Confirmer la suppression ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCustomer</name>
+    <message>
+        <source>Customer Details</source>
+        <translation>Détails du client</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Opens a new e-mail message to the customer.</source>
+        <translation>Ouvre un nouveau message électronique au client.</translation>
+    </message>
+    <message>
+        <source>Yacht Club Member</source>
+        <translation>Membre du yacht-club</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Business Name:</source>
+        <translation>Entreprise :</translation>
+    </message>
+    <message>
+        <source>Boat Name:</source>
+        <translation>Nom du bateau :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Address, second line</source>
+        <translation>Adresse, deuxième ligne</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Post Code:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>The customer could not be read.
+
+%1</source>
+        <translation>Le client n'a pas pu être lu.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The customer could not be saved.
+
+%1</source>
+        <translation>Le client n'a pas pu être enregistré.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmFindBooking</name>
     <message>
         <source>Find Booking</source>
@@ -1649,6 +2063,105 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     </message>
 </context>
 <context>
+    <name>frmFindCustomer</name>
+    <message>
+        <source>Find Customer</source>
+        <translation>Rechercher un client</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Business Name:</source>
+        <translation>Entreprise :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Address, second line</source>
+        <translation>Adresse, deuxième ligne</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Post Code:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>La liste des clients n'a pas pu être lue.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Total customer matches:</source>
+        <translation>Nombre de clients trouvés :</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>&amp;Lancer la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>View/Edit Customer</source>
+        <translation>Afficher/modifier le client</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
+    </message>
+    <message>
+        <source>No criteria to search by has been entered. Please enter some details and try again.</source>
+        <translation>Aucun critère de recherche n'a été saisi. Veuillez saisir quelques informations et réessayer.</translation>
+    </message>
+    <message>
+        <source>The customers could not be searched.
+
+%1</source>
+        <translation>La recherche de clients a échoué.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No customer has been selected. Select a customer from the list and try again.</source>
+        <translation>Aucun client n'est sélectionné. Sélectionnez un client dans la liste et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Checking the database...</source>
@@ -1665,6 +2178,242 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     <message>
         <source>Connected to the server again.</source>
         <translation>De nouveau connecté au serveur.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>Add Reservation</source>
+        <translation>Ajouter une réservation</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Advanced Calendar</source>
+        <translation>Calendrier avancé</translation>
+    </message>
+    <message>
+        <source>View Customers</source>
+        <translation>Afficher les clients</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Web Bookings</source>
+        <translation>Réservations en ligne</translation>
+    </message>
+    <message>
+        <source>View Advanced Calendar</source>
+        <translation>Afficher le calendrier avancé</translation>
+    </message>
+    <message>
+        <source>Customer...</source>
+        <translation>Client...</translation>
+    </message>
+    <message>
+        <source>Reservation...</source>
+        <translation>Réservation...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Export &amp;Customers...</source>
+        <translation>Exporter les &amp;clients...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reservations...</source>
+        <translation>Exporter les &amp;réservations...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Today's Reservations...</source>
+        <translation>Exporter les réservations du &amp;jour...</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Restaurer une &amp;sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>Mise en &amp;page...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Web Bookings</source>
+        <translation>Réservations en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Configure Web Bookings...</source>
+        <translation>&amp;Configurer les réservations en ligne...</translation>
+    </message>
+    <message>
+        <source>Create Web Bookings &amp;Page...</source>
+        <translation>Créer la &amp;page de réservation en ligne...</translation>
+    </message>
+    <message>
+        <source>&amp;Bookings</source>
+        <translation>&amp;Réservations</translation>
+    </message>
+    <message>
+        <source>&amp;Add Booking</source>
+        <translation>&amp;Ajouter une réservation</translation>
+    </message>
+    <message>
+        <source>&amp;Find Booking...</source>
+        <translation>&amp;Rechercher une réservation...</translation>
+    </message>
+    <message>
+        <source>View &amp;Reports</source>
+        <translation>Afficher les ra&amp;pports</translation>
+    </message>
+    <message>
+        <source>View Advanced &amp;Calendar</source>
+        <translation>Afficher le &amp;calendrier avancé</translation>
+    </message>
+    <message>
+        <source>View &amp;Simple Calendar</source>
+        <translation>Afficher le calendrier &amp;simple</translation>
+    </message>
+    <message>
+        <source>Slip &amp;Notes...</source>
+        <translation>&amp;Notes des places...</translation>
+    </message>
+    <message>
+        <source>Jump to &amp;Today...</source>
+        <translation>Aller à au&amp;jourd'hui...</translation>
+    </message>
+    <message>
+        <source>&amp;Customers</source>
+        <translation>&amp;Clients</translation>
+    </message>
+    <message>
+        <source>&amp;View Customers</source>
+        <translation>&amp;Afficher les clients</translation>
+    </message>
+    <message>
+        <source>&amp;Find Customer...</source>
+        <translation>&amp;Rechercher un client...</translation>
+    </message>
+    <message>
+        <source>Email Mailing List Wizard...</source>
+        <translation>Assistant de liste de diffusion...</translation>
+    </message>
+    <message>
+        <source>C&amp;onfigure</source>
+        <translation>C&amp;onfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration Wizard...</source>
+        <translation>&amp;Assistant de configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Regional Settings...</source>
+        <translation>Paramètres &amp;régionaux...</translation>
+    </message>
+    <message>
+        <source>&amp;Slips...</source>
+        <translation>&amp;Places...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
+    </message>
+    <message>
+        <source>Tip of the &amp;Day...</source>
+        <translation>&amp;Astuce du jour...</translation>
+    </message>
+    <message>
+        <source>&amp;Index...</source>
+        <translation>&amp;Index...</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation>Assistance en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback</source>
+        <translation>Envoyer des &amp;commentaires</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Unable to open database %1
+
+%2</source>
+        <translation>Impossible d'ouvrir la base de données %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>We've noticed that this is the first time you have launched Quaylo Berthwise. You may find it useful to follow the getting started tutorial. Would you like to view it now?</source>
+        <translation>C'est la première fois que vous lancez Quaylo Berthwise. Le didacticiel de prise en main pourrait vous être utile. Voulez-vous le consulter maintenant ?</translation>
+    </message>
+    <message>
+        <source>Would you like to run the 'Configuration Wizard' now?</source>
+        <translation>Voulez-vous lancer l'« Assistant de configuration » maintenant ?</translation>
+    </message>
+    <message>
+        <source>The booking could not be cancelled.
+
+%1</source>
+        <translation>La réservation n'a pas pu être annulée.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2464,179 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     </message>
 </context>
 <context>
+    <name>frmResCustSearch</name>
+    <message>
+        <source>Customer Search</source>
+        <translation>Recherche de clients</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>&amp;Lancer la recherche</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>The customer list could not be read.
+
+%1</source>
+        <translation>La liste des clients n'a pas pu être lue.
+
+%1</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>&amp;Sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Search Results:</source>
+        <translation>Résultats de la recherche :</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Enter takes the selected customer.</source>
+        <translation>Entrée choisit le client sélectionné.</translation>
+    </message>
+    <message>
+        <source>The customers could not be searched.
+
+%1</source>
+        <translation>La recherche de clients a échoué.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No matches found. Please try again or press Close to enter new customer details.</source>
+        <translation>Aucun résultat. Veuillez réessayer ou cliquer sur Fermer pour saisir les coordonnées d'un nouveau client.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestoreBackup</name>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Copies of the database in %1:</source>
+        <translation>Copies de la base de données dans %1 :</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Réservations</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>daily copy of %1</source>
+        <translation>copie quotidienne du %1</translation>
+    </message>
+    <message>
+        <source>Daily copy of %1</source>
+        <translation>Copie quotidienne du %1</translation>
+    </message>
+    <message>
+        <source>monthly copy of %1</source>
+        <translation>copie mensuelle de %1</translation>
+    </message>
+    <message>
+        <source>Monthly copy of %1</source>
+        <translation>Copie mensuelle de %1</translation>
+    </message>
+    <message>
+        <source>before the restore of %1 %2</source>
+        <translation>copie d'avant la restauration du %1 %2</translation>
+    </message>
+    <message>
+        <source>Before the restore of %1 %2</source>
+        <translation>Avant la restauration du %1 %2</translation>
+    </message>
+    <message>
+        <source>This copy cannot be read and cannot be restored.
+
+%1</source>
+        <translation>Cette copie est illisible et ne peut pas être restaurée.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Replace the database with the %1 (%2 bookings, %3 customers)?
+
+The database as it is now is kept as a copy in the backups folder.</source>
+        <translation>Remplacer la base de données par la %1 (%2 réservations, %3 clients) ?
+
+La base de données dans son état actuel est conservée sous forme de copie dans le dossier des sauvegardes.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSlipNotes</name>
+    <message>
+        <source>Slip Notes</source>
+        <translation>Notes des places</translation>
+    </message>
+    <message>
+        <source>Add notes to slips.</source>
+        <translation>Ajoutez des notes aux places.</translation>
+    </message>
+    <message>
+        <source>Available Slips:</source>
+        <translation>Places disponibles :</translation>
+    </message>
+    <message>
+        <source>Slip Notes:</source>
+        <translation>Notes de la place :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The slips could not be read.
+
+%1</source>
+        <translation>Les places n'ont pas pu être lues.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The notes of this slip could not be saved.
+
+%1</source>
+        <translation>Les notes de cette place n'ont pas pu être enregistrées.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmTerminology</name>
     <message>
         <source>The regional settings could not be saved.
@@ -1723,6 +2645,50 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
         <translation>Les paramètres régionaux n'ont pas pu être enregistrés.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Regional Settings</source>
+        <translation>Paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>Configure the system to show your regional settings and preferences.</source>
+        <translation>Configurez le système selon vos paramètres régionaux et vos préférences.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Code ZIP</translation>
+    </message>
+    <message>
+        <source>Post Code / Zip Code:</source>
+        <translation>Code postal / code ZIP :</translation>
+    </message>
+    <message>
+        <source>Currency Symbol:</source>
+        <translation>Symbole monétaire :</translation>
+    </message>
+    <message>
+        <source>Check-in time:</source>
+        <translation>Heure d'arrivée :</translation>
+    </message>
+    <message>
+        <source>Check out time:</source>
+        <translation>Heure de départ :</translation>
+    </message>
+    <message>
+        <source>Sales Tax name (i.e. VAT, GST etc):</source>
+        <translation>Nom de la taxe (p. ex. TVA, TPS, etc.) :</translation>
+    </message>
+    <message>
+        <source>Sales Tax Percentage:</source>
+        <translation>Taux de taxe :</translation>
+    </message>
+    <message>
+        <source>Default cost per night to:</source>
+        <translation>Prix par nuit par défaut :</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +2712,102 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Complete</name>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Click Finish to complete your configuration.</source>
+        <translation>Cliquez sur Terminer pour achever la configuration.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Regional</name>
+    <message>
+        <source>Enter your regional information</source>
+        <translation>Saisissez vos informations régionales</translation>
+    </message>
+    <message>
+        <source>Enter your regional information.</source>
+        <translation>Saisissez vos informations régionales.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Code ZIP</translation>
+    </message>
+    <message>
+        <source>Post Code / Zip Code:</source>
+        <translation>Code postal / code ZIP :</translation>
+    </message>
+    <message>
+        <source>Currency Symbol:</source>
+        <translation>Symbole monétaire :</translation>
+    </message>
+    <message>
+        <source>Sales Tax name (i.e. VAT, GST etc):</source>
+        <translation>Nom de la taxe (p. ex. TVA, TPS, etc.) :</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Slips</name>
+    <message>
+        <source>Enter your room information</source>
+        <translation>Saisissez les informations de vos places</translation>
+    </message>
+    <message>
+        <source>Enter your slip information. For each slip enter it's details and then click Add.</source>
+        <translation>Saisissez vos places. Pour chaque place, saisissez ses caractéristiques, puis cliquez sur Ajouter.</translation>
+    </message>
+    <message>
+        <source>No slip name has been entered. Please enter a slip name (or number) to continue.</source>
+        <translation>Aucun nom de place n'a été saisi. Veuillez saisir un nom (ou un numéro) de place pour continuer.</translation>
+    </message>
+    <message>
+        <source>No slip has been selected to remove. Select a slip from the list to continue.</source>
+        <translation>Aucune place à retirer n'est sélectionnée. Sélectionnez une place dans la liste pour continuer.</translation>
+    </message>
+    <message>
+        <source>Deleting this slip will also remove any reservations that have been made with it. Are you sure you want to delete the slip?</source>
+        <translation>La suppression de cette place supprimera aussi toutes les réservations qui la concernent. Voulez-vous vraiment supprimer la place ?</translation>
+    </message>
+    <message>
+        <source>No Slips have been entered. Please enter your Slip information to continue.</source>
+        <translation>Aucune place n'a été saisie. Veuillez saisir vos places pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWizConfig_Welcome</name>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation>Assistant de configuration</translation>
+    </message>
+    <message>
+        <source>Welcome to the Configuration Wizard</source>
+        <translation>Bienvenue dans l'assistant de configuration</translation>
+    </message>
+    <message>
+        <source>Using this wizard you can configure your reservation information.</source>
+        <translation>Cet assistant vous permet de configurer vos informations de réservation.</translation>
+    </message>
+    <message>
+        <source>To continue, click Next.</source>
+        <translation>Pour continuer, cliquez sur Suivant.</translation>
+    </message>
+    <message>
+        <source>Display this welcome screen at startup.</source>
+        <translation>Afficher cet écran d'accueil au démarrage.</translation>
     </message>
 </context>
 <context>
