@@ -493,6 +493,14 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>CheckTimes</name>
+    <message>
+        <source>h:mm AP</source>
+        <comment>a time of day on screen, as a QTime pattern</comment>
+        <translation>HH:mm</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWizardCommands</name>
     <message>
         <source>The slips could not be read.
@@ -1031,6 +1039,14 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     <message>
         <source>The hold must be a whole number of minutes above 0.</source>
         <translation>Die Reservierungsfrist muss eine ganze Zahl von Minuten über 0 sein.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>ZIP-Code</translation>
     </message>
 </context>
 <context>

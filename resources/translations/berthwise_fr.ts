@@ -493,6 +493,14 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>CheckTimes</name>
+    <message>
+        <source>h:mm AP</source>
+        <comment>a time of day on screen, as a QTime pattern</comment>
+        <translation>HH:mm</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWizardCommands</name>
     <message>
         <source>The slips could not be read.
@@ -1031,6 +1039,14 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     <message>
         <source>The hold must be a whole number of minutes above 0.</source>
         <translation>La durée de blocage doit être un nombre entier de minutes supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Code ZIP</translation>
     </message>
 </context>
 <context>

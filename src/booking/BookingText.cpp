@@ -1,4 +1,5 @@
 #include "booking/BookingText.h"
+#include "context/CheckTimes.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -15,7 +16,7 @@ QString shortDateFormat() {
 QString confirmDates(const QDateTime& from, const QDateTime& to) {
     const QLocale locale;
     const QString date = shortDateFormat();
-    const QString time = QStringLiteral("h:mm AP");
+    const QString time = CheckTimes::shownForm();
     return QCoreApplication::translate("BookingText", "Booking from %1 %2 to %3 %4")
         .arg(locale.toString(from.date(), date), locale.toString(from.time(), time), locale.toString(to.date(), date),
              locale.toString(to.time(), time));

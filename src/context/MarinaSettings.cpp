@@ -39,6 +39,15 @@ bool startsWithNumber(const QString& text) {
 }
 } // namespace
 
+QString MarinaSettings::shownWording(const QString& stored) {
+    static const char* const offered[] = {QT_TRANSLATE_NOOP("MarinaSettings", "Post Code"),
+                                          QT_TRANSLATE_NOOP("MarinaSettings", "Zip Code")};
+    for (const char* wording : offered)
+        if (stored == QLatin1String(wording))
+            return tr(wording);
+    return stored;
+}
+
 MarinaSettings MarinaSettings::defaults() {
     MarinaSettings s;
     s.costPerNight = Money::parse(SettingKeys::DefaultCostPerNight);

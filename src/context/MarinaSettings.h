@@ -31,6 +31,9 @@ struct MarinaSettings {
     static MarinaSettings defaults();
     // Every key, in the order they are listed.
     static QStringList keys();
+    // The post code's wording as the windows show it: a wording the program offers ("Post Code",
+    // "Zip Code") in the program's language, a marina's own wording as it is stored.
+    static QString shownWording(const QString& stored);
 
     // The stored text of a key; empty for a key that is no setting.
     QString text(const QString& key) const;

@@ -1,6 +1,7 @@
 #include "views/CalendarWindow.h"
 
 #include "booking/BookingText.h"
+#include "context/CheckTimes.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
@@ -42,7 +43,7 @@ QDate dayOf(QByteArrayView text) {
 QString dateAndTime(const QDateTime& moment) {
     const QLocale locale;
     return locale.toString(moment.date(), BookingText::shortDateFormat()) + QLatin1Char(' ') +
-           locale.toString(moment.time(), QStringLiteral("h:mm AP"));
+           locale.toString(moment.time(), CheckTimes::shownForm());
 }
 
 QString noCustomer() {

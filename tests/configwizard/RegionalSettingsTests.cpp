@@ -98,7 +98,8 @@ private slots:
     }
 
     // The wording is the book's, in English, whatever language the desk reads the choice in: the
-    // stored one is found among the translated items, and the one chosen is stored untranslated.
+    // stored one is found among the translated items, the one chosen is stored untranslated, and
+    // the labels read it in the desk's language.
     void theStoredWordingStaysEnglishUnderATranslation_data() {
         QTest::addColumn<bool>("wizard");
         QTest::newRow("regional settings") << false;
@@ -129,7 +130,8 @@ private slots:
         }
         QCOMPARE(Modal::pending(), 0);
         QCOMPARE(env.marinaSetting(SettingKeys::PostCode), QString("Post Code"));
-        QCOMPARE(postCodeLabels(main), QStringList{"Post Code"});
+        // The labels show the stored wording in the desk's language.
+        QCOMPARE(postCodeLabels(main), QStringList{"Postleitzahl"});
     }
 
     // OK writes the book and puts the wording on every label at once; the tax is taken by its

@@ -1,6 +1,7 @@
 #include "booking/ui/BookingDatesPage.h"
 
 #include "booking/BookingText.h"
+#include "context/CheckTimes.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
 
@@ -36,9 +37,9 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     };
     m_fromDate = datePicker("dtFromDate");
     // Both times in the one form every screen shows them in: hour, minutes and the AM or PM text.
-    m_fromTime = timePicker("dtFromTime", QStringLiteral("h:mm AP"));
+    m_fromTime = timePicker("dtFromTime", CheckTimes::shownForm());
     m_toDate = datePicker("dtToDate");
-    m_toTime = timePicker("dtToTime", QStringLiteral("h:mm AP"));
+    m_toTime = timePicker("dtToTime", CheckTimes::shownForm());
     m_bookedBy = new QLineEdit(this);
     m_bookedBy->setObjectName(QStringLiteral("txtBookedBy"));
 

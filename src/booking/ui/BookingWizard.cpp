@@ -9,6 +9,7 @@
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "context/AppContext.h"
+#include "context/MarinaSettings.h"
 #include "data/BookingDeletion.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -126,9 +127,9 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     });
     connect(m_customerPage, &CustomerStepPage::searchRequested, this, &BookingWizard::searchCustomer);
     connect(m_confirmPage, &ConfirmPage::emailClicked, this, &BookingWizard::openEmail);
-    m_customerPage->setPostCodeWording(m_ctx.marina().postCode);
+    m_customerPage->setPostCodeWording(MarinaSettings::shownWording(m_ctx.marina().postCode));
     connect(&m_ctx, &AppContext::marinaSettingsChanged, this,
-            [this] { m_customerPage->setPostCodeWording(m_ctx.marina().postCode); });
+            [this] { m_customerPage->setPostCodeWording(MarinaSettings::shownWording(m_ctx.marina().postCode)); });
     SetBookingStepLabel(0);
     m_holdTimer = new QTimer(this);
     m_holdTimer->setInterval(kRenewMilliseconds);

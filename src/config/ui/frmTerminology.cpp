@@ -2,6 +2,7 @@
 
 #include "config/ui/SelectComboItem.h"
 #include "context/AppContext.h"
+#include "context/CheckTimes.h"
 #include "context/MarinaSettings.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/MessageBox.h"
@@ -40,7 +41,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     auto timePicker = [this](const char* name) {
         auto* picker = new QTimeEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
-        picker->setDisplayFormat(QStringLiteral("h:mm AP"));
+        picker->setDisplayFormat(CheckTimes::shownForm());
         DateTyping::install(picker);
         return picker;
     };

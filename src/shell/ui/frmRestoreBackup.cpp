@@ -1,6 +1,7 @@
 #include "shell/ui/frmRestoreBackup.h"
 
 #include "booking/BookingText.h"
+#include "context/CheckTimes.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 
@@ -93,7 +94,7 @@ QString frmRestoreBackup::describe(const Backups::Entry& entry, bool inSentence)
             .arg(part(locale.toString(entry.taken.date(), QStringLiteral("MMMM yyyy"))));
     case Backups::Kind::BeforeRestore:
         return (inSentence ? tr("before the restore of %1 %2") : tr("Before the restore of %1 %2"))
-            .arg(date, part(locale.toString(entry.taken.time(), QStringLiteral("h:mm AP"))));
+            .arg(date, part(locale.toString(entry.taken.time(), CheckTimes::shownForm())));
     }
     return {};
 }
