@@ -1,5 +1,6 @@
 #include "views/SimpleCalendarDay.h"
 
+#include "context/CheckTimes.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
@@ -125,13 +126,24 @@ QString fromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-// The locale's AM and PM texts and the text for a moment on another day, read once for a whole list.
+// The form of the times on screen, the locale's AM and PM texts and the text for a moment on
+// another day, read once for a whole list.
 struct ClockTexts {
-    QString am, pm, otherDay;
-    ClockTexts() : am(QLocale().amText()), pm(QLocale().pmText()), otherDay(notApplicable()) {}
+    QString form, am, pm, otherDay;
+    bool twelveHours, twentyFourHours;
+    ClockTexts()
+        : form(CheckTimes::shownForm()), am(QLocale().amText()), pm(QLocale().pmText()), otherDay(notApplicable()),
+          twelveHours(form == QLatin1String("h:mm AP")), twentyFourHours(form == QLatin1String("HH:mm")) {}
 };
 
 QString clockText(int hour, int minute, const ClockTexts& clock) {
+    if (clock.twentyFourHours) {
+        const char text[] = {char('0' + hour / 10 % 10), char('0' + hour % 10), ':', char('0' + minute / 10 % 10),
+                             char('0' + minute % 10)};
+        return QString::fromLatin1(text, 5);
+    }
+    if (!clock.twelveHours)
+        return QLocale().toString(QTime(hour, minute), clock.form);
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     const QString& half = hour < 12 ? clock.am : clock.pm;
     QString text;

@@ -2,6 +2,7 @@
 #include "shell/ui/frmMain.h"
 #include "support/TestEnv.h"
 #include "support/TestRegistry.h"
+#include "views/SimpleCalendarDay.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -92,6 +93,30 @@ private slots:
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
         QCOMPARE(menuTitle(main, "mnuFile"), file);
+    }
+
+    // Times of day on screen: the English 12-hour form, 24 hours where the language reads so.
+    void timesInTheLanguagesForm_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("afternoon");
+        QTest::addColumn<QString>("morning");
+        QTest::newRow("English") << "en_GB"
+                                 << "2:05 PM"
+                                 << "9:00 AM";
+        QTest::newRow("German") << "de_DE"
+                                << "14:05"
+                                << "09:00";
+        QTest::newRow("French") << "fr_FR"
+                                << "14:05"
+                                << "09:00";
+    }
+    void timesInTheLanguagesForm() {
+        QFETCH(QString, locale);
+        QFETCH(QString, afternoon);
+        QFETCH(QString, morning);
+        Translations::Install(builtShare(), QLocale(locale));
+        QCOMPARE(SimpleCalendarDay::timeText(14, 5), afternoon);
+        QCOMPARE(SimpleCalendarDay::timeText(9, 0), morning);
     }
 
     // The help pages and the tips in the language when they are shipped, else the English ones.
