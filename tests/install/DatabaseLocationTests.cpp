@@ -148,7 +148,11 @@ private slots:
             MessageBox::clearLog();
             AppContext context(env.settings(), tree.bin());
             frmMain main(context);
-            QVERIFY(RunStartup(main));
+            // Nothing is said while the splash is up: the notice waits for the window.
+            QVERIFY(RunStartup(main, [](const std::function<bool()>& loadMain) {
+                QVERIFY(loadMain());
+                QVERIFY2(MessageBox::log().isEmpty(), qPrintable(MessageBox::texts().join(" | ")));
+            }));
             QCOMPARE(context.db().path(), file);
             const auto log = MessageBox::log();
             if (start == 1) {

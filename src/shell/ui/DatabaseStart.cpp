@@ -11,7 +11,7 @@
 
 namespace DatabaseStart {
 
-QString PrepareFolder(AppContext& ctx, QWidget* parent) {
+QString PrepareFolder(AppContext& ctx, QWidget* parent, QString* notice) {
     const DatabaseLocation::Choice choice = DatabaseLocation::Choose(ctx.settings(), ctx.programDir());
     const QString templateFile = InstallLayout::TemplateDatabase(InstallLayout::ShareFolder(ctx.programDir()));
     QString error;
@@ -19,8 +19,8 @@ QString PrepareFolder(AppContext& ctx, QWidget* parent) {
     case DatabaseLocation::Preparation::Ready:
         break;
     case DatabaseLocation::Preparation::Copied:
-        MessageBox::information(parent, DatabaseLocation::CopiedNotice(Startup::DatabaseFile(choice.folder),
-                                                                       ctx.settings().fileFor(SettingKeys::ConfigApp)));
+        *notice = DatabaseLocation::CopiedNotice(Startup::DatabaseFile(choice.folder),
+                                                 ctx.settings().fileFor(SettingKeys::ConfigApp));
         break;
     case DatabaseLocation::Preparation::Failed:
         MessageBox::critical(parent,

@@ -26,6 +26,9 @@ bool RunStartup(frmMain& main, const SplashHook& splash) {
     AppContext& ctx = main.context();
     // Today's backup and the checks of the file run behind the window once it has painted.
     main.StartBackgroundWork();
+    // Where a first start made the database, said over the window rather than the splash.
+    if (const QString notice = main.takeStartNotice(); !notice.isEmpty())
+        MessageBox::information(&main, notice);
     // One window at a time, each after the previous has closed. The very first start asks about the
     // tutorial and leaves the tip for later starts. The flag is cleared before any question is
     // asked: the questions come at most once.

@@ -302,7 +302,7 @@ bool frmMain::Load() {
     // A server database shared by several desks, else db.mdb in the database folder.
     QString location = Startup::ServerAddress(m_ctx.settings());
     if (location.isEmpty()) {
-        const QString folder = DatabaseStart::PrepareFolder(m_ctx, this);
+        const QString folder = DatabaseStart::PrepareFolder(m_ctx, this, &m_startNotice);
         if (folder.isEmpty())
             return false;
         location = Startup::DatabaseFile(folder);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class AppContext;
 class AdvancedCalendarPanel;
@@ -36,6 +37,9 @@ public:
     // Opens the database and loads the preferences and first view. False when the database
     // cannot be opened; the operator has then been told which file was tried.
     bool Load();
+    // What Load found to tell the operator once the window is up (where a new database was made),
+    // handed over once.
+    QString takeStartNotice() { return std::exchange(m_startNotice, QString()); }
     // The first-run questions: the tutorial, then the configuration wizard.
     void FirstRun();
     // The start-up's long work, begun once the window has painted: today's backup and the checks
@@ -149,4 +153,5 @@ private:
     QTimer m_connectionBack;
     bool m_painted = false;
     bool m_startWhenPainted = false;
+    QString m_startNotice;
 };
