@@ -451,7 +451,8 @@ private slots:
                                   "  customer      2 rows\n"
                                   "  slip          3 rows\n"
                                   "  settings      1 row\n"
-                                  "  marinasetting 0 rows\n")
+                                  "  marinasetting 0 rows\n"
+                                  "  boat          0 rows\n")
                               .arg(shown, marina.path()));
         // A second copy finds the marina there and refuses.
         const Run second = runAdmin({"copy", marina.path(), server.address});
@@ -469,9 +470,10 @@ private slots:
         ServerDatabase server;
         QCOMPARE(runAdmin({"copy", marina.path(), server.address}).exitCode, 0);
         // What version 4 did not have is left out of the comparison, and checked on its own below.
-        const QStringList keys{"firstnamekey", "lastnamekey", "state", "helduntil"};
+        const QStringList keys{"firstnamekey", "lastnamekey", "state", "helduntil", "boatid", "fitoverride", "depth"};
         QStringList tables = Schema::tableNames();
         tables.removeAll("marinasetting");
+        tables.removeAll("boat");
         QMap<QString, QStringList> before;
         {
             auto db = Database::open(server.address);
@@ -563,19 +565,23 @@ private slots:
                                         "CheckoutTime=2:00 PM\n"
                                         "CostPerNight=55\n"
                                         "CurrencySymbol=NZ$\n"
+                                        "FitKeelClearance=1\n"
+                                        "FitOverhang=0\n"
+                                        "FitSideClearance=0.5\n"
                                         "HoldMinutes=30\n"
                                         "MarinaAddress=\n"
                                         "MarinaName=\n"
                                         "MaxStayNights=366\n"
                                         "PostCode=Zip Code\n"
                                         "SalesTaxName=Sales Tax\n"
-                                        "SalesTaxPercentage=10\n"));
+                                        "SalesTaxPercentage=10\n"
+                                        "SizeUnit=ft\n"));
         QCOMPARE(outputs.at(1), QString("55\n"));
         QCOMPARE(outputs.at(2), QString("CostPerNight=45.5\n"));
 
         auto db = Database::open(server ? book : marina.path());
         QVERIFY(db);
-        QCOMPARE(count(*db, "marinasetting"), 11);
+        QCOMPARE(count(*db, "marinasetting"), 15);
         QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'CostPerNight'").toString(), QString("45.5"));
         QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'PostCode'").toString(), QString("Zip Code"));
 
