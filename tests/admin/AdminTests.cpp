@@ -116,7 +116,18 @@ public:
                          {"Phone", QVariant()},
                          {"City", "NULL"},
                          {"State", ""}});
+        // A boat that fits its slip, and one kept in a slip too short for it with a reason: the
+        // server's fit rule takes both as the file did.
+        add("boat", {{"id", 3},
+                     {"CustomerID", 1},
+                     {"Name", "Ἀργώ"},
+                     {"Type", "sail"},
+                     {"LOA", 12.0},
+                     {"Beam", 3.5},
+                     {"InsuranceExpiry", "2026-06-30 00:00:00"}});
+        add("boat", {{"id", 4}, {"CustomerID", 1}, {"Name", "Tender"}, {"Type", "motor"}, {"LOA", 9.0}});
         add("booking", {{"id", 1},
+                        {"BoatID", 3},
                         {"customerid", 1},
                         {"FromDate", "2026-07-01 12:00:00"},
                         {"ToDate", "2026-07-05 10:00:00"},
@@ -127,6 +138,8 @@ public:
         add("booking",
             {{"id", 2}, {"customerid", 2}, {"FromDate", "2026-07-05 12:00:00"}, {"ToDate", "2026-07-08 10:00:00"}});
         add("booking", {{"id", 3},
+                        {"BoatID", 4},
+                        {"FitOverride", "rafted alongside"},
                         {"customerid", 1},
                         {"FromDate", "2026-07-03 12:00:00"},
                         {"ToDate", "2026-07-06 10:00:00"},
@@ -452,12 +465,12 @@ private slots:
                                   "  slip          3 rows\n"
                                   "  settings      1 row\n"
                                   "  marinasetting 0 rows\n"
-                                  "  boat          0 rows\n")
+                                  "  boat          2 rows\n")
                               .arg(shown, marina.path()));
         // A second copy finds the marina there and refuses.
         const Run second = runAdmin({"copy", marina.path(), server.address});
         QCOMPARE(second.exitCode, 1);
-        QVERIFY2(second.err.contains("it holds 3 bookings, 2 customers, 3 slips, 4 slip links."),
+        QVERIFY2(second.err.contains("it holds 3 bookings, 2 customers, 3 slips, 2 boats, 4 slip links."),
                  qPrintable(second.err));
     }
 
