@@ -1,5 +1,6 @@
 #include "BenchMarina.h"
 
+#include "boats/BoatStore.h"
 #include "data/SchemaUpgrade.h"
 #include "data/UnicodeText.h"
 
@@ -19,7 +20,7 @@ namespace {
 // Part of every kept file's name: raise it when the generator's output changes, so that no run
 // measures a file made by an older generator. The file's format version is part of the name too:
 // opening a kept file upgrades it, and a build of another format must not find it changed.
-const char* const kGeneratorVersion = "g5";
+const char* const kGeneratorVersion = "g6";
 
 QString keyOf(const MarinaPlan& plan) {
     QString key =
@@ -66,6 +67,14 @@ bool checkMarina(const QString& path, const MarinaPlan& plan, QString* error) {
         return false;
     if (clashes.toInt() != 0) {
         *error = QStringLiteral("%1 overlapping stays").arg(clashes.toInt());
+        return false;
+    }
+    // Every boat fits its slips, as the book's triggers would have demanded had they been there.
+    QList<BoatStore::MisfitBooking> misfits;
+    if (!BoatStore::bookingsNoLongerFitting(*db, QDateTime(plan.firstDay.addYears(-1), QTime(0, 0)), &misfits, error))
+        return false;
+    if (!misfits.isEmpty()) {
+        *error = QStringLiteral("%1 boats booked into slips they do not fit").arg(misfits.size());
         return false;
     }
     return true;

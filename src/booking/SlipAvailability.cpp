@@ -249,8 +249,24 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
             db.scalar(QStringLiteral("SELECT %1 FROM slip WHERE id = ?").arg(QLatin1String(name)), {id});
         return value.isNull() ? QString() : value.toString();
     };
+    // A size as a number for the fit; a text that is no number is unknown.
+    auto measure = [](const RowView& row, int column) -> std::optional<double> {
+        switch (row.kind(column)) {
+        case RowView::Kind::Real:
+            return row.real(column);
+        case RowView::Kind::Integer:
+            return double(row.int64(column));
+        case RowView::Kind::Text: {
+            bool ok = false;
+            const double value = QString::fromUtf8(row.text(column).data(), row.text(column).size()).toDouble(&ok);
+            return ok ? std::optional<double>(value) : std::nullopt;
+        }
+        default:
+            return std::nullopt;
+        }
+    };
     return db.forEachRow(
-        QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes FROM slip"), {},
+        QStringLiteral("SELECT id, name, israilslip, length, width, haspower, notes, Depth FROM slip"), {},
         [&](const RowView& row) {
             const qint64 id = row.int64(0);
             if (busy.contains(id))
@@ -264,7 +280,39 @@ bool SlipAvailability::listFreeSlips(Database& db, qint64 bookingId, QList<FreeS
             slip.power = row.int64(5) != 0;
             slip.notes = text(row, 6);
             slip.selected = own.contains(id);
+            slip.depth = number(row, 7, "Depth", id);
+            slip.size = {measure(row, 3), measure(row, 4), measure(row, 7)};
             slips->append(std::move(slip));
         },
         error);
+}
+
+bool SlipAvailability::listFreeSlipsThatFit(Database& db, qint64 bookingId, const BoatSize& boat,
+                                            const FitLimits& limits, QList<FreeSlip>* slips, QString* error) {
+    QList<FreeSlip> free;
+    if (!listFreeSlips(db, bookingId, &free, error))
+        return false;
+    struct Candidate {
+        bool fits;
+        FitRule::Spare spare;
+        qsizetype index;
+    };
+    std::vector<Candidate> kept;
+    kept.reserve(size_t(free.size()));
+    for (qsizetype i = 0; i < free.size(); ++i) {
+        FreeSlip& slip = free[i];
+        slip.fits = FitRule::fits(boat, slip.size, limits);
+        if (slip.fits || slip.selected)
+            kept.push_back({slip.fits, FitRule::spare(boat, slip.size, limits), i});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.fits != b.fits)
+            return a.fits; // a held slip the boat does not fit comes last
+        return FitRule::closerFit(a.spare, b.spare);
+    });
+    slips->clear();
+    slips->reserve(qsizetype(kept.size()));
+    for (const Candidate& c : kept)
+        slips->append(std::move(free[c.index]));
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boats/FitRule.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -18,6 +20,9 @@ struct FreeSlip {
     bool power = false;
     QString notes;
     bool selected = false; // the booking already holds it
+    QString depth;
+    SlipSize size;    // the measures as numbers, for the fit of a boat (see FitRule)
+    bool fits = true; // the boat of listFreeSlipsThatFit fits it
 };
 
 // Which slips a stay may use. Another booking that holds a slip blocks it when the new arrival
@@ -48,4 +53,11 @@ public:
     // booking's own slips marked selected. The busy slips are read from the links alone (on a file
     // from the stay index's boxes), then one pass over the slips passes them over.
     static bool listFreeSlips(Database& db, qint64 bookingId, QList<FreeSlip>* slips, QString* error = nullptr);
+    // The free slips of listFreeSlips that a boat of the given measures fits (FitRule, under the
+    // marina's allowances), the closest fit first (FitRule::closerFit; among equals in the slip
+    // table's order). The booking's own slips stay in the list wherever they fall, marked selected
+    // and, when the boat does not fit them, with fits false: the list never hides what the booking
+    // holds. For the list of every free slip, listFreeSlips.
+    static bool listFreeSlipsThatFit(Database& db, qint64 bookingId, const BoatSize& boat, const FitLimits& limits,
+                                     QList<FreeSlip>* slips, QString* error = nullptr);
 };

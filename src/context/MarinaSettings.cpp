@@ -59,13 +59,23 @@ MarinaSettings MarinaSettings::defaults() {
     s.checkoutTime = CheckTimes::parse(SettingKeys::DefaultCheckoutTime);
     s.maxStayNights = SettingKeys::DefaultMaxStayNights.toInt();
     s.holdMinutes = SettingKeys::DefaultHoldMinutes.toInt();
+    s.fitDefaults(SettingKeys::DefaultSizeUnit);
     return s;
+}
+
+void MarinaSettings::fitDefaults(const QString& unit) {
+    sizeUnit = unit;
+    fitOverhang = 0;
+    // Half a foot and a foot; in metres the round figures a harbour master uses.
+    fitSideClearance = unit == QLatin1String("m") ? 0.15 : 0.5;
+    fitKeelClearance = unit == QLatin1String("m") ? 0.3 : 1;
 }
 
 QStringList MarinaSettings::keys() {
     using namespace SettingKeys;
-    return {CostPerNight, SalesTaxName,  SalesTaxPercentage, CurrencySymbol, PostCode,   CheckinTime,
-            CheckoutTime, MaxStayNights, MarinaName,         MarinaAddress,  HoldMinutes};
+    return {CostPerNight, SalesTaxName, SalesTaxPercentage, CurrencySymbol,   PostCode,
+            CheckinTime,  CheckoutTime, MaxStayNights,      MarinaName,       MarinaAddress,
+            HoldMinutes,  SizeUnit,     FitOverhang,        FitSideClearance, FitKeelClearance};
 }
 
 QString MarinaSettings::text(const QString& key) const {
@@ -92,6 +102,14 @@ QString MarinaSettings::text(const QString& key) const {
         return marinaAddress;
     if (key == HoldMinutes)
         return QString::number(holdMinutes);
+    if (key == SizeUnit)
+        return sizeUnit;
+    if (key == FitOverhang)
+        return plainNumber(fitOverhang);
+    if (key == FitSideClearance)
+        return plainNumber(fitSideClearance);
+    if (key == FitKeelClearance)
+        return plainNumber(fitKeelClearance);
     return {};
 }
 
@@ -119,6 +137,14 @@ void MarinaSettings::read(const QString& key, const QString& text) {
         marinaAddress = text;
     else if (key == HoldMinutes)
         holdMinutes = positiveOr(text, DefaultHoldMinutes);
+    else if (key == SizeUnit)
+        sizeUnit = text.trimmed() == QLatin1String("m") ? QStringLiteral("m") : DefaultSizeUnit;
+    else if (key == FitOverhang)
+        fitOverhang = LeadingNumber(text);
+    else if (key == FitSideClearance)
+        fitSideClearance = LeadingNumber(text);
+    else if (key == FitKeelClearance)
+        fitKeelClearance = LeadingNumber(text);
 }
 
 bool MarinaSettings::check(const QString& key, const QString& value, QString* error) {
@@ -145,6 +171,12 @@ bool MarinaSettings::check(const QString& key, const QString& value, QString* er
         if (!ok || number <= 0)
             reason = key == MaxStayNights ? tr("The longest stay must be a whole number of nights above 0.")
                                           : tr("The hold must be a whole number of minutes above 0.");
+    } else if (key == SizeUnit) {
+        if (value.trimmed() != QLatin1String("ft") && value.trimmed() != QLatin1String("m"))
+            reason = tr("The unit of sizes must be ft or m.");
+    } else if (key == FitOverhang || key == FitSideClearance || key == FitKeelClearance) {
+        if (!startsWithNumber(value))
+            reason = tr("The allowances of the fit of a boat must be numbers of 0 or more, such as 0.5.");
     }
     if (reason.isEmpty())
         return true;
@@ -164,10 +196,16 @@ bool MarinaSettings::load(Database& db, QString* error, bool* empty) {
     MarinaSettings loaded = defaults();
     Query q = db.query(QStringLiteral("SELECT Name, Value FROM marinasetting"));
     bool none = true;
+    QMap<QString, QString> stored;
     while (q.next()) {
         none = false;
-        loaded.read(q.value(0).toString(), q.value(1).toString());
+        stored.insert(q.value(0).toString(), q.value(1).toString());
     }
+    // The unit first: the fit allowances the book lacks are its defaults.
+    loaded.read(SettingKeys::SizeUnit, stored.value(SettingKeys::SizeUnit));
+    loaded.fitDefaults(loaded.sizeUnit);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        loaded.read(it.key(), it.value());
     if (!q.ok()) {
         if (error)
             *error = q.error();
@@ -192,6 +230,19 @@ bool MarinaSettings::write(Database& db, const QMap<QString, QString>& values, Q
         if (error)
             *error = tx.error();
         return false;
+    }
+    if (values.contains(SettingKeys::SizeUnit)) {
+        QVariant unit;
+        if (!db.scalar(QStringLiteral("SELECT Value FROM marinasetting WHERE Name = ?"), {SettingKeys::SizeUnit}, &unit,
+                       error))
+            return false;
+        MarinaSettings current;
+        current.read(SettingKeys::SizeUnit, unit.toString());
+        if (current.sizeUnit != checked.sizeUnit) {
+            if (error)
+                *error = tr("The unit of sizes changes only together with every size stored in the book.");
+            return false;
+        }
     }
     for (auto it = values.begin(); it != values.end(); ++it) {
         if (!db.exec(QStringLiteral("INSERT INTO marinasetting (Name, Value) VALUES (?, ?)"

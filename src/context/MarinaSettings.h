@@ -25,10 +25,18 @@ struct MarinaSettings {
     QString marinaName;
     QString marinaAddress;
     int holdMinutes = 0;
+    // Sizes: the unit of every stored size ("ft" or "m") and the allowances of the fit rule in it.
+    // A book without them takes 0, 0.5 ft and 1 ft, or 0, 0.15 m and 0.3 m (see fitDefaults).
+    QString sizeUnit;
+    double fitOverhang = 0;
+    double fitSideClearance = 0;
+    double fitKeelClearance = 0;
 
     // The values of a marina that has set nothing; the currency symbol is the one of the user's
     // locale.
     static MarinaSettings defaults();
+    // The fit allowances a marina that has set none takes in the unit given.
+    void fitDefaults(const QString& unit);
     // Every key, in the order they are listed.
     static QStringList keys();
     // The post code's wording as the windows show it: a wording the program offers ("Post Code",
@@ -51,7 +59,8 @@ struct MarinaSettings {
     // holds no settings at all.
     bool load(Database& db, QString* error = nullptr, bool* empty = nullptr);
     // Checks the values and writes them in one transaction (the caller's, when one is open):
-    // all of them or none. Only the keys given are written.
+    // all of them or none. Only the keys given are written. SizeUnit is refused unless it stays as
+    // stored: the unit changes only together with every stored size (SizeUnitChange::change).
     static bool write(Database& db, const QMap<QString, QString>& values, QString* error = nullptr);
     // Writes every key.
     bool save(Database& db, QString* error = nullptr) const;

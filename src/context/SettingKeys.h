@@ -41,6 +41,12 @@ inline const QString MarinaName = QStringLiteral("MarinaName");
 inline const QString MarinaAddress = QStringLiteral("MarinaAddress");
 // How long a booking being made in the wizard holds its slips, in minutes.
 inline const QString HoldMinutes = QStringLiteral("HoldMinutes");
+// The unit of every size in the book ("ft" or "m") and what the fit of a boat in a slip allows
+// (see FitRule), in that unit.
+inline const QString SizeUnit = QStringLiteral("SizeUnit");
+inline const QString FitOverhang = QStringLiteral("FitOverhang");
+inline const QString FitSideClearance = QStringLiteral("FitSideClearance");
+inline const QString FitKeelClearance = QStringLiteral("FitKeelClearance");
 
 inline const QString DefaultCostPerNight = QStringLiteral("123");
 inline const QString DefaultSalesTaxPercentage = QStringLiteral("10");
@@ -52,6 +58,7 @@ inline const QString DefaultShowTips = QStringLiteral("1");
 inline const QString DefaultCurrentTip = QStringLiteral("1");
 inline const QString DefaultMaxStayNights = QStringLiteral("366");
 inline const QString DefaultHoldMinutes = QStringLiteral("30");
+inline const QString DefaultSizeUnit = QStringLiteral("ft");
 inline const QString DefaultSupportAddress = QStringLiteral("https://support.berthwise.example/");
 inline const QString DefaultFeedbackAddress = QStringLiteral("mailto:feedback@berthwise.example");
 } // namespace SettingKeys

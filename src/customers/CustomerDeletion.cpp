@@ -1,5 +1,6 @@
 #include "customers/CustomerDeletion.h"
 
+#include "boats/BoatStore.h"
 #include "data/BookingDeletion.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
@@ -40,7 +41,9 @@ bool deleteCustomer(Database& db, qint64 customerId, QString* error) {
             *error = tx.error();
         return false;
     }
-    if (!BookingDeletion::removeBookingsOfCustomer(db, customerId, error))
+    // The bookings go first: they name the boats.
+    if (!BookingDeletion::removeBookingsOfCustomer(db, customerId, error) ||
+        !BoatStore::removeBoatsOfCustomer(db, customerId, error))
         return false;
     if (!db.exec(QStringLiteral("DELETE FROM customer WHERE id = ?"), {customerId}, error))
         return false;

@@ -14,10 +14,12 @@
 namespace {
 enum class Kind { Integer, Real, Text };
 
-// The order the rows must arrive in: a link names a booking and a slip that are there already.
-const QStringList kCopyOrder{QStringLiteral("booking"),  QStringLiteral("slip"),
-                             QStringLiteral("customer"), QStringLiteral("bookingslip"),
-                             QStringLiteral("settings"), QStringLiteral("marinasetting")};
+// The order the rows must arrive in: a boat names its customer, a booking its boat, and a link
+// names a booking and a slip that are there already; the marina's settings come first, as the
+// links are checked against the fit allowances in them.
+const QStringList kCopyOrder{QStringLiteral("settings"),   QStringLiteral("marinasetting"), QStringLiteral("slip"),
+                             QStringLiteral("customer"),   QStringLiteral("boat"),          QStringLiteral("booking"),
+                             QStringLiteral("bookingslip")};
 
 bool fail(QString* error, const QString& reason) {
     if (error)
@@ -137,6 +139,7 @@ bool heldRows(Database& to, QStringList* held, QString* error) {
         {QStringLiteral("booking"), QStringLiteral("booking"), QStringLiteral("bookings")},
         {QStringLiteral("customer"), QStringLiteral("customer"), QStringLiteral("customers")},
         {QStringLiteral("slip"), QStringLiteral("slip"), QStringLiteral("slips")},
+        {QStringLiteral("boat"), QStringLiteral("boat"), QStringLiteral("boats")},
         {QStringLiteral("bookingslip"), QStringLiteral("slip link"), QStringLiteral("slip links")},
     };
     for (const auto& [table, one, many] : tables) {
@@ -255,9 +258,10 @@ bool copy(Database& from, Database& to, Report* report, QString* error, Progress
     if (!tx.ok())
         return fail(error, tx.error());
     // No other desk writes while the marina moves in, so "empty" stays true until the commit.
-    if (!to.exec(QStringLiteral(
-                     "LOCK TABLE booking, customer, slip, bookingslip, settings, marinasetting IN EXCLUSIVE MODE"),
-                 {}, error))
+    if (!to.exec(
+            QStringLiteral(
+                "LOCK TABLE booking, customer, slip, bookingslip, settings, marinasetting, boat IN EXCLUSIVE MODE"),
+            {}, error))
         return false;
     QStringList held;
     if (!heldRows(to, &held, error))

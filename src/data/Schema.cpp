@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 
+#include "boats/BoatSchema.h"
 #include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/NameKeys.h"
@@ -78,11 +79,11 @@ const char* const kLinkTable = "CREATE TABLE %1 ("
 } // namespace
 
 QStringList Schema::tableNames() {
-    return {"booking", "bookingslip", "customer", "slip", "settings", "marinasetting"};
+    return {"booking", "bookingslip", "customer", "slip", "settings", "marinasetting", "boat"};
 }
 
 QStringList Schema::tablesAddedByUpgrades() {
-    return {"marinasetting"};
+    return {"marinasetting", "boat"};
 }
 
 QStringList Schema::statements() {
@@ -109,7 +110,9 @@ QStringList Schema::statements() {
         " CreditCardExpiry TEXT,"
         " CreditCardType TEXT,"
         " State TEXT DEFAULT 'confirmed' CHECK (State IN ('held', 'confirmed', 'requested', 'cancelled')),"
-        " HeldUntil TEXT)",
+        " HeldUntil TEXT,"
+        " BoatID INTEGER,"
+        " FitOverride TEXT DEFAULT '')",
 
         linkTable(QStringLiteral("bookingslip")),
 
@@ -139,7 +142,10 @@ QStringList Schema::statements() {
         " length REAL DEFAULT 0,"
         " width REAL DEFAULT 0,"
         " haspower INTEGER DEFAULT 0,"
-        " notes TEXT)",
+        " notes TEXT,"
+        " Depth REAL CHECK (Depth IS NULL OR Depth >= 0))",
+
+        BoatSchema::fileTable(),
 
         "CREATE TABLE settings ("
         " webbookingemail TEXT,"
@@ -169,6 +175,7 @@ QStringList Schema::statements() {
     result += StayIndex::statements();
     result += NameKeys::fileStatements();
     result += ValueRules::fileStatements();
+    result += BoatSchema::fileStatements();
     return result;
 }
 

@@ -21,6 +21,7 @@ class Database;
 //   reads and writes it;
 // - a slip link names an existing booking and slip, and no slip is held by two bookings at once
 //   (foreign keys and triggers; see SlipAvailability for the rule).
+// - customers' boats, slips' depths and the fit of a booking's boat in its slips: see BoatSchema.
 //
 // A server database holds the same tables and columns; see serverStatements().
 class Schema {

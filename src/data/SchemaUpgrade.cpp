@@ -1,5 +1,6 @@
 #include "data/SchemaUpgrade.h"
 
+#include "boats/BoatSchema.h"
 #include "data/Backups.h"
 #include "data/BookingHolds.h"
 #include "data/Database.h"
@@ -186,6 +187,12 @@ bool toKeptCopies(Database& db, QString* error) {
     return true;
 }
 
+// Version 9: customers have boats, slips a depth, and a booking names its boat; the book refuses a
+// boat in a slip it does not fit unless the booking says why (see BoatSchema).
+bool toBoats(Database& db, QString* error) {
+    return BoatSchema::upgrade(db, error);
+}
+
 struct Step {
     int version;
     const char* description;
@@ -201,6 +208,7 @@ const Step kSteps[] = {
     {7, "bookings carry a state; holds expire; confirmation numbers are unique", toHolds},
     {8, "the links' stay copies are kept by the book alone; a server book's functions restore from pg_dump",
      toKeptCopies},
+    {9, "boats of customers, slip depths, and a boat that must fit its slip", toBoats},
 };
 
 bool linkBreaches(Database& db, QStringList* breaches, QString* error);

@@ -116,7 +116,18 @@ public:
                          {"Phone", QVariant()},
                          {"City", "NULL"},
                          {"State", ""}});
+        // A boat that fits its slip, and one kept in a slip too short for it with a reason: the
+        // server's fit rule takes both as the file did.
+        add("boat", {{"id", 3},
+                     {"CustomerID", 1},
+                     {"Name", "Ἀργώ"},
+                     {"Type", "sail"},
+                     {"LOA", 12.0},
+                     {"Beam", 3.5},
+                     {"InsuranceExpiry", "2026-06-30 00:00:00"}});
+        add("boat", {{"id", 4}, {"CustomerID", 1}, {"Name", "Tender"}, {"Type", "motor"}, {"LOA", 9.0}});
         add("booking", {{"id", 1},
+                        {"BoatID", 3},
                         {"customerid", 1},
                         {"FromDate", "2026-07-01 12:00:00"},
                         {"ToDate", "2026-07-05 10:00:00"},
@@ -127,6 +138,8 @@ public:
         add("booking",
             {{"id", 2}, {"customerid", 2}, {"FromDate", "2026-07-05 12:00:00"}, {"ToDate", "2026-07-08 10:00:00"}});
         add("booking", {{"id", 3},
+                        {"BoatID", 4},
+                        {"FitOverride", "rafted alongside"},
                         {"customerid", 1},
                         {"FromDate", "2026-07-03 12:00:00"},
                         {"ToDate", "2026-07-06 10:00:00"},
@@ -451,12 +464,13 @@ private slots:
                                   "  customer      2 rows\n"
                                   "  slip          3 rows\n"
                                   "  settings      1 row\n"
-                                  "  marinasetting 0 rows\n")
+                                  "  marinasetting 0 rows\n"
+                                  "  boat          2 rows\n")
                               .arg(shown, marina.path()));
         // A second copy finds the marina there and refuses.
         const Run second = runAdmin({"copy", marina.path(), server.address});
         QCOMPARE(second.exitCode, 1);
-        QVERIFY2(second.err.contains("it holds 3 bookings, 2 customers, 3 slips, 4 slip links."),
+        QVERIFY2(second.err.contains("it holds 3 bookings, 2 customers, 3 slips, 2 boats, 4 slip links."),
                  qPrintable(second.err));
     }
 
@@ -469,9 +483,10 @@ private slots:
         ServerDatabase server;
         QCOMPARE(runAdmin({"copy", marina.path(), server.address}).exitCode, 0);
         // What version 4 did not have is left out of the comparison, and checked on its own below.
-        const QStringList keys{"firstnamekey", "lastnamekey", "state", "helduntil"};
+        const QStringList keys{"firstnamekey", "lastnamekey", "state", "helduntil", "boatid", "fitoverride", "depth"};
         QStringList tables = Schema::tableNames();
         tables.removeAll("marinasetting");
+        tables.removeAll("boat");
         QMap<QString, QStringList> before;
         {
             auto db = Database::open(server.address);
@@ -563,19 +578,23 @@ private slots:
                                         "CheckoutTime=2:00 PM\n"
                                         "CostPerNight=55\n"
                                         "CurrencySymbol=NZ$\n"
+                                        "FitKeelClearance=1\n"
+                                        "FitOverhang=0\n"
+                                        "FitSideClearance=0.5\n"
                                         "HoldMinutes=30\n"
                                         "MarinaAddress=\n"
                                         "MarinaName=\n"
                                         "MaxStayNights=366\n"
                                         "PostCode=Zip Code\n"
                                         "SalesTaxName=Sales Tax\n"
-                                        "SalesTaxPercentage=10\n"));
+                                        "SalesTaxPercentage=10\n"
+                                        "SizeUnit=ft\n"));
         QCOMPARE(outputs.at(1), QString("55\n"));
         QCOMPARE(outputs.at(2), QString("CostPerNight=45.5\n"));
 
         auto db = Database::open(server ? book : marina.path());
         QVERIFY(db);
-        QCOMPARE(count(*db, "marinasetting"), 11);
+        QCOMPARE(count(*db, "marinasetting"), 15);
         QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'CostPerNight'").toString(), QString("45.5"));
         QCOMPARE(db->scalar("SELECT Value FROM marinasetting WHERE Name = 'PostCode'").toString(), QString("Zip Code"));
 

@@ -334,7 +334,7 @@ private slots:
         const qint64 abe = other.add("customer", {{"FirstName", "Abe"}, {"LastName", "Aalto"}});
         QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kSeen);
         QCOMPARE(told.first().first().value<BookChanges>().ids("customer"), QSet<qint64>{abe});
-        QVERIFY(other.db->scalar("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%announce%'").toInt() == 15);
+        QVERIFY(other.db->scalar("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%announce%'").toInt() == 18);
     }
 
     // A view reads again only for a change that touches what it shows: the day list (which

@@ -324,7 +324,8 @@ private slots:
         if (failure == "folder")
             path = env.folder() + "/missing/old.csv";
         if (failure == "statement")
-            QVERIFY(env.db().exec("DROP TABLE customer"));
+            // The boats name their customers: on a server the table goes with their key.
+            QVERIFY(env.db().exec(env.db().isServer() ? "DROP TABLE customer CASCADE" : "DROP TABLE customer"));
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (failure == "write")

@@ -254,7 +254,8 @@ private slots:
         ReportsView view(env, dt("2003-03-12 10:00:00"));
         view.open();
         QCOMPARE(view.text("lblTotRes"), QStringLiteral("1"));
-        QVERIFY(env.db().exec(QStringLiteral("DROP TABLE customer")));
+        // The boats name their customers: on a server the table goes with their key.
+        QVERIFY(env.db().exec(env.db().isServer() ? "DROP TABLE customer CASCADE" : "DROP TABLE customer"));
         MessageBox::setNextAnswer(MessageBox::Ok);
         view.open();
         QCOMPARE(MessageBox::texts().size(), 1);
@@ -296,7 +297,8 @@ private slots:
         QCOMPARE(view.text("lblTotRes"), QStringLiteral("2"));
         QCOMPARE(panel->chart()->rows().at(13).value, 1);
 
-        QVERIFY(env.db().exec(QStringLiteral("DROP TABLE customer")));
+        // The boats name their customers: on a server the table goes with their key.
+        QVERIFY(env.db().exec(env.db().isServer() ? "DROP TABLE customer CASCADE" : "DROP TABLE customer"));
         MessageBox::setNextAnswer(MessageBox::Ok);
         panel->ShowReports();
         QTRY_VERIFY(!panel->calculating());

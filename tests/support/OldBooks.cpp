@@ -36,7 +36,27 @@ bool liftValueRules(Database& db, QString* error) {
     return run(db, valueRuleDrops(db), error);
 }
 
+bool makeVersionEight(Database& db, QString* error) {
+    if (db.isServer())
+        return run(db,
+                   {"DROP TRIGGER bookingslip_fit ON bookingslip", "DROP TRIGGER booking_fit ON booking",
+                    "DROP FUNCTION bw_link_fit()", "DROP FUNCTION bw_booking_fit()",
+                    "ALTER TABLE booking DROP COLUMN BoatID, DROP COLUMN FitOverride", "DROP TABLE boat",
+                    "ALTER TABLE slip DROP COLUMN Depth", "UPDATE formatversion SET Version = 8"},
+                   error);
+    return run(db,
+               {"DROP TRIGGER bookingslip_fit_on_link", "DROP TRIGGER bookingslip_fit_on_move",
+                "DROP TRIGGER booking_fit_on_boat", "DROP TRIGGER booking_boat_on_insert",
+                "DROP TRIGGER booking_boat_on_update", "DROP TRIGGER boat_in_use", "DROP TRIGGER boat_in_use_on_move",
+                "DROP INDEX booking_boat", "ALTER TABLE booking DROP COLUMN BoatID",
+                "ALTER TABLE booking DROP COLUMN FitOverride", "DROP TABLE boat", "ALTER TABLE slip DROP COLUMN Depth",
+                "PRAGMA user_version = 8"},
+               error);
+}
+
 bool makeVersionSeven(Database& db, QString* error) {
+    if (!makeVersionEight(db, error))
+        return false;
     // The functions as version 7 wrote them, naming the book's own functions and tables by the
     // search path of whoever ran them, and the links' copies open to any writer.
     if (db.isServer())

@@ -10,6 +10,8 @@ namespace OldBooks {
 // program's collation, no name key columns; on a server no version row either (the format the
 // server books were in before they kept one). False, with the reason, when a statement failed.
 bool makeVersionFour(Database& db, QString* error = nullptr);
+// Format version 8: no boats, no slip depths, no fit of a boat in its slip.
+bool makeVersionEight(Database& db, QString* error = nullptr);
 // Format version 7: a server book's functions name the book's own functions and tables unqualified
 // (its pg_dump does not restore), and the links' stay copies take any write.
 bool makeVersionSeven(Database& db, QString* error = nullptr);

@@ -1,5 +1,6 @@
 #include "MarinaGenerator.h"
 
+#include "boats/FitRule.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SqlDateTime.h"
@@ -207,10 +208,13 @@ QStringList deferredStatements() {
 
 // The bulk load prepares each insert once and binds it row by row on the raw connection: the data
 // layer's insert() prepares per call, which for 200,000 bookings is most of the generator's time.
-bool generateSlips(Database& db, Dice& dice, int count, std::vector<qint64>& ids, QString* error) {
+// Boats and depths come from dice of their own (`boats`), so the slips, customers and stays of a
+// seed stay what they were before marinas had boats.
+bool generateSlips(Database& db, Dice& dice, Dice& boats, int count, std::vector<qint64>& ids,
+                   std::vector<SlipSize>& sizes, QString* error) {
     QSqlQuery q(db.connection());
-    if (!q.prepare(QStringLiteral(
-            "INSERT INTO slip (name, israilslip, length, width, haspower, notes) VALUES (?, ?, ?, ?, ?, ?)")))
+    if (!q.prepare(QStringLiteral("INSERT INTO slip (name, israilslip, length, width, haspower, notes, Depth)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?)")))
         return fail(error, QStringLiteral("slips"), q);
     const int perDock = count <= 60 ? 20 : 50;
     for (int i = 0; i < count; ++i) {
@@ -225,9 +229,15 @@ bool generateSlips(Database& db, Dice& dice, int count, std::vector<qint64>& ids
         const int notes = dice.below(10);
         q.bindValue(5, notes < 5 ? QVariant(QMetaType(QMetaType::QString))
                                  : QVariant(notes < 7 ? kEmpty : QString::fromUtf8(dice.pick(kSlipNotes))));
+        // Deeper berths for the longer boats; a few were never sounded.
+        const std::optional<double> depth =
+            boats.chance(6) ? std::nullopt
+                            : std::optional<double>(std::max(4, int(length / 3) + boats.between(0, 8)) / 2.0);
+        q.bindValue(6, depth ? QVariant(*depth) : QVariant(QMetaType(QMetaType::Double)));
         if (!q.exec())
             return fail(error, QStringLiteral("slips"), q);
         ids.push_back(q.lastInsertId().toLongLong());
+        sizes.push_back({length, width, depth});
     }
     return true;
 }
@@ -282,6 +292,57 @@ bool generateCustomers(Database& db, Dice& dice, const MarinaPlan& plan, std::ve
         if (!q.exec())
             return fail(error, QStringLiteral("customers"), q);
         ids.push_back(q.lastInsertId().toLongLong());
+    }
+    return true;
+}
+
+// A customer's boats, with their measures, for the bookings to choose from.
+struct GeneratedBoat {
+    qint64 id;
+    BoatSize size;
+};
+
+const std::array<const char*, 6> kInsurers = {
+    "Harbour Mutual", "Sea Shield", "Anchor Cover", "Coastal Marine Insurance", "Bluewater Underwriters", ""};
+
+// Most customers have one boat, some two, a few none (a booking of theirs names no boat).
+bool generateBoats(Database& db, Dice& dice, const MarinaPlan& plan, const std::vector<qint64>& customerIds,
+                   std::vector<std::vector<GeneratedBoat>>& boats, QString* error) {
+    QSqlQuery q(db.connection());
+    if (!q.prepare(QStringLiteral("INSERT INTO boat (CustomerID, Name, Type, LOA, Beam, Draft, Registration,"
+                                  " InsuranceCompany, InsuranceExpiry, Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        return fail(error, QStringLiteral("boats"), q);
+    const std::array<const char*, 3> types = {"sail", "motor", "other"};
+    const auto size = [](const std::optional<double>& value) {
+        return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
+    };
+    boats.assign(customerIds.size(), {});
+    for (size_t c = 0; c < customerIds.size(); ++c) {
+        const int count = dice.chance(10) ? 0 : dice.chance(15) ? 2 : 1;
+        for (int b = 0; b < count; ++b) {
+            const double loa = dice.between(12, 58) / 2.0;
+            BoatSize measures{loa, std::max(2.0, int(loa * 0.32 * 2 + 0.5) / 2.0), int(loa * 1 + 5) / 10.0};
+            if (dice.chance(5))
+                measures.draft.reset();
+            if (dice.chance(3))
+                measures.beam.reset();
+            const QString insurer = QString::fromUtf8(dice.pick(kInsurers));
+            q.bindValue(0, customerIds[c]);
+            q.bindValue(1, QString::fromUtf8(dice.pick(kBoatNames)));
+            q.bindValue(2, QString::fromUtf8(dice.pick(types)));
+            q.bindValue(3, size(measures.loa));
+            q.bindValue(4, size(measures.beam));
+            q.bindValue(5, size(measures.draft));
+            q.bindValue(6, QStringLiteral("%1 %2").arg(QChar(u'A' + dice.below(26))).arg(dice.between(100, 99999)));
+            q.bindValue(7, insurer);
+            q.bindValue(8, insurer.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                             : QVariant(SqlDateTime::dayStart(
+                                                   plan.firstDay.addDays(dice.between(0, 365 * plan.years)))));
+            q.bindValue(9, kEmpty);
+            if (!q.exec())
+                return fail(error, QStringLiteral("boats"), q);
+            boats[c].push_back({q.lastInsertId().toLongLong(), measures});
+        }
     }
     return true;
 }
@@ -344,8 +405,10 @@ bool planStays(Dice& dice, const MarinaPlan& plan, std::vector<Stay>& stays, QSt
     return true;
 }
 
-bool generateBookings(Database& db, Dice& dice, const MarinaPlan& plan, const std::vector<qint64>& slipIds,
-                      const std::vector<qint64>& customerIds, QString* error) {
+bool generateBookings(Database& db, Dice& dice, Dice& boatDice, const MarinaPlan& plan,
+                      const std::vector<qint64>& slipIds, const std::vector<SlipSize>& slipSizes,
+                      const std::vector<qint64>& customerIds, const std::vector<std::vector<GeneratedBoat>>& boats,
+                      QString* error) {
     std::vector<Stay> stays;
     if (!planStays(dice, plan, stays, error))
         return false;
@@ -354,8 +417,9 @@ bool generateBookings(Database& db, Dice& dice, const MarinaPlan& plan, const st
     if (!booking.prepare(QStringLiteral(
             "INSERT INTO booking (customerid, FromDate, ToDate, BookedBy, Notes, NoAdults, NoKids, "
             "SlipConfirmationNumber, GuestConfirmationNumber, PowerRequirements, PaymentMethod, CostPerNight, "
-            "OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, CreditCardExpiry, CreditCardType) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            "OtherCharges, SalesTax, TotalPayable, AmountPayed, CreditCardNo, CreditCardExpiry, CreditCardType, "
+            "BoatID) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(error, QStringLiteral("bookings"), booking);
     QSqlQuery link(db.connection());
     if (!link.prepare(
@@ -370,9 +434,24 @@ bool generateBookings(Database& db, Dice& dice, const MarinaPlan& plan, const st
     const int regulars = std::max(1, int(customerIds.size()) / 4);
     for (size_t i = 0; i < stays.size(); ++i) {
         const Stay& stay = stays[i];
-        const qint64 customer = customerIds.empty() ? 0
-                                : dice.chance(50)   ? customerIds[size_t(dice.below(regulars))]
-                                                    : customerIds[size_t(dice.below(int(customerIds.size())))];
+        const size_t customerIndex = customerIds.empty() ? 0
+                                     : dice.chance(50)   ? size_t(dice.below(regulars))
+                                                         : size_t(dice.below(int(customerIds.size())));
+        const qint64 customer = customerIds.empty() ? 0 : customerIds[customerIndex];
+        // One of the customer's boats that fits every slip of the stay (under the marina's default
+        // allowances, as the book checks them), else none.
+        QVariant boat(QMetaType(QMetaType::LongLong));
+        if (!customerIds.empty() && !boats[customerIndex].empty()) {
+            const std::vector<GeneratedBoat>& own = boats[customerIndex];
+            const size_t first = size_t(boatDice.below(int(own.size())));
+            for (size_t k = 0; k < own.size() && boat.isNull(); ++k) {
+                const GeneratedBoat& candidate = own[(first + k) % own.size()];
+                if (std::all_of(stay.slips.begin(), stay.slips.end(), [&](int slip) {
+                        return FitRule::fits(candidate.size, slipSizes[size_t(slip)], FitLimits());
+                    }))
+                    boat = candidate.id;
+            }
+        }
         const int nights = int(stay.from.date().daysTo(stay.to.date()));
         const qint64 rate = dice.pick(std::array<qint64, 6>{3500, 4500, 5500, 6500, 8000, 12000});
         const qint64 other = dice.chance(20) ? dice.between(1, 20) * 500 : 0;
@@ -403,6 +482,7 @@ bool generateBookings(Database& db, Dice& dice, const MarinaPlan& plan, const st
             card ? QStringLiteral("%1/%2").arg(dice.between(1, 12), 2, 10, QLatin1Char('0')).arg(dice.between(25, 30))
                  : kEmpty);
         booking.bindValue(18, card ? QString::fromUtf8(dice.pick(cards)) : kEmpty);
+        booking.bindValue(19, boat);
         if (!booking.exec())
             return fail(error, QStringLiteral("bookings"), booking);
         const qint64 bookingId = booking.lastInsertId().toLongLong();
@@ -447,8 +527,11 @@ bool fill(const QString& dbPath, const MarinaPlan& plan, QString* error) {
     }
 
     Dice dice(plan.seed);
+    Dice boatDice(plan.seed ^ 0x5eab0a75u);
     std::vector<qint64> slipIds;
+    std::vector<SlipSize> slipSizes;
     std::vector<qint64> customerIds;
+    std::vector<std::vector<GeneratedBoat>> boats;
     {
         Transaction tx(*db);
         if (!tx.ok()) {
@@ -456,9 +539,10 @@ bool fill(const QString& dbPath, const MarinaPlan& plan, QString* error) {
                 *error = tx.error();
             return false;
         }
-        if (!generateSlips(*db, dice, plan.slips, slipIds, error) ||
+        if (!generateSlips(*db, dice, boatDice, plan.slips, slipIds, slipSizes, error) ||
             !generateCustomers(*db, dice, plan, customerIds, error) ||
-            !generateBookings(*db, dice, plan, slipIds, customerIds, error))
+            !generateBoats(*db, boatDice, plan, customerIds, boats, error) ||
+            !generateBookings(*db, dice, boatDice, plan, slipIds, slipSizes, customerIds, boats, error))
             return false;
         for (const QString& statement : indexes)
             if (!db->exec(statement, {}, error))

@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QString>
 
-// Writes a realistic marina into a new db.mdb: slips, customers and bookings, with no slip ever
-// booked twice at an overlapping moment. Used by the screenshots, the benchmarks and by hand.
+// Writes a realistic marina into a new db.mdb: slips with their depths, customers with their boats,
+// and bookings, with no slip ever booked twice at an overlapping moment and no booking of a boat
+// into a slip it does not fit (a booking whose customer has no boat that fits names none). Used by the screenshots, the
+// benchmarks and by hand.
 struct MarinaPlan {
     int slips = 50;
     int customers = 300;
