@@ -42,15 +42,18 @@ def check_ts(ts, lupdate, problems):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             where = f"{language}: {name}: {source!r}"
+            # A text with a count (%n) has one form per plural of the language.
+            forms = [] if translation is None else \
+                [f.text or "" for f in translation.findall("numerusform")] or [translation.text or ""]
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete") \
-                    or not (translation.text or "").strip():
+                    or not all(form.strip() for form in forms):
                 problems.append(f"{where} is not translated")
                 continue
-            text = translation.text
-            if placeholders(source) != placeholders(text):
-                problems.append(f"{where}: placeholders {placeholders(source)} became {placeholders(text)}")
-            if mnemonics(source) != mnemonics(text):
-                problems.append(f"{where}: {mnemonics(source)} Alt letter(s) became {mnemonics(text)} in {text!r}")
+            for text in forms:
+                if placeholders(source) != placeholders(text):
+                    problems.append(f"{where}: placeholders {placeholders(source)} became {placeholders(text)}")
+                if mnemonics(source) != mnemonics(text):
+                    problems.append(f"{where}: {mnemonics(source)} Alt letter(s) became {mnemonics(text)} in {text!r}")
     if count == 0:
         problems.append(f"{language}: no texts were read from the sources")
     return language

@@ -145,6 +145,21 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
 </context>
 <context>
+    <name>BoatStore</name>
+    <message>
+        <source>The type of a boat is sail, motor or other.</source>
+        <translation>Die Art eines Bootes ist Segel, Motor oder Sonstiges.</translation>
+    </message>
+    <message>
+        <source>The length, beam and draft of a boat cannot be below 0.</source>
+        <translation>Länge, Breite und Tiefgang eines Bootes können nicht unter 0 liegen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The boat cannot be removed: %n booking(s) name it.</source>
+        <translation><numerusform>Das Boot kann nicht entfernt werden: %n Buchung nennt es.</numerusform><numerusform>Das Boot kann nicht entfernt werden: %n Buchungen nennen es.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>BookingDatesPage</name>
     <message>
         <source>Select the booking date range.</source>
@@ -1047,6 +1062,18 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     <message>
         <source>Zip Code</source>
         <translation>ZIP-Code</translation>
+    </message>
+    <message>
+        <source>The unit of sizes must be ft or m.</source>
+        <translation>Die Maßeinheit muss ft oder m sein.</translation>
+    </message>
+    <message>
+        <source>The allowances of the fit of a boat must be numbers of 0 or more, such as 0.5.</source>
+        <translation>Die Zugaben für die Passform eines Bootes müssen Zahlen von 0 oder mehr sein, etwa 0.5.</translation>
+    </message>
+    <message>
+        <source>The unit of sizes changes only together with every size stored in the book.</source>
+        <translation>Die Maßeinheit ändert sich nur zusammen mit allen in der Datenbank gespeicherten Maßen.</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,21 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
 </context>
 <context>
+    <name>BoatStore</name>
+    <message>
+        <source>The type of a boat is sail, motor or other.</source>
+        <translation>Le type d'un bateau est voile, moteur ou autre.</translation>
+    </message>
+    <message>
+        <source>The length, beam and draft of a boat cannot be below 0.</source>
+        <translation>La longueur, la largeur et le tirant d'eau d'un bateau ne peuvent pas être inférieurs à 0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The boat cannot be removed: %n booking(s) name it.</source>
+        <translation><numerusform>Le bateau ne peut pas être retiré : %n réservation le mentionne.</numerusform><numerusform>Le bateau ne peut pas être retiré : %n réservations le mentionnent.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>BookingDatesPage</name>
     <message>
         <source>Select the booking date range.</source>
@@ -1047,6 +1062,18 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     <message>
         <source>Zip Code</source>
         <translation>Code ZIP</translation>
+    </message>
+    <message>
+        <source>The unit of sizes must be ft or m.</source>
+        <translation>L'unité des dimensions doit être ft ou m.</translation>
+    </message>
+    <message>
+        <source>The allowances of the fit of a boat must be numbers of 0 or more, such as 0.5.</source>
+        <translation>Les marges d'adaptation d'un bateau doivent être des nombres égaux ou supérieurs à 0, par exemple 0.5.</translation>
+    </message>
+    <message>
+        <source>The unit of sizes changes only together with every size stored in the book.</source>
+        <translation>L'unité des dimensions ne change qu'avec toutes les dimensions enregistrées dans la base de données.</translation>
     </message>
 </context>
 <context>
