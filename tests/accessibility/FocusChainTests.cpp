@@ -153,18 +153,23 @@ QStringList focusTraps(QWidget* window) {
         if (qobject_cast<QHeaderView*>(view) || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) ||
             !onShow(view, window))
             continue;
-        for (const bool forward : {true, false}) {
-            view->setFocus(Qt::TabFocusReason);
-            bool left = false;
-            for (int press = 0; press < 3 && !left; ++press) {
-                QWidget* at = window->focusWidget() ? window->focusWidget() : view;
-                QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab,
-                                forward ? Qt::NoModifier : Qt::ShiftModifier);
-                QWidget* now = window->focusWidget();
-                left = now && now != view && !view->isAncestorOf(now);
+        for (const bool control : {false, true}) {
+            for (const bool forward : {true, false}) {
+                view->setFocus(Qt::TabFocusReason);
+                bool left = false;
+                const Qt::KeyboardModifiers modifiers =
+                    (forward ? Qt::NoModifier : Qt::ShiftModifier) | (control ? Qt::ControlModifier : Qt::NoModifier);
+                for (int press = 0; press < 3 && !left; ++press) {
+                    QWidget* at = window->focusWidget() ? window->focusWidget() : view;
+                    QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab, modifiers);
+                    QWidget* now = window->focusWidget();
+                    left = now && now != view && !view->isAncestorOf(now);
+                }
+                if (!left)
+                    traps << describe(view) + QStringLiteral(" keeps ") +
+                                 (control ? QStringLiteral("Ctrl+") : QString()) +
+                                 (forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"));
             }
-            if (!left)
-                traps << describe(view) + (forward ? QStringLiteral(" keeps Tab") : QStringLiteral(" keeps Shift+Tab"));
         }
     }
     return traps;

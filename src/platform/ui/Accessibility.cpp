@@ -239,6 +239,25 @@ void giveMnemonics(QWidget* scope, QWidget* window, QSet<QChar> used) {
             giveMnemonics(inner, window, used);
     }
 }
+// Turns Ctrl+Tab on a list or grid into the Tab that leaves it.
+class CtrlTabLeavesViews : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        auto* view = qobject_cast<QAbstractItemView*>(watched);
+        if (!view || view->tabKeyNavigation())
+            return false;
+        QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ControlModifier, key->text());
+        QCoreApplication::sendEvent(view, &plain);
+        return true;
+    }
+};
+
 } // namespace
 
 namespace Accessibility {
@@ -311,6 +330,14 @@ QString typedDateHint(const QString& displayFormat) {
 
 void openOnEnter(QAbstractItemView* view, std::function<void()> open) {
     new EnterOpens(view, std::move(open));
+}
+
+void letCtrlTabLeaveViews() {
+    static CtrlTabLeavesViews* filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new CtrlTabLeavesViews(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 } // namespace Accessibility

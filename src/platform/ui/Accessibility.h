@@ -48,4 +48,8 @@ QString typedDateHint(const QString& displayFormat);
 // Enter (and Return) on a list does what a double click on its current line does.
 void openOnEnter(QAbstractItemView* view, std::function<void()> open);
 
+// Ctrl+Tab and Ctrl+Shift+Tab leave a list or grid as Tab and Shift+Tab do (they already leave a
+// text box), for every window of the program. Safe to call again.
+void letCtrlTabLeaveViews();
+
 } // namespace Accessibility

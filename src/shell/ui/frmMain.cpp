@@ -64,6 +64,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcons::application());
     resize(kDesignWidth, kDesignHeight);
+    Accessibility::letCtrlTabLeaveViews();
     buildViews();
     buildToolbar();
     buildMenus();
