@@ -1378,7 +1378,7 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     </message>
     <message>
         <source>Slip(s)</source>
-        <translation>Liegeplatz/-plätze</translation>
+        <translation>Plätze</translation>
     </message>
     <message>
         <source>Arrival Time</source>
