@@ -37,7 +37,10 @@ CustomerBoats::CustomerBoats(AppContext& context, qint64 customerId, QWidget* pa
     lstBoats->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstBoats->setTabKeyNavigation(false);
     lstBoats->verticalHeader()->hide();
+    // A customer has a few boats: the columns take their texts' width, the list the window's.
+    lstBoats->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstBoats->horizontalHeader()->setStretchLastSection(true);
+    lstBoats->verticalHeader()->setDefaultSectionSize(lstBoats->fontMetrics().height() + 8);
     lstBoats->setFixedHeight(110);
     Accessibility::setName(lstBoats, tr("Boats"));
     Accessibility::openOnEnter(lstBoats, [this] { cmdChangeBoat_Click(); });
@@ -105,6 +108,15 @@ void CustomerBoats::showBoats() {
         if (stored() && b.id == current)
             lstBoats->selectRow(row);
     }
+    // Wide enough to show every column without scrolling sideways.
+    int width = 2 * lstBoats->frameWidth() + 4;
+    for (int column = 0; column < lstBoats->columnCount(); ++column) {
+        int widest = lstBoats->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < lstBoats->rowCount(); ++row)
+            widest = qMax(widest, lstBoats->fontMetrics().horizontalAdvance(lstBoats->item(row, column)->text()) + 12);
+        width += widest;
+    }
+    lstBoats->setMinimumWidth(width);
     updateButtons();
 }
 
