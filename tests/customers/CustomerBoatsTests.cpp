@@ -200,6 +200,47 @@ private slots:
         QCOMPARE(boatList(dialog)->rowCount(), 1);
     }
 
+    // A new customer and its boats are stored together: when a boat cannot be written, neither
+    // is, the window stays open with what was typed, and OK again stores each of them once.
+    void newCustomerAndItsBoatsAreStoredTogether() {
+        TestEnv env;
+        env.db();
+        frmCustomer dialog(env.context(), -1, 0);
+        dialog.show();
+        edit(dialog, "txtFirstname")->setText("Ann");
+        Modal::enqueue(fillBoat({{"txtName", "Sea Breeze"}}));
+        click(dialog, "cmdAddBoat");
+        env.failWrites("INSERT", "boat", "disk full");
+        click(dialog, "cmdOk");
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY2(MessageBox::log().first().text.contains("disk full"), qPrintable(MessageBox::log().first().text));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(env.count("customer"), 0);
+        QCOMPARE(env.count("boat"), 0);
+
+        env.stopFailing("boat");
+        click(dialog, "cmdOk");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(env.count("customer"), 1);
+        QCOMPARE(env.column("SELECT Name FROM boat"), QStringList({"Sea Breeze"}));
+    }
+
+    // A list of boats that could not be read is told, not shown as "no boats", and nothing is
+    // added to it.
+    void failedReadOfBoatsIsShown() {
+        TestEnv env;
+        const qint64 customer = env.addCustomer("Ann", "Lee");
+        env.db().exec(env.db().isServer() ? "DROP TABLE boat CASCADE" : "DROP TABLE boat");
+        frmCustomer dialog(env.context(), customer, 0);
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY(MessageBox::log().first().text.startsWith("The customer's boats could not be read."));
+        QVERIFY(!dialog.findChild<QPushButton*>("cmdAddBoat")->isEnabled());
+        // The customer's own fields still save.
+        edit(dialog, "txtLastname")->setText("Lee-Smith");
+        click(dialog, "cmdOk");
+        QCOMPARE(env.db().scalar("SELECT LastName FROM customer").toString(), QString("Lee-Smith"));
+    }
+
     // Sizes are numbers of 0 or more, or empty: anything else keeps Boat open on the field.
     void boatRefusesSizesThatAreNoNumbers_data() {
         QTest::addColumn<QString>("field");

@@ -67,8 +67,11 @@ bool frmBoat::readSize(const QString& text, std::optional<double>* size) {
         size->reset();
         return true;
     }
+    // "1,5" is no fifteen: a size has no thousands.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale().toDouble(typed, &ok);
+    const double value = locale.toDouble(typed, &ok);
     if (!ok || value < 0)
         return false;
     *size = value;
