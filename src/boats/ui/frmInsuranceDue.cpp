@@ -65,9 +65,9 @@ void frmInsuranceDue::buildControls() {
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {cmdPrint, cmdExport})
+    // Enter in the days' box only reads the list again; it closes nothing.
+    for (QPushButton* button : {cmdPrint, cmdExport, cmdClose})
         button->setAutoDefault(false);
-    cmdClose->setDefault(true);
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblDays);
