@@ -2,6 +2,7 @@
 #include "booking/ui/BookingWizard.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
+#include "customers/ui/frmBoat.h"
 #include "customers/ui/frmCustomer.h"
 #include "customers/ui/frmResCustSearch.h"
 #include "platform/Clock.h"
@@ -267,6 +268,7 @@ const QList<WindowCase>& windowCases() {
         {"main window, booking wizard, confirmation", 1, wizardStep(3)},
         {"find booking", 1, byCommand(&frmMain::FindBooking)},
         {"find customer", 1, byCommand(&frmMain::FindCustomer)},
+        {"insurance due", 1, byCommand(&frmMain::InsuranceDue)},
         {"configure slips", 1, byCommand(&frmMain::ConfigureSlips)},
         {"slip notes", 1, byCommand(&frmMain::SlipNotes)},
         {"regional settings", 1, byCommand(&frmMain::RegionalSettings)},
@@ -285,6 +287,28 @@ const QList<WindowCase>& windowCases() {
          [](TestEnv& env, frmMain&, Walk& walk) {
              Modal::enqueue(walkPages(walk, 1));
              frmCustomer dialog(env.context(), 0, 0);
+             Modal::exec(dialog);
+         }},
+        {"customer with a boat", 1,
+         [](TestEnv& env, frmMain&, Walk& walk) {
+             const qint64 customer = env.addCustomer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+             env.insert(QStringLiteral("boat"), {{"CustomerID", customer}, {"Name", "Sea Breeze"}, {"Type", "sail"}});
+             Modal::enqueue([&walk](QDialog& d) {
+                 // Change Boat and Remove Boat are on show once a boat is chosen.
+                 d.findChild<QAbstractItemView*>(QStringLiteral("lstBoats"))
+                     ->selectionModel()
+                     ->select(d.findChild<QAbstractItemView*>(QStringLiteral("lstBoats"))->model()->index(0, 0),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                 walk.window(&d);
+                 d.reject();
+             });
+             frmCustomer dialog(env.context(), customer, 0);
+             Modal::exec(dialog);
+         }},
+        {"boat", 1,
+         [](TestEnv&, frmMain&, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             frmBoat dialog(BoatRecord(), QStringLiteral("ft"));
              Modal::exec(dialog);
          }},
         {"customer search", 1,

@@ -77,7 +77,8 @@ private slots:
             "&Bookings|&Add Booking\tCtrl+B|&Find Booking...\tCtrl+F|View &Reports|-|"
             "View Advanced &Calendar\tCtrl+D|View &Simple Calendar\tCtrl+S|-|Slip &Notes...|-|"
             "Jump to &Today...\tCtrl+T",
-            "&Customers|&View Customers\tCtrl+O|&Find Customer...\tCtrl+M|-|Email Mailing List Wizard...",
+            "&Customers|&View Customers\tCtrl+O|&Find Customer...\tCtrl+M|Insurance &Due...|-|"
+            "Email Mailing List Wizard...",
             "C&onfigure|&Configuration Wizard...|-|&Regional Settings...|&Slips...",
             "&Help|&Contents...\tF1|Tip of the &Day...|&Index...|&Search...|-|&Online Support|Send &Feedback|-|"
             "&About...",
@@ -159,6 +160,8 @@ private slots:
                                         << "ViewCustomers";
         QTest::newRow("find customer") << "mnuCustomerFind"
                                        << "FindCustomer";
+        QTest::newRow("insurance due") << "mnuCustomerInsuranceDue"
+                                       << "InsuranceDue";
         QTest::newRow("mailing list") << "mnuCustMailingList"
                                       << "MailListWizard";
         QTest::newRow("configuration wizard") << "mnuConfigureWizard"

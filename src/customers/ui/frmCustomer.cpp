@@ -2,6 +2,8 @@
 
 #include "context/AppContext.h"
 #include "customers/CustomerStore.h"
+#include "customers/ui/CustomerBoats.h"
+#include "data/Transaction.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/LinkLabel.h"
@@ -89,12 +91,18 @@ void frmCustomer::buildControls() {
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(3, 150);
 
+    m_boats = new CustomerBoats(m_ctx, m_customerId, this);
+    connect(m_boats, &CustomerBoats::measuresChanged, this, &frmCustomer::boatMeasuresChanged);
+
     const OkCancelRow buttons = OkCancelRow::make(this);
     cmdOk = buttons.ok;
     cmdCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addWidget(new QLabel(tr("Boats"), this));
+    layout->addWidget(m_boats);
     layout->addSpacing(8);
     layout->addLayout(buttons.row);
     // A fixed-size dialog.
@@ -147,8 +155,18 @@ void frmCustomer::cmdOk_Click() {
     r.yachtClubMember = chkYachtClubMember->isChecked();
 
     QString error;
-    const bool stored = m_customerId == -1 ? CustomerStore::add(m_ctx.db(), r, m_linkBookingId, nullptr, &error)
-                                           : CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
+    bool stored = false;
+    if (m_customerId == -1) {
+        // A new customer and the boats held for it are stored together or not at all.
+        Transaction tx(m_ctx.db());
+        qint64 newId = 0;
+        stored = tx.ok() && CustomerStore::add(m_ctx.db(), r, m_linkBookingId, &newId, &error) &&
+                 m_boats->storeHeld(newId, &error) && tx.commit(&error);
+        if (!tx.ok())
+            error = tx.error();
+    } else {
+        stored = CustomerStore::update(m_ctx.db(), m_customerId, r, &error);
+    }
     if (!stored) {
         // The dialog stays open so that nothing typed is lost.
         MessageBox::critical(this, tr("The customer could not be saved.\n\n%1").arg(error));

@@ -2,6 +2,7 @@
 
 #include "ancillary/ui/AncillaryCommands.h"
 #include "ancillary/ui/PrintCommands.h"
+#include "boats/ui/frmInsuranceDue.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/ui/ReportsPanel.h"
 #include "shell/Startup.h"
@@ -273,6 +275,8 @@ void frmMain::buildMenus() {
         "mnuCustomers", QT_TRANSLATE_NOOP("frmMain", "&Customers"),
         {{"mnuCustomersView", QT_TRANSLATE_NOOP("frmMain", "&View Customers"), "Ctrl+O", [this] { ViewCustomers(); }},
          {"mnuCustomerFind", QT_TRANSLATE_NOOP("frmMain", "&Find Customer..."), "Ctrl+M", [this] { FindCustomer(); }},
+         {"mnuCustomerInsuranceDue", QT_TRANSLATE_NOOP("frmMain", "Insurance &Due..."), nullptr,
+          [this] { InsuranceDue(); }},
          separator,
          {"mnuCustMailingList", QT_TRANSLATE_NOOP("frmMain", "Email Mailing List Wizard..."), nullptr,
           [this] { MailListWizard(); }}});
@@ -644,6 +648,12 @@ void frmMain::FindCustomer() {
     // customers that are gone.
     if (currentView() == m_picCustomers)
         m_picCustomers->refreshKeepingSelection();
+}
+
+void frmMain::InsuranceDue() {
+    emit commandRun(QStringLiteral("InsuranceDue"));
+    frmInsuranceDue dialog(m_ctx, this);
+    Modal::exec(dialog);
 }
 
 void frmMain::ConfigureSlips() {

@@ -90,6 +90,7 @@ public slots:
     void FindBooking();
     void SlipNotes();
     void FindCustomer();
+    void InsuranceDue();
     void MailListWizard();
     void ConfigurationWizard();
     void RegionalSettings();
