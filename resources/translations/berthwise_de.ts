@@ -156,7 +156,10 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     </message>
     <message numerus="yes">
         <source>The boat cannot be removed: %n booking(s) name it.</source>
-        <translation><numerusform>Das Boot kann nicht entfernt werden: %n Buchung nennt es.</numerusform><numerusform>Das Boot kann nicht entfernt werden: %n Buchungen nennen es.</numerusform></translation>
+        <translation>
+            <numerusform>Das Boot kann nicht entfernt werden: %n Buchung nennt es.</numerusform>
+            <numerusform>Das Boot kann nicht entfernt werden: %n Buchungen nennen es.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,6 +584,81 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     <message>
         <source>Exporting today's reservations...</source>
         <translation>Heutige Reservierungen werden exportiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerBoats</name>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>LOA (%1)</source>
+        <translation>LüA (%1)</translation>
+    </message>
+    <message>
+        <source>Beam (%1)</source>
+        <translation>Breite (%1)</translation>
+    </message>
+    <message>
+        <source>Draft (%1)</source>
+        <translation>Tiefgang (%1)</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Insurance Expiry</source>
+        <translation>Ablauf der Police</translation>
+    </message>
+    <message>
+        <source>Boats</source>
+        <translation>Boote</translation>
+    </message>
+    <message>
+        <source>Add &amp;Boat...</source>
+        <translation>&amp;Boot hinzufügen...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Boat...</source>
+        <translation>Boot ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Boat</source>
+        <translation>Boot &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>The customer's boats could not be read.
+
+%1</source>
+        <translation>Die Boote des Kunden konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The boat could not be saved.
+
+%1</source>
+        <translation>Das Boot konnte nicht gespeichert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove the boat %1?</source>
+        <translation>Das Boot %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>The boat could not be removed.
+
+%1</source>
+        <translation>Das Boot konnte nicht entfernt werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1948,81 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     </message>
 </context>
 <context>
+    <name>frmBoat</name>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>Sail</source>
+        <translation>Segel</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>&amp;Policy expires:</source>
+        <translation>Ablauf der &amp;Police:</translation>
+    </message>
+    <message>
+        <source>Policy expiry</source>
+        <translation>Ablauf der Police</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Length overall:</source>
+        <translation>&amp;Länge über alles:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Draft:</source>
+        <translation>Tie&amp;fgang:</translation>
+    </message>
+    <message>
+        <source>&amp;Registration:</source>
+        <translation>&amp;Kennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Insurance company:</source>
+        <translation>&amp;Versicherung:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>Noti&amp;zen:</translation>
+    </message>
+    <message>
+        <source>Please enter the boat's name.</source>
+        <translation>Bitte geben Sie den Namen des Bootes ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the length, beam and draft as numbers of 0 or more, or leave them empty.</source>
+        <translation>Bitte geben Sie Länge, Breite und Tiefgang als Zahlen von 0 oder mehr ein, oder lassen Sie sie leer.</translation>
+    </message>
+</context>
+<context>
     <name>frmBookingSummary</name>
     <message>
         <source>Reservation Summary</source>
@@ -2028,6 +2181,10 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
         <translation>Der Kunde konnte nicht gespeichert werden.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Boats</source>
+        <translation>Boote</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2359,73 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     <message>
         <source>No customer has been selected. Select a customer from the list and try again.</source>
         <translation>Es wurde kein Kunde ausgewählt. Wählen Sie einen Kunden aus der Liste und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>frmInsuranceDue</name>
+    <message>
+        <source>Insurance Due</source>
+        <translation>Fällige Versicherungen</translation>
+    </message>
+    <message>
+        <source>Policies expiring within (&amp;days):</source>
+        <translation>Policen, die ablaufen innerhalb von (&amp;Tagen):</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigner</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Insurance Company</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Policy Expiry</source>
+        <translation>Ablauf der Police</translation>
+    </message>
+    <message>
+        <source>Boats whose policy expires</source>
+        <translation>Boote, deren Police abläuft</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Die Liste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The boats whose insurance expires could not be read.
+
+%1</source>
+        <translation>Die Boote, deren Versicherung abläuft, konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boat(s) from %1 to %2.</source>
+        <translation><numerusform>%n Boot vom %1 bis %2.</numerusform><numerusform>%n Boote vom %1 bis %2.</numerusform></translation>
+    </message>
+    <message>
+        <source>Export Insurance Due</source>
+        <translation>Fällige Versicherungen exportieren</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2681,10 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
         <translation>Die Buchung konnte nicht storniert werden.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Insurance &amp;Due...</source>
+        <translation>Fällige &amp;Versicherungen...</translation>
     </message>
 </context>
 <context>

@@ -156,7 +156,10 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     </message>
     <message numerus="yes">
         <source>The boat cannot be removed: %n booking(s) name it.</source>
-        <translation><numerusform>Le bateau ne peut pas être retiré : %n réservation le mentionne.</numerusform><numerusform>Le bateau ne peut pas être retiré : %n réservations le mentionnent.</numerusform></translation>
+        <translation>
+            <numerusform>Le bateau ne peut pas être retiré : %n réservation le mentionne.</numerusform>
+            <numerusform>Le bateau ne peut pas être retiré : %n réservations le mentionnent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,6 +584,81 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     <message>
         <source>Exporting today's reservations...</source>
         <translation>Export des réservations du jour...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerBoats</name>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LOA (%1)</source>
+        <translation>LHT (%1)</translation>
+    </message>
+    <message>
+        <source>Beam (%1)</source>
+        <translation>Largeur (%1)</translation>
+    </message>
+    <message>
+        <source>Draft (%1)</source>
+        <translation>Tirant d'eau (%1)</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Insurance Expiry</source>
+        <translation>Échéance de la police</translation>
+    </message>
+    <message>
+        <source>Boats</source>
+        <translation>Bateaux</translation>
+    </message>
+    <message>
+        <source>Add &amp;Boat...</source>
+        <translation>Ajouter un &amp;bateau...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Boat...</source>
+        <translation>&amp;Modifier le bateau...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Boat</source>
+        <translation>&amp;Retirer le bateau</translation>
+    </message>
+    <message>
+        <source>The customer's boats could not be read.
+
+%1</source>
+        <translation>Les bateaux du client n'ont pas pu être lus.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The boat could not be saved.
+
+%1</source>
+        <translation>Le bateau n'a pas pu être enregistré.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove the boat %1?</source>
+        <translation>Retirer le bateau %1 ?</translation>
+    </message>
+    <message>
+        <source>The boat could not be removed.
+
+%1</source>
+        <translation>Le bateau n'a pas pu être retiré.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1948,81 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     </message>
 </context>
 <context>
+    <name>frmBoat</name>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>Sail</source>
+        <translation>Voile</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>&amp;Policy expires:</source>
+        <translation>Éc&amp;héance de la police :</translation>
+    </message>
+    <message>
+        <source>Policy expiry</source>
+        <translation>Échéance de la police</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>&amp;Length overall:</source>
+        <translation>&amp;Longueur hors tout :</translation>
+    </message>
+    <message>
+        <source>&amp;Beam:</source>
+        <translation>Lar&amp;geur :</translation>
+    </message>
+    <message>
+        <source>&amp;Draft:</source>
+        <translation>Tirant d'&amp;eau :</translation>
+    </message>
+    <message>
+        <source>&amp;Registration:</source>
+        <translation>&amp;Immatriculation :</translation>
+    </message>
+    <message>
+        <source>&amp;Insurance company:</source>
+        <translation>Ass&amp;ureur :</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otes :</translation>
+    </message>
+    <message>
+        <source>Please enter the boat's name.</source>
+        <translation>Veuillez saisir le nom du bateau.</translation>
+    </message>
+    <message>
+        <source>Please enter the length, beam and draft as numbers of 0 or more, or leave them empty.</source>
+        <translation>Veuillez saisir la longueur, la largeur et le tirant d'eau sous forme de nombres égaux ou supérieurs à 0, ou laissez-les vides.</translation>
+    </message>
+</context>
+<context>
     <name>frmBookingSummary</name>
     <message>
         <source>Reservation Summary</source>
@@ -2028,6 +2181,10 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
         <translation>Le client n'a pas pu être enregistré.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Boats</source>
+        <translation>Bateaux</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2359,73 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     <message>
         <source>No customer has been selected. Select a customer from the list and try again.</source>
         <translation>Aucun client n'est sélectionné. Sélectionnez un client dans la liste et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>frmInsuranceDue</name>
+    <message>
+        <source>Insurance Due</source>
+        <translation>Échéances d'assurance</translation>
+    </message>
+    <message>
+        <source>Policies expiring within (&amp;days):</source>
+        <translation>Polices arrivant à échéance d'ici (&amp;jours) :</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Insurance Company</source>
+        <translation>Assureur</translation>
+    </message>
+    <message>
+        <source>Policy Expiry</source>
+        <translation>Échéance de la police</translation>
+    </message>
+    <message>
+        <source>Boats whose policy expires</source>
+        <translation>Bateaux dont la police arrive à échéance</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>La liste n'a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The boats whose insurance expires could not be read.
+
+%1</source>
+        <translation>Les bateaux dont l'assurance arrive à échéance n'ont pas pu être lus.
+
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boat(s) from %1 to %2.</source>
+        <translation><numerusform>%n bateau du %1 au %2.</numerusform><numerusform>%n bateaux du %1 au %2.</numerusform></translation>
+    </message>
+    <message>
+        <source>Export Insurance Due</source>
+        <translation>Exporter les échéances d'assurance</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2681,10 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
         <translation>La réservation n'a pas pu être annulée.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Insurance &amp;Due...</source>
+        <translation>Éc&amp;héances d'assurance...</translation>
     </message>
 </context>
 <context>
