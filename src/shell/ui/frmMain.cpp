@@ -2,6 +2,7 @@
 
 #include "ancillary/ui/AncillaryCommands.h"
 #include "ancillary/ui/PrintCommands.h"
+#include "boats/ui/frmNoLongerFit.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
@@ -610,11 +611,20 @@ void frmMain::ConfigurationWizard() {
     if (ConfigWizardCommands::ConfigurationWizard(m_ctx, this)) {
         m_picCalendar->Refresh();
         m_picArrivals->RefreshSimpleCalendar();
+        ShowBookingsNoLongerFitting();
     }
 }
 void frmMain::RegionalSettings() {
     emit commandRun(QStringLiteral("RegionalSettings"));
-    ConfigWizardCommands::RegionalSettings(m_ctx, this);
+    // New allowances (or a unit whose rounding moved a size) may leave boats in slips they no
+    // longer fit.
+    if (ConfigWizardCommands::RegionalSettings(m_ctx, this))
+        ShowBookingsNoLongerFitting();
+}
+void frmMain::ShowBookingsNoLongerFitting() {
+    frmNoLongerFit dialog(m_ctx, this);
+    connect(&dialog, &frmNoLongerFit::summaryRequested, this, &frmMain::ShowBookingSummary);
+    dialog.ShowIfAny();
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
@@ -652,8 +662,10 @@ void frmMain::ConfigureSlips() {
     m_picCalendar->Refresh();
     // Removing a slip may have deleted bookings the day's list still shows; the view in front
     // stays where it is.
-    if (accepted)
+    if (accepted) {
         m_picArrivals->RefreshSimpleCalendar();
+        ShowBookingsNoLongerFitting();
+    }
 }
 
 void frmMain::HelpContents() {
