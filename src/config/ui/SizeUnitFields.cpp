@@ -16,7 +16,8 @@ SizeUnitFields::SizeUnitFields(QWidget* parent, QFormLayout* form) : QObject(par
     cboSizeUnit->addItem(RegionalSettings::unitName(QStringLiteral("ft")), QStringLiteral("ft"));
     cboSizeUnit->addItem(RegionalSettings::unitName(QStringLiteral("m")), QStringLiteral("m"));
     m_unit = QStringLiteral("ft");
-    form->addRow(tr("Unit of sizes:"), cboSizeUnit);
+    // Letters of their own, so that OK and Cancel keep theirs beside three more captions.
+    form->addRow(tr("&Unit of sizes:"), cboSizeUnit);
     auto allowance = [&](const char* name, const QString& caption, const QString& tip) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(QString::fromLatin1(name));
@@ -30,11 +31,11 @@ SizeUnitFields::SizeUnitFields(QWidget* parent, QFormLayout* form) : QObject(par
         form->addRow(caption, row);
         return box;
     };
-    txtFitOverhang = allowance("txtFitOverhang", tr("Overhang allowed:"),
+    txtFitOverhang = allowance("txtFitOverhang", tr("Over&hang allowed:"),
                                tr("How far a boat may stick out past the slip's length."));
-    txtFitSideClearance = allowance("txtFitSideClearance", tr("Side clearance:"),
+    txtFitSideClearance = allowance("txtFitSideClearance", tr("Si&de clearance:"),
                                     tr("The room a boat must leave in the slip's width, both sides together."));
-    txtFitKeelClearance = allowance("txtFitKeelClearance", tr("Keel clearance:"),
+    txtFitKeelClearance = allowance("txtFitKeelClearance", tr("Kee&l clearance:"),
                                     tr("The water a boat must keep under its keel at low water."));
     connect(cboSizeUnit, &QComboBox::currentIndexChanged, this, &SizeUnitFields::unitChosen);
 }
