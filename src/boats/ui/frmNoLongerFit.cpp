@@ -37,7 +37,7 @@ frmNoLongerFit::frmNoLongerFit(AppContext& context, QWidget* parent) : QDialog(p
     grdBookings->verticalHeader()->hide();
     grdBookings->verticalHeader()->setDefaultSectionSize(grdBookings->fontMetrics().height() + 8);
     grdBookings->horizontalHeader()->setStretchLastSection(true);
-    grdBookings->setMinimumSize(820, 220);
+    grdBookings->setMinimumSize(1000, 220);
     Accessibility::setName(grdBookings, tr("Bookings that no longer fit"), tr("Enter opens the selected booking."));
     Accessibility::openOnEnter(grdBookings, [this] { cmdSummary_Click(); });
     connect(grdBookings, &QTableWidget::cellDoubleClicked, this, [this] { cmdSummary_Click(); });
@@ -80,6 +80,8 @@ bool frmNoLongerFit::Refresh(QString* error) {
                                 NoLongerFit::problem(row, limits, marina.sizeUnit)};
         for (int c = 0; c < cells.size(); ++c)
             grdBookings->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        // A boat that breaks two lines of the rule needs more room than the column has.
+        grdBookings->item(r, cells.size() - 1)->setToolTip(cells.last());
     }
     grdBookings->resizeColumnsToContents();
     if (!m_rows.isEmpty())

@@ -28,7 +28,9 @@ SizeUnitFields::SizeUnitFields(QWidget* parent, QFormLayout* form) : QObject(par
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         row->addWidget(unitLabel);
-        form->addRow(caption, row);
+        auto* label = new QLabel(caption, parent);
+        label->setBuddy(box);
+        form->addRow(label, row);
         return box;
     };
     txtFitOverhang = allowance("txtFitOverhang", tr("Over&hang allowed:"),

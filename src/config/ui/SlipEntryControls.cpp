@@ -36,15 +36,19 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
     form->addRow(tr("Rail Slip:"), c.chkRailSlip);
     form->addRow(tr("Power:"), c.chkHasPower);
     // Each measure with the marina's unit beside it: the numbers are stored in that unit.
-    auto measured = [&](QLineEdit* box, const char* unitLabel) {
+    // The caption is the box's buddy, as addRow would make it for a box alone, so that it gives
+    // the box its Alt letter.
+    auto measured = [&](const QString& caption, QLineEdit* box, const char* unitLabel) {
+        auto* label = new QLabel(caption, parent);
+        label->setBuddy(box);
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         row->addWidget(named(new QLabel(RegionalSettings::unitAbbreviation(unit), parent), unitLabel));
-        return row;
+        form->addRow(label, row);
     };
-    form->addRow(tr("Length:"), measured(c.txtLength, "lblLengthUnit"));
-    form->addRow(tr("Width:"), measured(c.txtWidth, "lblWidthUnit"));
-    form->addRow(tr("Depth at low water:"), measured(c.txtDepth, "lblDepthUnit"));
+    measured(tr("Length:"), c.txtLength, "lblLengthUnit");
+    measured(tr("Width:"), c.txtWidth, "lblWidthUnit");
+    measured(tr("Depth at low water:"), c.txtDepth, "lblDepthUnit");
     c.txtDepth->setToolTip(tr("Leave empty when the depth is not known."));
     form->addRow(tr("Notes:"), c.txtNotes);
     c.cmdAdd = named(new QPushButton(tr("&Add"), parent), "cmdAdd");
