@@ -21,7 +21,8 @@ QString shown(const std::optional<double>& value, const QString& unit) {
     // The unit's short form is the program's own word for it in every language.
     const QString abbreviation = unit == QLatin1String("m") ? QCoreApplication::translate("RegionalSettings", "m")
                                                             : QCoreApplication::translate("RegionalSettings", "ft");
-    return value ? QLocale().toString(*value, 'g', 10) + QLatin1Char(' ') + abbreviation : tr("unknown");
+    return value ? QLocale().toString(*value, 'g', 10) + QLatin1Char(' ') + abbreviation
+                 : QCoreApplication::translate("NoLongerFit", "unknown");
 }
 } // namespace
 
