@@ -147,6 +147,46 @@ private slots:
         QCOMPARE(after, QStringList{});
     }
 
+    // The windows that change measures show the list when they saved: the slip configuration's
+    // OK and the configuration wizard's Finish (here over a slip shortened meanwhile, as another
+    // tool might), and Regional Settings' OK below. Cancel shows nothing.
+    void theConfigurationWindowsShowTheListAfterSaving_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("slips, OK") << "slips" << true;
+        QTest::newRow("slips, Cancel") << "slips" << false;
+        QTest::newRow("wizard, Finish") << "wizard" << true;
+    }
+    void theConfigurationWindowsShowTheListAfterSaving() {
+        QFETCH(QString, window);
+        QFETCH(bool, save);
+        TestEnv env;
+        const Booked b = bookKestrel(env);
+        frmMain& main = env.startMain();
+        QVERIFY(env.db().exec("UPDATE slip SET length = 30"));
+        QStringList shown;
+        if (window == "slips") {
+            Modal::enqueue([save](QDialog& d) { click(d, save ? "cmdOk" : "cmdCancel"); });
+        } else {
+            for (int page = 0; page < 4; ++page)
+                Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+        }
+        if (save)
+            Modal::enqueue([&](QDialog& d) {
+                QCOMPARE(d.objectName(), QString("frmNoLongerFit"));
+                shown = rowsOf(d);
+                click(d, "cmdClose");
+            });
+        if (window == "slips")
+            main.ConfigureSlips();
+        else
+            main.ConfigurationWizard();
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(shown.size(), save ? 1 : 0);
+        if (save)
+            QVERIFY(shown.first().startsWith(QString("%1|Ann Lee|Kestrel|A1|Too long").arg(b.booking)));
+    }
+
     // A smaller allowance in the regional settings is a change of measures too: the list follows
     // OK at once.
     void tighterAllowancesInTheRegionalSettingsShowTheList() {
