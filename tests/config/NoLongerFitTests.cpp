@@ -1,4 +1,5 @@
 #include "boats/BoatStore.h"
+#include "booking/ui/BookingWizard.h"
 #include "context/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
@@ -185,6 +186,25 @@ private slots:
         QCOMPARE(shown.size(), save ? 1 : 0);
         if (save)
             QVERIFY(shown.first().startsWith(QString("%1|Ann Lee|Kestrel|A1|Too long").arg(b.booking)));
+    }
+
+    // Edit Booking in the summary opens the booking wizard of the main window: the list closes so
+    // as not to cover it.
+    void editingABookingClosesTheList() {
+        TestEnv env;
+        bookKestrel(env);
+        frmMain& main = env.startMain();
+        QVERIFY(env.db().exec("UPDATE slip SET length = 30"));
+        bool closed = false;
+        Modal::enqueue([&](QDialog& d) {
+            Modal::enqueue([](QDialog& summary) { click(summary, "cmdEdit"); });
+            click(d, "cmdSummary");
+            closed = !d.isVisible();
+        });
+        main.ShowBookingsNoLongerFitting();
+        QCOMPARE(Modal::pending(), 0);
+        QVERIFY(closed);
+        QCOMPARE(main.currentView(), static_cast<QWidget*>(main.picBooking()));
     }
 
     // A smaller allowance in the regional settings is a change of measures too: the list follows

@@ -108,6 +108,8 @@ void frmNoLongerFit::cmdSummary_Click() {
     if (row < 0 || row >= m_rows.size())
         return;
     emit summaryRequested(m_rows.at(row).booking.bookingId);
+    if (!isVisible())
+        return; // closed for the booking's edit
     // The summary may have moved the booking, given it a reason or cancelled it.
     QString error;
     if (!Refresh(&error))

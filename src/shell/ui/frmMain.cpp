@@ -623,7 +623,20 @@ void frmMain::RegionalSettings() {
 }
 void frmMain::ShowBookingsNoLongerFitting() {
     frmNoLongerFit dialog(m_ctx, this);
-    connect(&dialog, &frmNoLongerFit::summaryRequested, this, &frmMain::ShowBookingSummary);
+    connect(&dialog, &frmNoLongerFit::summaryRequested, this, [this, &dialog](qint64 bookingId) {
+        bool editing = false;
+        const QMetaObject::Connection watch =
+            connect(this, &frmMain::commandRun, &dialog, [&editing](const QString& name) {
+                if (name == QLatin1String("EditBooking"))
+                    editing = true;
+            });
+        ShowBookingSummary(bookingId);
+        disconnect(watch);
+        // The booking is changed in this window's booking wizard: the list steps aside rather
+        // than keep the wizard behind it.
+        if (editing)
+            dialog.reject();
+    });
     dialog.ShowIfAny();
 }
 void frmMain::TipOfTheDay() {
