@@ -1,5 +1,6 @@
 #include "config/ConfigWizardState.h"
 
+#include "boats/SizeUnitChange.h"
 #include "context/AppContext.h"
 #include "context/MarinaSettings.h"
 #include "context/SettingKeys.h"
@@ -16,6 +17,10 @@ bool ConfigWizardState::start(AppContext& ctx, QString* error) {
     salesTaxName = marina.salesTaxName;
     costPerNight = marina.costPerNight;
     salesTaxPercentage = marina.salesTaxPercentage;
+    sizeUnit = marina.sizeUnit;
+    fitOverhang = marina.text(SettingKeys::FitOverhang);
+    fitSideClearance = marina.text(SettingKeys::FitSideClearance);
+    fitKeelClearance = marina.text(SettingKeys::FitKeelClearance);
     m_started = marina;
 
     m_slips.clear();
@@ -79,6 +84,8 @@ bool ConfigWizardState::finish(AppContext& ctx, QString* error) const {
                              .arg(tx.error());
             return false;
         }
+        if (sizeUnit != m_started.sizeUnit && !SizeUnitChange::change(db, sizeUnit, error))
+            return false;
         for (const WizardSlipEntry& entry : m_slips) {
             if (entry.removed) {
                 // A slip added and removed in this run never reached the table.
@@ -118,9 +125,23 @@ QMap<QString, QString> ConfigWizardState::settingChanges() const {
     entered.salesTaxName = salesTaxName;
     entered.costPerNight = costPerNight;
     entered.salesTaxPercentage = salesTaxPercentage;
+    // The page checked the allowances; a text the book would refuse still reaches write(), which
+    // refuses the whole run with the reason.
     QMap<QString, QString> changed;
     for (const QString& key : MarinaSettings::keys())
         if (entered.text(key) != m_started.text(key))
             changed.insert(key, entered.text(key));
+    const bool newUnit = sizeUnit != m_started.sizeUnit;
+    if (newUnit)
+        changed.insert(SettingKeys::SizeUnit, sizeUnit);
+    // With a new unit the book's allowances are converted, so the ones entered in it are written
+    // whether or not they differ from the old numbers.
+    const auto allowance = [&](const QString& key, const QString& text) {
+        if (newUnit || text != m_started.text(key))
+            changed.insert(key, text);
+    };
+    allowance(SettingKeys::FitOverhang, fitOverhang);
+    allowance(SettingKeys::FitSideClearance, fitSideClearance);
+    allowance(SettingKeys::FitKeelClearance, fitKeelClearance);
     return changed;
 }

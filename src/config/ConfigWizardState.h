@@ -32,6 +32,8 @@ public:
 
     // Applies the run. The slip changes go in one transaction, in position order: removed slips
     // from the table go with the bookings that used them (customers stay), new slips are added.
+    // A new unit of sizes converts the book first (SizeUnitChange), so the new slips' measures,
+    // typed in the new unit, are stored as typed.
     // The wording, rate and tax the run changed are stored in the same transaction, and the
     // running program then shows the book's values. On failure nothing has changed and error says
     // what failed.
@@ -44,6 +46,13 @@ public:
     QString salesTaxName;
     qint64 costPerNight = 0; // cents
     double salesTaxPercentage = 0;
+    // The unit of sizes ("ft" or "m") and the fit allowances in it, as plain numbers.
+    QString sizeUnit;
+    QString fitOverhang;
+    QString fitSideClearance;
+    QString fitKeelClearance;
+    // The unit in force when the run started: a different sizeUnit converts the book at finish().
+    QString startedSizeUnit() const { return m_started.sizeUnit; }
 
 private:
     // The marina settings the run changed, as keys and texts.

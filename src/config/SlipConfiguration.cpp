@@ -77,14 +77,16 @@ bool removeSlipWithBookings(Database& db, qint64 slipId, QSet<qint64>* customers
 
 bool addSlip(Database& db, const SlipEntry& entry, qint64* newId, QString* error) {
     QString detail;
-    if (db.insert(QStringLiteral("slip"),
-                  {{QStringLiteral("name"), entry.name},
-                   {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
-                   {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
-                   {QStringLiteral("length"), entry.length},
-                   {QStringLiteral("width"), entry.width},
-                   {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
-                  newId, &detail))
+    if (db.insert(
+            QStringLiteral("slip"),
+            {{QStringLiteral("name"), entry.name},
+             {QStringLiteral("israilslip"), entry.railSlip ? 1 : 0},
+             {QStringLiteral("haspower"), entry.hasPower ? 1 : 0},
+             {QStringLiteral("length"), entry.length},
+             {QStringLiteral("width"), entry.width},
+             {QStringLiteral("Depth"), entry.depth ? QVariant(*entry.depth) : QVariant(QMetaType::fromType<double>())},
+             {QStringLiteral("notes"), entry.notes.isNull() ? QStringLiteral("") : entry.notes}},
+            newId, &detail))
         return true;
     return fail(error,
                 QCoreApplication::translate("SlipConfiguration", "The new slip %1 could not be added.").arg(entry.name),
@@ -154,6 +156,19 @@ bool readMeasure(const QString& text, double* value) {
     if (!ok)
         number = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(number))
+        return false;
+    *value = number;
+    return true;
+}
+
+bool readDepth(const QString& text, std::optional<double>* value) {
+    if (text.trimmed().isEmpty()) {
+        value->reset();
+        return true;
+    }
+    double number = 0;
+    // The book refuses a depth below 0; a depth of 0 is a berth that dries out.
+    if (!readMeasure(text, &number) || number < 0)
         return false;
     *value = number;
     return true;

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class Database;
 
 // One slip of the slip configuration's working list. Slips read from the table carry only their
@@ -15,6 +17,7 @@ struct SlipEntry {
     bool hasPower = false;
     double length = 0;
     double width = 0;
+    std::optional<double> depth; // at low water; empty when nobody measured it (stored NULL)
     QString notes;
     bool isBooked = false;
 };
@@ -41,4 +44,7 @@ bool addSlip(Database& db, const SlipEntry& entry, qint64* newId = nullptr, QStr
 // A length or width as typed: empty text is 0; otherwise a number in the user's or the plain
 // form, or false.
 bool readMeasure(const QString& text, double* value);
+// A depth as typed: empty text is unknown; otherwise a number of 0 or more in the user's or the
+// plain form, or false.
+bool readDepth(const QString& text, std::optional<double>* value);
 } // namespace SlipConfiguration

@@ -283,6 +283,21 @@ const QList<WindowCase>& windowCases() {
              Modal::enqueue(walkPages(walk, 1));
              main.ShowBookingSummary(walk.booking);
          }},
+        {"bookings that no longer fit", 1,
+         [](TestEnv& env, frmMain& main, Walk& walk) {
+             // The booking's boat, then a slip shortened under it.
+             const qint64 boat = env.insert(
+                 QStringLiteral("boat"),
+                 {{"CustomerID",
+                   env.db().scalar(QStringLiteral("SELECT customerid FROM booking WHERE id = ?"), {walk.booking})},
+                  {"Name", QStringLiteral("Kestrel")},
+                  {"Type", QStringLiteral("sail")},
+                  {"LOA", 9.5}});
+             QVERIFY(env.db().exec(QStringLiteral("UPDATE booking SET BoatID = ? WHERE id = ?"), {boat, walk.booking}));
+             QVERIFY(env.db().exec(QStringLiteral("UPDATE slip SET length = 8")));
+             Modal::enqueue(walkPages(walk, 1));
+             main.ShowBookingsNoLongerFitting();
+         }},
         {"customer", 1,
          [](TestEnv& env, frmMain&, Walk& walk) {
              Modal::enqueue(walkPages(walk, 1));

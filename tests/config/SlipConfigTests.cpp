@@ -1,4 +1,5 @@
 #include "config/ui/frmConfigSlips.h"
+#include "context/SettingKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -149,6 +151,65 @@ private slots:
         QCOMPARE(MessageBox::texts(), QStringList{message});
         QCOMPARE(MessageBox::log().first().icon, MessageBox::Critical);
         QCOMPARE(slipRows(env), QStringList{"A1|0|0|0|0|"});
+    }
+
+    // The depth at low water beside length and width: stored as typed (in either number form),
+    // NULL when left empty, refused with the focus in the box when it is no number of 0 or more.
+    void depthAtLowWater_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("entered") << "6.5"
+                                 << "6.5";
+        QTest::newRow("dries out") << "0"
+                                   << "0";
+        QTest::newRow("empty is unknown") << " "
+                                          << "NULL";
+        QTest::newRow("not a number") << "deep" << QString();
+        QTest::newRow("below 0") << "-2" << QString();
+    }
+    void depthAtLowWater() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        Modal::enqueue([&](QDialog& d) {
+            QCOMPARE(d.findChild<QLabel*>("lblDepthUnit")->text(), QString("ft"));
+            type(d, "txtDepth", typed);
+            add(d, "A1", "30", "12");
+            if (stored.isEmpty()) {
+                QCOMPARE(items(d), QStringList{});
+                QCOMPARE(QApplication::focusWidget(), d.findChild<QLineEdit*>("txtDepth"));
+            } else {
+                QCOMPARE(d.findChild<QLineEdit*>("txtDepth")->text(), QString());
+            }
+            click(d, "cmdOk");
+        });
+        main.ConfigureSlips();
+        QCOMPARE(Modal::pending(), 0);
+        if (stored.isEmpty()) {
+            QCOMPARE(MessageBox::texts(), QStringList{"Depth must be a number of 0 or more, or empty when it is not "
+                                                      "known. Please change the depth to continue."});
+            QCOMPARE(env.count("slip"), qint64(0));
+        } else {
+            QVERIFY(MessageBox::log().isEmpty());
+            const QVariant depth = env.db().scalar("SELECT Depth FROM slip");
+            QCOMPARE(depth.isNull() ? QString("NULL") : QString::number(depth.toDouble()), stored);
+        }
+    }
+
+    // The measures are labelled in the marina's unit.
+    void measuresShowTheMarinasUnit() {
+        TestEnv env;
+        env.setMarinaSetting(SettingKeys::SizeUnit, "m");
+        frmMain& main = env.startMain();
+        QStringList units;
+        Modal::enqueue([&](QDialog& d) {
+            for (const char* label : {"lblLengthUnit", "lblWidthUnit", "lblDepthUnit"})
+                units << d.findChild<QLabel*>(label)->text();
+            click(d, "cmdCancel");
+        });
+        main.ConfigureSlips();
+        QCOMPARE(units, QStringList({"m", "m", "m"}));
     }
 
     // No or Cancel keeps a booked slip; Yes takes it off the list at once, but the database only

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -343,6 +344,51 @@ private slots:
         });
         main.ConfigurationWizard();
         QCOMPARE(env.count("slip"), 0);
+    }
+
+    // The depth at low water of a new slip: stored as typed, NULL when left empty, and refused
+    // with the focus in the box when it is no number of 0 or more (leaving the box, or at Add).
+    void slipsPageDepth_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("entered") << "4.5"
+                                 << "4.5";
+        QTest::newRow("empty is unknown") << ""
+                                          << "NULL";
+        QTest::newRow("not a number") << "shallow" << QString();
+    }
+    void slipsPageDepth() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestEnv env;
+        frmMain& main = env.startMain();
+        env.context().ShowWizardWelcome = false;
+        onPage("frmWizConfig_Regional", next);
+        onPage("frmWizConfig_Slips", [&](QDialog& d) {
+            QCOMPARE(d.findChild<QLabel*>("lblDepthUnit")->text(), QString("ft"));
+            d.findChild<QLineEdit*>("txtDepth")->setText(typed);
+            add(d, "A1", "30", "12");
+            if (stored.isEmpty()) {
+                QVERIFY(items(d).isEmpty());
+                QCOMPARE(MessageBox::texts(), QStringList{"Depth must be a number of 0 or more, or empty when it is "
+                                                          "not known. Please change the depth to continue."});
+                QCOMPARE(QApplication::focusWidget(), d.findChild<QLineEdit*>("txtDepth"));
+                click(d, "cmdCancel");
+                return;
+            }
+            next(d);
+        });
+        if (!stored.isEmpty())
+            onPage("frmWizConfig_Complete", next);
+        main.ConfigurationWizard();
+        QCOMPARE(Modal::pending(), 0);
+        if (stored.isEmpty()) {
+            QCOMPARE(env.count("slip"), 0);
+            MessageBox::clearLog();
+        } else {
+            const QVariant depth = env.db().scalar("SELECT Depth FROM slip");
+            QCOMPARE(depth.isNull() ? QString("NULL") : QString::number(depth.toDouble()), stored);
+        }
     }
 
     // Leaving a length or width box that holds no number is refused at once.

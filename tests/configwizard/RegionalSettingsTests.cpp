@@ -1,13 +1,16 @@
 #include "ConfigTestHelpers.h"
 
+#include "boats/BoatStore.h"
 #include "config/ui/SelectComboItem.h"
 #include "context/SettingKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 #include "shell/ui/frmMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QTranslator>
@@ -214,6 +217,135 @@ private slots:
         main.RegionalSettings();
         QCOMPARE(env.marinaSetting(SettingKeys::PostCode), QString(""));
         QCOMPARE(postCodeLabels(main), QStringList{""});
+    }
+
+    // A new unit of sizes converts every size of the book, once the operator agreed to it: the
+    // slips' measures, the boats' and the allowances (shown converted as soon as the unit is
+    // chosen). Declining keeps the window open and the book as it was. In the wizard, the slips
+    // added after the choice are typed, and stored, in the new unit.
+    void aNewUnitConvertsEverySizeOnceTheOperatorAgrees_data() {
+        QTest::addColumn<bool>("wizard");
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("regional settings, agreed") << false << true;
+        QTest::newRow("regional settings, declined") << false << false;
+        QTest::newRow("configuration wizard, agreed") << true << true;
+    }
+    void aNewUnitConvertsEverySizeOnceTheOperatorAgrees() {
+        QFETCH(bool, wizard);
+        QFETCH(bool, agree);
+        TestEnv env;
+        env.addSlip("A1", 40, 14);
+        QVERIFY(env.db().exec("UPDATE slip SET Depth = 10"));
+        BoatRecord boat;
+        boat.customerId = env.addCustomer("Ann", "Lee");
+        boat.name = "Kestrel";
+        boat.loa = 30;
+        boat.draft = 5;
+        QString error;
+        QVERIFY2(BoatStore::save(env.db(), &boat, &error), qPrintable(error));
+        frmMain& main = env.startMain();
+        const QString unitBefore = env.marinaSetting(SettingKeys::SizeUnit);
+        const auto chooseMetres = [&](QDialog& d, const char* ok) {
+            QCOMPARE(d.findChild<QLineEdit*>("txtFitKeelClearance")->text(), QString("1"));
+            auto* unit = d.findChild<QComboBox*>("cboSizeUnit");
+            QCOMPARE(unit->currentData().toString(), QString("ft"));
+            unit->setCurrentIndex(unit->findData("m"));
+            QCOMPARE(d.findChild<QLineEdit*>("txtFitKeelClearance")->text(), QString("0.3048"));
+            QCOMPARE(d.findChild<QLineEdit*>("txtFitSideClearance")->text(), QString("0.1524"));
+            QCOMPARE(d.findChild<QLabel*>("lblFitKeelClearanceUnit")->text(), QString("m"));
+            MessageBox::setNextAnswer(agree ? MessageBox::Yes : MessageBox::No);
+            click(d, ok);
+            QCOMPARE(MessageBox::log().size(), 1);
+            QVERIFY(MessageBox::log().first().text.startsWith("All sizes are converted from feet to metres"));
+            QCOMPARE(d.isVisible(), !agree);
+            if (!agree)
+                click(d, "cmdCancel");
+        };
+        if (wizard) {
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            Modal::enqueue([&](QDialog& d) { chooseMetres(d, "cmdNext"); });
+            Modal::enqueue([](QDialog& d) {
+                QCOMPARE(d.findChild<QLabel*>("lblLengthUnit")->text(), QString("m"));
+                d.findChild<QLineEdit*>("txtName")->setText("B2");
+                d.findChild<QLineEdit*>("txtLength")->setText("12");
+                d.findChild<QLineEdit*>("txtDepth")->setText("3.5");
+                click(d, "cmdAdd");
+                click(d, "cmdNext");
+            });
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            main.ConfigurationWizard();
+        } else {
+            Modal::enqueue([&](QDialog& d) { chooseMetres(d, "cmdOk"); });
+            main.RegionalSettings();
+        }
+        QCOMPARE(Modal::pending(), 0);
+        const auto sizes = [&](const QString& sql) {
+            QStringList texts;
+            Query q = env.db().query(sql);
+            while (q.next()) {
+                QStringList row;
+                for (int c = 0; c < 3; ++c)
+                    row << (q.value(c).isNull() ? QString("NULL") : QString::number(q.value(c).toDouble()));
+                texts << row.join(' ');
+            }
+            return texts;
+        };
+        if (agree) {
+            QCOMPARE(env.marinaSetting(SettingKeys::SizeUnit), QString("m"));
+            QCOMPARE(env.marinaSetting(SettingKeys::FitKeelClearance), QString("0.3048"));
+            QCOMPARE(env.marinaSetting(SettingKeys::FitSideClearance), QString("0.1524"));
+            QCOMPARE(env.context().marina().sizeUnit, QString("m"));
+            QStringList slips{"12.192 4.2672 3.048"};
+            if (wizard)
+                slips << "12 0 3.5";
+            QCOMPARE(sizes("SELECT length, width, Depth FROM slip ORDER BY id"), slips);
+            QCOMPARE(sizes("SELECT LOA, Beam, Draft FROM boat"), QStringList{"9.144 NULL 1.524"});
+        } else {
+            QCOMPARE(env.marinaSetting(SettingKeys::SizeUnit), unitBefore);
+            QCOMPARE(env.context().marina().sizeUnit, QString("ft"));
+            QCOMPARE(sizes("SELECT length, width, Depth FROM slip"), QStringList{"40 14 10"});
+            QCOMPARE(sizes("SELECT LOA, Beam, Draft FROM boat"), QStringList{"30 NULL 5"});
+        }
+        MessageBox::clearLog();
+    }
+
+    // An allowance that is no number of 0 or more is refused with the focus in its box, in the
+    // dialog and on the wizard's page; nothing is stored.
+    void anAllowanceMustBeANumber_data() {
+        QTest::addColumn<bool>("wizard");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("dialog, text") << false << "some";
+        QTest::newRow("dialog, below 0") << false << "-1";
+        QTest::newRow("wizard, text") << true << "some";
+    }
+    void anAllowanceMustBeANumber() {
+        QFETCH(bool, wizard);
+        QFETCH(QString, typed);
+        TestEnv env;
+        env.addSlip("A1");
+        frmMain& main = env.startMain();
+        const QByteArray before = storeFile(env);
+        const auto refuse = [&](QDialog& d, const char* ok, const char* cancel) {
+            auto* box = d.findChild<QLineEdit*>("txtFitSideClearance");
+            box->setText(typed);
+            click(d, ok);
+            QVERIFY(d.isVisible());
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(MessageBox::texts(),
+                     QStringList{"The allowances of the fit of a boat must be numbers of 0 or more, such as 0.5."});
+            click(d, cancel);
+        };
+        if (wizard) {
+            Modal::enqueue([](QDialog& d) { click(d, "cmdNext"); });
+            Modal::enqueue([&](QDialog& d) { refuse(d, "cmdNext", "cmdCancel"); });
+            main.ConfigurationWizard();
+        } else {
+            Modal::enqueue([&](QDialog& d) { refuse(d, "cmdOk", "cmdCancel"); });
+            main.RegionalSettings();
+        }
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(storeFile(env), before);
+        MessageBox::clearLog();
     }
 
     void cancelEscapeOrClosingStoresNothing_data() {

@@ -166,6 +166,7 @@ int main(int argc, char* argv[]) {
     type("txtName", QStringLiteral("D3"));
     type("txtLength", QStringLiteral("14.5"));
     type("txtWidth", QStringLiteral("4.8"));
+    type("txtDepth", QStringLiteral("2.6"));
     if (auto* power = slips.findChild<QCheckBox*>(QStringLiteral("chkHasPower")))
         power->setChecked(true);
     if (auto* notes = slips.findChild<QPlainTextEdit*>(QStringLiteral("txtNotes")))

@@ -1,5 +1,6 @@
 #include "config/ui/SlipEntryControls.h"
 
+#include "config/RegionalSettings.h"
 #include "config/SlipConfiguration.h"
 #include "platform/ui/MessageBox.h"
 
@@ -13,7 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns, QSize listSize, int notesHeight) {
+SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns, QSize listSize, int notesHeight,
+                                           const QString& unit) {
     SlipEntryControls c;
     auto named = [parent](auto* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -24,6 +26,7 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
     c.chkHasPower = named(new QCheckBox(parent), "chkHasPower");
     c.txtLength = named(new QLineEdit(parent), "txtLength");
     c.txtWidth = named(new QLineEdit(parent), "txtWidth");
+    c.txtDepth = named(new QLineEdit(parent), "txtDepth");
     c.txtNotes = named(new QPlainTextEdit(parent), "txtNotes");
     c.txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.txtNotes->setTabChangesFocus(true);
@@ -32,8 +35,21 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
     form->addRow(tr("Slip name:"), c.txtName);
     form->addRow(tr("Rail Slip:"), c.chkRailSlip);
     form->addRow(tr("Power:"), c.chkHasPower);
-    form->addRow(tr("Length:"), c.txtLength);
-    form->addRow(tr("Width:"), c.txtWidth);
+    // Each measure with the marina's unit beside it: the numbers are stored in that unit.
+    // The caption is the box's buddy, as addRow would make it for a box alone, so that it gives
+    // the box its Alt letter.
+    auto measured = [&](const QString& caption, QLineEdit* box, const char* unitLabel) {
+        auto* label = new QLabel(caption, parent);
+        label->setBuddy(box);
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(named(new QLabel(RegionalSettings::unitAbbreviation(unit), parent), unitLabel));
+        form->addRow(label, row);
+    };
+    measured(tr("Length:"), c.txtLength, "lblLengthUnit");
+    measured(tr("Width:"), c.txtWidth, "lblWidthUnit");
+    measured(tr("Depth at low water:"), c.txtDepth, "lblDepthUnit");
+    c.txtDepth->setToolTip(tr("Leave empty when the depth is not known."));
     form->addRow(tr("Notes:"), c.txtNotes);
     c.cmdAdd = named(new QPushButton(tr("&Add"), parent), "cmdAdd");
     c.cmdAdd->setAutoDefault(false);
@@ -67,4 +83,23 @@ bool SlipEntryControls::readMeasure(QWidget* parent, QLineEdit* box, double* val
     box->setFocus();
     box->selectAll();
     return false;
+}
+
+bool SlipEntryControls::readDepth(QWidget* parent, std::optional<double>* value) const {
+    if (SlipConfiguration::readDepth(txtDepth->text(), value))
+        return true;
+    MessageBox::critical(parent, tr("Depth must be a number of 0 or more, or empty when it is not known. Please change "
+                                    "the depth to continue."));
+    txtDepth->setFocus();
+    txtDepth->selectAll();
+    return false;
+}
+
+bool SlipEntryControls::checkBox(QWidget* parent, QLineEdit* box) const {
+    if (box == txtDepth) {
+        std::optional<double> ignored;
+        return readDepth(parent, &ignored);
+    }
+    double ignored = 0;
+    return readMeasure(parent, box, &ignored);
 }

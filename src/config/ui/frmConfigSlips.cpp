@@ -3,6 +3,7 @@
 #include "config/ui/SlipEntryControls.h"
 
 #include "context/AppContext.h"
+#include "context/MarinaSettings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OkCancelRow.h"
 
@@ -31,7 +32,7 @@ frmConfigSlips::frmConfigSlips(AppContext& context, QWidget* parent) : QDialog(p
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80);
+    m_controls = SlipEntryControls::build(this, columns, QSize(200, 220), 80, m_ctx.marina().sizeUnit);
 
     const OkCancelRow buttons = OkCancelRow::make(this);
     cmdOk = buttons.ok;
@@ -68,12 +69,13 @@ void frmConfigSlips::DeleteSlip(int position) {
 void frmConfigSlips::cmdAdd_Click() {
     if (m_controls.txtName->text().isEmpty())
         return;
-    // Both measures are checked before anything changes, so a refused slip leaves the list and
+    // Every measure is checked before anything changes, so a refused slip leaves the list and
     // every typed field as they were.
     double length = 0;
     double width = 0;
+    std::optional<double> depth;
     if (!m_controls.readMeasure(this, m_controls.txtLength, &length) ||
-        !m_controls.readMeasure(this, m_controls.txtWidth, &width))
+        !m_controls.readMeasure(this, m_controls.txtWidth, &width) || !m_controls.readDepth(this, &depth))
         return;
     SlipEntry entry;
     entry.id = -1;
@@ -82,6 +84,7 @@ void frmConfigSlips::cmdAdd_Click() {
     entry.hasPower = m_controls.chkHasPower->checkState() == Qt::Checked;
     entry.length = length;
     entry.width = width;
+    entry.depth = depth;
     entry.notes = m_controls.txtNotes->toPlainText();
     entry.isBooked = false;
     m_entries.append(entry);
@@ -90,6 +93,7 @@ void frmConfigSlips::cmdAdd_Click() {
     m_controls.txtName->clear();
     m_controls.txtLength->clear();
     m_controls.txtWidth->clear();
+    m_controls.txtDepth->clear();
     m_controls.txtNotes->clear();
     m_controls.chkRailSlip->setChecked(false);
     m_controls.chkHasPower->setChecked(false);

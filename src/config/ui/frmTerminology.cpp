@@ -1,6 +1,7 @@
 #include "config/ui/frmTerminology.h"
 
 #include "config/ui/SelectComboItem.h"
+#include "config/ui/SizeUnitFields.h"
 #include "context/AppContext.h"
 #include "context/CheckTimes.h"
 #include "context/MarinaSettings.h"
@@ -51,6 +52,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     form->addRow(tr("Currency Symbol:"), txtCurrencySymbol);
     form->addRow(tr("Check-in time:"), dtFromTime);
     form->addRow(tr("Check out time:"), dtToTime);
+    m_sizes = new SizeUnitFields(this, form);
     layout->addLayout(form);
 
     // Not shown: the tax and rate are set elsewhere and travel through this dialog unchanged.
@@ -79,6 +81,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     txtSalesTax->setText(m_shown.salesTaxPercentage);
     dtFromTime->setTime(m_shown.checkinTime);
     dtToTime->setTime(m_shown.checkoutTime);
+    m_sizes->show(m_shown);
     connect(&m_ctx, &AppContext::marinaSettingsChanged, this, &frmTerminology::followChanges);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
@@ -95,6 +98,7 @@ RegionalValues frmTerminology::entered() const {
     values.costPerNight = txtCostPerNight->text();
     values.checkinTime = dtFromTime->time();
     values.checkoutTime = dtToTime->time();
+    m_sizes->fill(&values);
     return values;
 }
 
@@ -119,10 +123,18 @@ void frmTerminology::followChanges() {
         dtFromTime->setTime(now.checkinTime);
     if (fields.checkoutTime == m_shown.checkoutTime)
         dtToTime->setTime(now.checkoutTime);
+    // The unit and the allowances go together: a changed unit means other numbers in each box.
+    if (fields.sizeUnit == m_shown.sizeUnit && fields.fitOverhang == m_shown.fitOverhang &&
+        fields.fitSideClearance == m_shown.fitSideClearance && fields.fitKeelClearance == m_shown.fitKeelClearance)
+        m_sizes->show(now);
     m_shown = now;
 }
 
 void frmTerminology::cmdOk_Click() {
+    if (!m_sizes->check(this))
+        return;
+    if (m_sizes->unit() != m_shown.sizeUnit && !m_sizes->confirmConversion(this, m_shown.sizeUnit))
+        return;
     QString error;
     if (!RegionalSettings::save(m_ctx, m_shown, entered(), &error)) {
         // The dialog stays open with what the operator entered, to mend or cancel.

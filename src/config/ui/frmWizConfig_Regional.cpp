@@ -2,6 +2,7 @@
 
 #include "config/ConfigWizardState.h"
 #include "config/ui/SelectComboItem.h"
+#include "config/ui/SizeUnitFields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ frmWizConfig_Regional::frmWizConfig_Regional(ConfigWizardState& state, QWidget* 
     cmdPostcode->addItem(tr("Zip Code"), QStringLiteral("Zip Code"));
     cmdPostcode->setCurrentIndex(-1);
     form->addRow(tr("Post Code / Zip Code:"), cmdPostcode);
+    m_sizes = new SizeUnitFields(this, form);
     body()->addLayout(form);
     body()->addStretch(1);
 
@@ -39,9 +41,27 @@ frmWizConfig_Regional::frmWizConfig_Regional(ConfigWizardState& state, QWidget* 
     SelectComboItem(cmdPostcode, m_state.postCode);
     txtCurrencySymbol->setText(m_state.currencySymbol);
     txtSalesTaxName->setText(m_state.salesTaxName);
+    RegionalValues sizes;
+    sizes.sizeUnit = m_state.sizeUnit;
+    sizes.fitOverhang = m_state.fitOverhang;
+    sizes.fitSideClearance = m_state.fitSideClearance;
+    sizes.fitKeelClearance = m_state.fitKeelClearance;
+    m_sizes->show(sizes);
 }
 
 void frmWizConfig_Regional::cmdNext_Click() {
+    if (!m_sizes->check(this))
+        return;
+    // Asked once, when the other unit is chosen: coming back to the page does not ask again.
+    if (m_sizes->unit() != m_state.sizeUnit && m_sizes->unit() != m_state.startedSizeUnit() &&
+        !m_sizes->confirmConversion(this, m_state.startedSizeUnit()))
+        return;
+    RegionalValues sizes;
+    m_sizes->fill(&sizes);
+    m_state.sizeUnit = sizes.sizeUnit;
+    RegionalSettings::readAllowance(sizes.fitOverhang, &m_state.fitOverhang);
+    RegionalSettings::readAllowance(sizes.fitSideClearance, &m_state.fitSideClearance);
+    RegionalSettings::readAllowance(sizes.fitKeelClearance, &m_state.fitKeelClearance);
     m_state.postCode = cmdPostcode->currentIndex() >= 0 ? cmdPostcode->currentData().toString() : QString();
     m_state.currencySymbol = txtCurrencySymbol->text();
     m_state.salesTaxName = txtSalesTaxName->text();

@@ -4,8 +4,10 @@
 
 class QComboBox;
 class QLineEdit;
+class SizeUnitFields;
 
-// Page 2 of the configuration wizard: the post code wording. The currency symbol and tax name
+// Page 2 of the configuration wizard: the post code wording, the unit of sizes and the fit
+// allowances (a new unit converts every size in the book when the run finishes). The currency symbol and tax name
 // ride along in hidden boxes. Back forgets the choice made here.
 class frmWizConfig_Regional : public ConfigWizardPage {
     Q_OBJECT
@@ -19,4 +21,5 @@ private:
     QComboBox* cmdPostcode;
     QLineEdit* txtCurrencySymbol;
     QLineEdit* txtSalesTaxName;
+    SizeUnitFields* m_sizes;
 };

@@ -23,7 +23,7 @@ frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent
 
     auto* columns = new QHBoxLayout;
     body()->addLayout(columns);
-    m_controls = SlipEntryControls::build(this, columns, QSize(160, 200), 70);
+    m_controls = SlipEntryControls::build(this, columns, QSize(160, 200), 70, m_state.sizeUnit);
 
     for (int position : m_state.listedPositions()) {
         auto* item = new QListWidgetItem(m_state.slipAt(position)->name, m_controls.lstSlips);
@@ -32,12 +32,14 @@ frmWizConfig_Slips::frmWizConfig_Slips(ConfigWizardState& state, QWidget* parent
 
     m_controls.txtLength->installEventFilter(this);
     m_controls.txtWidth->installEventFilter(this);
+    m_controls.txtDepth->installEventFilter(this);
     connect(m_controls.cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(m_controls.cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
 }
 
 bool frmWizConfig_Slips::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == m_controls.txtLength || watched == m_controls.txtWidth)) {
+    if (event->type() == QEvent::FocusOut &&
+        (watched == m_controls.txtLength || watched == m_controls.txtWidth || watched == m_controls.txtDepth)) {
         // Only when the operator moves on inside the page: the window losing the focus (to the
         // message box itself, for one) is not leaving the box. Add checks both boxes itself, and
         // Back and Cancel drop what is typed, so none of them is held up by a message here.
@@ -45,8 +47,7 @@ bool frmWizConfig_Slips::eventFilter(QObject* watched, QEvent* event) {
         QWidget* next = QApplication::focusWidget();
         if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             next != m_controls.cmdAdd && next != cmdBack && next != cmdCancel) {
-            double ignored = 0;
-            m_controls.readMeasure(this, static_cast<QLineEdit*>(watched), &ignored);
+            m_controls.checkBox(this, static_cast<QLineEdit*>(watched));
         }
     }
     return ConfigWizardPage::eventFilter(watched, event);
@@ -63,7 +64,7 @@ void frmWizConfig_Slips::cmdAdd_Click() {
     // focus never left the box.
     WizardSlipEntry entry;
     if (!m_controls.readMeasure(this, m_controls.txtLength, &entry.length) ||
-        !m_controls.readMeasure(this, m_controls.txtWidth, &entry.width))
+        !m_controls.readMeasure(this, m_controls.txtWidth, &entry.width) || !m_controls.readDepth(this, &entry.depth))
         return;
     entry.name = m_controls.txtName->text();
     entry.railSlip = m_controls.chkRailSlip->isChecked();

@@ -5,9 +5,10 @@
 #include "platform/ui/Modal.h"
 
 namespace CustomerCommands {
-void FindCustomer(AppContext& context, QWidget* parent) {
+bool FindCustomer(AppContext& context, QWidget* parent) {
     frmFindCustomer dialog(context, parent);
     Modal::exec(dialog);
+    return dialog.boatMeasuresChanged();
 }
 
 qint64 PickCustomer(AppContext& context, QWidget* parent, const QString& firstName, const QString& lastName) {

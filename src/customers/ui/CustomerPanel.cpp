@@ -87,7 +87,11 @@ void CustomerPanel::cmdEditCustomer_Click() {
     const qint64 id = gcust->currentRowValue();
     if (id != -1 && id != 0) {
         frmCustomer dialog(m_ctx, id, 0, window());
+        bool measured = false;
+        connect(&dialog, &frmCustomer::boatMeasuresChanged, this, [&measured] { measured = true; });
         Modal::exec(dialog);
+        if (measured)
+            emit boatMeasuresChanged();
     }
     RefreshCustomerScreen(1, 0);
 }

@@ -26,6 +26,10 @@ public:
     void reload() override;
     void releaseDatabase() override;
 
+signals:
+    // A customer's boat was measured anew: bookings of it may no longer fit their slips.
+    void boatMeasuresChanged();
+
 protected:
     // In front, any change of a customer: the list holds every customer, so a change is either
     // of a line or of who is listed. Bookings are not shown here.

@@ -239,6 +239,7 @@ void frmFindCustomer::cmdEditCustomer_Click() {
     if (id == -1 || id == 0)
         return;
     frmCustomer dialog(m_ctx, id, 0, this);
+    connect(&dialog, &frmCustomer::boatMeasuresChanged, this, [this] { m_boatMeasured = true; });
     Modal::exec(dialog);
     RefreshCustomerScreen(1, 0);
 }

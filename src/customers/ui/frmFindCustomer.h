@@ -28,6 +28,10 @@ public:
     void reload() override { rereadResults(); }
     void releaseDatabase() override;
 
+    // Whether a customer's boat was measured anew while the window was open: bookings of it may no
+    // longer fit their slips.
+    bool boatMeasuresChanged() const { return m_boatMeasured; }
+
 protected:
     // A customer listed changed or went, or a changed customer now matches the search.
     bool refreshFor(const BookChanges& changes) override;
@@ -64,4 +68,5 @@ private:
     QPushButton* cmdCreateCustomer;
     QPushButton* cmdEditCustomer;
     QPushButton* cmdDeleteCustomer;
+    bool m_boatMeasured = false;
 };

@@ -3,6 +3,7 @@
 #include "ancillary/ui/AncillaryCommands.h"
 #include "ancillary/ui/PrintCommands.h"
 #include "boats/ui/frmInsuranceDue.h"
+#include "boats/ui/frmNoLongerFit.h"
 #include "booking/ui/BookingWizard.h"
 #include "config/ui/ConfigCommands.h"
 #include "config/ui/ConfigWizardCommands.h"
@@ -95,6 +96,7 @@ void frmMain::buildViews() {
     m_picCalendar = new AdvancedCalendarPanel(m_ctx, m_picBack);
     m_picReports = new ReportsPanel(m_ctx, m_picBack);
     m_picCustomers = new CustomerPanel(m_ctx, m_picBack);
+    connect(m_picCustomers, &CustomerPanel::boatMeasuresChanged, this, &frmMain::ShowBookingsNoLongerFitting);
     m_views = {m_picBooking, m_picArrivals, m_picCalendar, m_picReports, m_picCustomers};
 
     // What the views ask for is done here, where every view is at hand.
@@ -615,11 +617,33 @@ void frmMain::ConfigurationWizard() {
     if (ConfigWizardCommands::ConfigurationWizard(m_ctx, this)) {
         m_picCalendar->Refresh();
         m_picArrivals->RefreshSimpleCalendar();
+        ShowBookingsNoLongerFitting();
     }
 }
 void frmMain::RegionalSettings() {
     emit commandRun(QStringLiteral("RegionalSettings"));
-    ConfigWizardCommands::RegionalSettings(m_ctx, this);
+    // New allowances (or a unit whose rounding moved a size) may leave boats in slips they no
+    // longer fit.
+    if (ConfigWizardCommands::RegionalSettings(m_ctx, this))
+        ShowBookingsNoLongerFitting();
+}
+void frmMain::ShowBookingsNoLongerFitting() {
+    frmNoLongerFit dialog(m_ctx, this);
+    connect(&dialog, &frmNoLongerFit::summaryRequested, this, [this, &dialog](qint64 bookingId) {
+        bool editing = false;
+        const QMetaObject::Connection watch =
+            connect(this, &frmMain::commandRun, &dialog, [&editing](const QString& name) {
+                if (name == QLatin1String("EditBooking"))
+                    editing = true;
+            });
+        ShowBookingSummary(bookingId);
+        disconnect(watch);
+        // The booking is changed in this window's booking wizard: the list steps aside rather
+        // than keep the wizard behind it.
+        if (editing)
+            dialog.reject();
+    });
+    dialog.ShowIfAny();
 }
 void frmMain::TipOfTheDay() {
     emit commandRun(QStringLiteral("TipOfTheDay"));
@@ -643,7 +667,8 @@ void frmMain::SlipNotes() {
 
 void frmMain::FindCustomer() {
     emit commandRun(QStringLiteral("FindCustomer"));
-    CustomerCommands::FindCustomer(m_ctx, this);
+    if (CustomerCommands::FindCustomer(m_ctx, this))
+        ShowBookingsNoLongerFitting();
     // Find may have added, changed or deleted customers: the list behind it must not show
     // customers that are gone.
     if (currentView() == m_picCustomers)
@@ -663,8 +688,10 @@ void frmMain::ConfigureSlips() {
     m_picCalendar->Refresh();
     // Removing a slip may have deleted bookings the day's list still shows; the view in front
     // stays where it is.
-    if (accepted)
+    if (accepted) {
         m_picArrivals->RefreshSimpleCalendar();
+        ShowBookingsNoLongerFitting();
+    }
 }
 
 void frmMain::HelpContents() {

@@ -74,6 +74,9 @@ public slots:
     // Deletes a booking and its slip links; false (after telling the operator) when it failed.
     bool DoCancel(qint64 bookingId);
     void ShowBookingSummary(qint64 bookingId);
+    // After a boat's or a slip's measures or the marina's unit or allowances changed: lists the
+    // bookings whose boat no longer fits its slip, only when there are any.
+    void ShowBookingsNoLongerFitting();
     // Other desks changed these rows: each view whose contents they touch reads again, the
     // operator's place kept.
     void ShowOtherDesksChanges(const BookChanges& changes);
