@@ -10,9 +10,11 @@
 #include "views/ui/frmBookingSummary.h"
 #include "views/ui/frmFindBooking.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -376,6 +378,24 @@ private slots:
                  QString("Boat: Sea Breeze, 40 x 13.5 x 6 ft; Kept in a slip it does not fit: owner's request"));
         QCOMPARE(gres->item(1, 3)->text(), QString());
         QVERIFY(MessageBox::log().isEmpty());
+    }
+
+    // The slips step with every free slip shown, for the documentation. Runs only when asked:
+    //   BERTHWISE_BOAT_SHOTS=<output folder> test_booking -class BoatFitWizardTests wizardPicture
+    void wizardPicture() {
+        const QString out = qEnvironmentVariable("BERTHWISE_BOAT_SHOTS");
+        if (out.isEmpty())
+            QSKIP("set BERTHWISE_BOAT_SHOTS=<output folder> to take the picture");
+        Pontoon p;
+        WizardDriver wizard = startWizard(p.env);
+        typeMeasures(wizard, "40", "13.5", "7");
+        wizard.next();
+        wizard.find<QCheckBox>("chkShowAllSlips")->setChecked(true);
+        wizard.clickSlip("Roomy");
+        wizard.main().resize(1100, 560);
+        wizard.main().show();
+        QApplication::processEvents();
+        QVERIFY(wizard.main().grab().save(QDir(out).filePath("wizard-boat-fit.png")));
     }
 };
 BW_TEST(BoatFitWizardTests)
