@@ -184,6 +184,22 @@ private slots:
                  qPrintable(MessageBox::texts().value(0)));
     }
 
+    // The customer's boats could not be read: the operator is told, and the step is not saved as
+    // "no boat".
+    void failedReadOfTheBoatsIsShown() {
+        Pontoon p;
+        const qint64 id = p.env.addBooking(p.customer, dt("2003-05-01 09:00:00"), dt("2003-05-03 14:00:00"));
+        frmMain& main = p.env.startMain();
+        QVERIFY(p.env.db().exec("ALTER TABLE boat RENAME TO boat_gone"));
+        MessageBox::setNextAnswer(MessageBox::Ok);
+        main.EditBooking(id);
+        WizardDriver wizard(main);
+        QCOMPARE(MessageBox::log().size(), 1);
+        QVERIFY2(MessageBox::texts().first().startsWith("The booking could not be read."),
+                 qPrintable(MessageBox::texts().first()));
+        QVERIFY(!wizard.button("cmdNext")->isEnabled());
+    }
+
     // A booking being changed offers its customer's boats; a slip the boat does not fit asks for
     // the reason, which the book holds before the slip is linked.
     void reasonIsAskedAndStored() {

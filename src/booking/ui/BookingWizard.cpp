@@ -230,8 +230,10 @@ void BookingWizard::ShowBookingStep(int step) {
             m_datesPage->setDates(dates);
             setNotes(id, dates.notes);
             QList<BoatRecord> boats;
-            if (dates.customerId != 0)
-                BoatStore::boatsOfCustomer(db(), dates.customerId, &boats, &error);
+            // Without the customer's boats the step cannot show the booking's own: it is not
+            // saved (Next would take it for "no boat").
+            if (dates.customerId != 0 && !BoatStore::boatsOfCustomer(db(), dates.customerId, &boats, &error))
+                m_next->setEnabled(false);
             m_datesPage->setBoats(boats, dates.customerId != 0);
             m_datesPage->setUnit(m_ctx.marina().sizeUnit);
             // What the operator chose or typed for this booking counts until the slips step has
