@@ -109,7 +109,7 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     slipsLayout->addWidget(new QLabel(tr("Available Slips:"), m_slipsPage));
     m_slips = new SlipGrid(m_slipsPage);
     slipsLayout->addWidget(m_slips, 1);
-    m_showAll = new QCheckBox(tr("Show &all free slips"), m_slipsPage);
+    m_showAll = new QCheckBox(tr("Show all free sl&ips"), m_slipsPage);
     m_showAll->setObjectName(QStringLiteral("chkShowAllSlips"));
     m_showAll->setToolTip(tr("Lists the slips the boat does not fit too, greyed, with the reason."));
     slipsLayout->addWidget(m_showAll);
@@ -297,6 +297,8 @@ void BookingWizard::showSlipsStep() {
     QList<FreeSlip> slips;
     QString error;
     m_slips->DoSetupSlipGrid();
+    // The ticks of a list shown before are not this visit's: the booking's stored slips are.
+    m_slips->slipModel()->clear();
     m_slips->slipModel()->setBoat(m_boatSize, FitLimits::of(m_ctx.marina()));
     if (!readFreeSlips(&slips, &error)) {
         m_slips->slipModel()->clear();
