@@ -2,9 +2,9 @@
 
 #include "boats/BoatStore.h"
 #include "booking/BookingStepStore.h"
-#include "booking/BookingText.h"
 #include "booking/SlipAvailability.h"
 #include "booking/StayLimit.h"
+#include "booking/ui/BoatAtConfirm.h"
 #include "booking/ui/BookingDatesPage.h"
 #include "booking/ui/ConfirmPage.h"
 #include "booking/ui/CustomerStepPage.h"
@@ -14,7 +14,6 @@
 #include "context/AppContext.h"
 #include "context/MarinaSettings.h"
 #include "data/BookingDeletion.h"
-#include "data/Transaction.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Accessibility.h"
@@ -27,7 +26,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -372,58 +370,13 @@ QStringList BookingWizard::tickedMisfits() const {
 }
 
 bool BookingWizard::confirmBoat() {
-    BookingConfirmation booking;
-    QString error;
-    if (!BookingStepStore::loadConfirmation(db(), m_bookingId, &booking, &error)) {
-        // A booking gone meanwhile: the confirmation says so.
-        if (error.isEmpty())
-            return true;
-        readFailed(this, error);
-        return false;
-    }
-    qint64 boatId = booking.hasBoat ? booking.boat.id : 0;
-    QString name = booking.boat.name;
     const bool typed = m_boatFor == m_bookingId && m_boatId == 0 &&
                        (m_boatSize.loa.has_value() || m_boatSize.beam.has_value() || m_boatSize.draft.has_value());
-    if (boatId == 0 && typed && booking.hasCustomer) {
-        // A boat needs a name: the customer's Boat Name when there is one.
-        name = booking.customer.boatName.trimmed();
-        if (name.isEmpty())
-            name = tr("Unnamed boat");
-        const QString question = tr("Save the measures typed for this booking as a new boat of the customer, "
-                                    "named \"%1\"?")
-                                     .arg(name);
-        if (MessageBox::question(this, question, MessageBox::Yes | MessageBox::No) == MessageBox::Yes) {
-            BoatRecord boat;
-            boat.customerId = booking.customerId;
-            boat.name = name;
-            boat.loa = m_boatSize.loa;
-            boat.beam = m_boatSize.beam;
-            boat.draft = m_boatSize.draft;
-            Transaction tx(db());
-            if (!tx.ok() || !BoatStore::save(db(), &boat, &error) ||
-                !BookingStepStore::setBoat(db(), m_bookingId, boat.id, &error) || !tx.commit(&error)) {
-                saveFailed(this, tx.ok() ? error : tx.error());
-                return false;
-            }
-            boatId = boat.id;
-            m_boatId = boat.id;
-        }
-    }
-    if (boatId == 0)
-        return true;
-    bool expires = false;
-    QDate expiry;
-    if (!BoatStore::policyExpiresBefore(db(), boatId, booking.to, &expires, &expiry, &error)) {
-        readFailed(this, error);
-        return false;
-    }
-    if (!expires)
-        return true;
-    const QString warning = tr("The insurance policy of boat %1 expires on %2, before the departure.\n\n"
-                               "Confirm the booking anyway?")
-                                .arg(name, QLocale().toString(expiry, BookingText::shortDateFormat()));
-    return MessageBox::question(this, warning, MessageBox::Yes | MessageBox::No) == MessageBox::Yes;
+    qint64 saved = 0;
+    const bool go = BoatAtConfirm::check(this, db(), m_bookingId, typed ? &m_boatSize : nullptr, &saved);
+    if (saved != 0)
+        m_boatId = saved;
+    return go;
 }
 
 bool BookingWizard::refreshFor(const BookChanges& changes) {
