@@ -1,5 +1,7 @@
 #include "booking/BookingStepStore.h"
 
+#include "boats/BoatStore.h"
+#include "boats/FitRule.h"
 #include "booking/SlipAvailability.h"
 #include "customers/CustomerStore.h"
 #include "data/BookingHolds.h"
@@ -59,6 +61,20 @@ bool readLinkedCustomer(Database& db, qint64 customerId, CustomerRecord* custome
     return *found || message.isEmpty() ? true : fail(error, message);
 }
 
+// The booking's boat into *boat; *found false when it names none. False only when the read failed.
+bool readBoat(Database& db, qint64 boatId, BoatRecord* boat, bool* found, QString* error) {
+    *found = false;
+    if (boatId == 0)
+        return true;
+    QString message;
+    *found = BoatStore::load(db, boatId, boat, &message);
+    return *found || message.isEmpty() ? true : fail(error, message);
+}
+
+QVariant boatValue(qint64 boatId) {
+    return boatId == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(boatId);
+}
+
 } // namespace
 
 bool BookingStepStore::createBooking(Database& db, const QDate& today, const QTime& checkin, const QTime& checkout,
@@ -86,8 +102,9 @@ bool BookingStepStore::createBooking(Database& db, const QDate& today, const QTi
 }
 
 bool BookingStepStore::loadDates(Database& db, qint64 bookingId, BookingDates* dates, QString* error) {
-    Query q =
-        db.query(QStringLiteral("SELECT notes, BookedBy, fromdate, todate FROM booking WHERE id = ?"), {bookingId});
+    Query q = db.query(
+        QStringLiteral("SELECT notes, BookedBy, fromdate, todate, CustomerID, BoatID FROM booking WHERE id = ?"),
+        {bookingId});
     if (!readBooking(q, error))
         return false;
     BookingDates& d = *dates;
@@ -95,6 +112,13 @@ bool BookingStepStore::loadDates(Database& db, qint64 bookingId, BookingDates* d
     d.bookedBy = q.text(QStringLiteral("BookedBy"));
     d.from = SqlDateTime::fromSql(q.value(QStringLiteral("fromdate")));
     d.to = SqlDateTime::fromSql(q.value(QStringLiteral("todate")));
+    d.customerId = q.id(QStringLiteral("CustomerID"));
+    d.boatId = q.id(QStringLiteral("BoatID"));
+    BoatRecord boat;
+    bool found = false;
+    if (!readBoat(db, d.boatId, &boat, &found, error))
+        return false;
+    d.boat = found ? boat.size() : BoatSize{};
     return true;
 }
 
@@ -118,11 +142,25 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
     if (!db.exec(QStringLiteral("UPDATE booking SET bookedby = ?, fromdate = ?, todate = ? WHERE id = ?"),
                  {typed(dates.bookedBy), from, to, bookingId}, error))
         return false;
+    // A boat the booking's slips do not fit waits for the slips step, where the operator keeps
+    // them with a reason or picks others: written here it would only earn the book's refusal.
+    if (dates.boatId == 0) {
+        if (!setBoat(db, bookingId, 0, error))
+            return false;
+    } else if (!db.exec(QStringLiteral("UPDATE booking SET BoatID = ? WHERE id = ? AND (NOT ") +
+                            FitRule::sqlNoOverride(QStringLiteral("booking")) +
+                            QStringLiteral(" OR NOT EXISTS (SELECT 1 FROM bookingslip AS l, slip AS s, boat AS t"
+                                           " WHERE l.BookingID = booking.id AND s.id = l.SlipID AND t.id = ? AND ") +
+                            FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), db.isServer()) +
+                            QStringLiteral("))"),
+                        {dates.boatId, bookingId, dates.boatId}, error)) {
+        return false;
+    }
     return renewHold(db, bookingId, error) && tx.commit(error);
 }
 
 bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qint64>& slipIds, QString* error,
-                                 bool* slipsChanged) {
+                                 bool* slipsChanged, const SlipFit* fit) {
     if (slipsChanged)
         *slipsChanged = false;
     Transaction tx(db);
@@ -184,6 +222,10 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
 
     if (!db.exec(QStringLiteral("DELETE FROM bookingslip WHERE bookingid = ?"), {bookingId}, error))
         return false;
+    // The reason goes in before the links: the book checks each link against it.
+    if (fit && !db.exec(QStringLiteral("UPDATE booking SET FitOverride = ?, BoatID = ? WHERE id = ?"),
+                        {typed(fit->fitOverride.trimmed()), boatValue(fit->boatId), bookingId}, error))
+        return false;
     for (qint64 slipId : std::as_const(chosen)) {
         QString failure;
         if (db.insert(QStringLiteral("bookingslip"), {{"BookingID", bookingId}, {"SlipID", slipId}}, nullptr, &failure))
@@ -197,6 +239,10 @@ bool BookingStepStore::saveSlips(Database& db, qint64 bookingId, const QList<qin
         return fail(error, failure);
     }
     return renewHold(db, bookingId, error) && tx.commit(error);
+}
+
+bool BookingStepStore::setBoat(Database& db, qint64 bookingId, qint64 boatId, QString* error) {
+    return db.exec(QStringLiteral("UPDATE booking SET BoatID = ? WHERE id = ?"), {boatValue(boatId), bookingId}, error);
 }
 
 bool BookingStepStore::loadCustomerStep(Database& db, qint64 bookingId, CustomerStep* step, QString* error) {
@@ -291,9 +337,10 @@ bool BookingStepStore::linkCustomer(Database& db, qint64 bookingId, qint64 custo
 
 bool BookingStepStore::loadConfirmation(Database& db, qint64 bookingId, BookingConfirmation* confirmation,
                                         QString* error) {
-    Query q = db.query(QStringLiteral("SELECT notes, customerid, noadults, nokids, FromDate, ToDate FROM Booking"
-                                      " WHERE ID = ?"),
-                       {bookingId});
+    Query q =
+        db.query(QStringLiteral("SELECT notes, customerid, noadults, nokids, FromDate, ToDate, BoatID, FitOverride"
+                                " FROM Booking WHERE ID = ?"),
+                 {bookingId});
     if (!readBooking(q, error))
         return false;
     BookingConfirmation& c = *confirmation;
@@ -302,7 +349,11 @@ bool BookingStepStore::loadConfirmation(Database& db, qint64 bookingId, BookingC
     c.to = SqlDateTime::fromSql(q.value(QStringLiteral("ToDate")));
     c.adults = NullToEmpty(q.value(QStringLiteral("noadults")));
     c.children = NullToEmpty(q.value(QStringLiteral("nokids")));
-    return readLinkedCustomer(db, q.id(QStringLiteral("customerid")), &c.customer, &c.hasCustomer, error);
+    c.fitOverride = q.text(QStringLiteral("FitOverride"));
+    if (!readBoat(db, q.id(QStringLiteral("BoatID")), &c.boat, &c.hasBoat, error))
+        return false;
+    c.customerId = q.id(QStringLiteral("customerid"));
+    return readLinkedCustomer(db, c.customerId, &c.customer, &c.hasCustomer, error);
 }
 
 bool BookingStepStore::saveNotes(Database& db, qint64 bookingId, const QString& notes, QString* error) {

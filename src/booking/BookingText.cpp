@@ -33,4 +33,19 @@ QString confirmAdultsChildren(const QString& adults, const QString& children) {
     return QCoreApplication::translate("BookingText", "%1 Adults and %2 Children").arg(adults, children);
 }
 
+QString size(const std::optional<double>& value) {
+    return value ? QLocale().toString(*value, 'g', 8) : QString();
+}
+
+QString boatLine(const BoatRecord& boat, const QString& unit) {
+    const auto shown = [](const std::optional<double>& value) { return value ? size(value) : QStringLiteral("?"); };
+    return QCoreApplication::translate("BookingText", "Boat: %1, %2 x %3 x %4 %5")
+        .arg(boat.name, shown(boat.loa), shown(boat.beam), shown(boat.draft), unit);
+}
+
+QString fitReasonLine(const QString& reason) {
+    return reason.trimmed().isEmpty()
+               ? QString()
+               : QCoreApplication::translate("BookingText", "Kept in a slip it does not fit: %1").arg(reason);
+}
 } // namespace BookingText

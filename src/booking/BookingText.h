@@ -14,4 +14,11 @@ QString confirmDates(const QDateTime& from, const QDateTime& to);
 QString confirmContact(const CustomerRecord& customer);
 // "2 Adults and 0 Children"
 QString confirmAdultsChildren(const QString& adults, const QString& children);
+// "Boat: Sea Breeze, 40 x 12.5 x 5 ft" (length overall, beam, draft in the marina's unit; "?"
+// for a measure not known).
+QString boatLine(const BoatRecord& boat, const QString& unit);
+// "Kept in a slip it does not fit: <reason>"; empty when there is no reason.
+QString fitReasonLine(const QString& reason);
+// A measure as the windows show and take it, in the user's regional format; empty when unknown.
+QString size(const std::optional<double>& value);
 } // namespace BookingText

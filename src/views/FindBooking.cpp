@@ -1,5 +1,6 @@
 #include "views/FindBooking.h"
 
+#include "boats/BoatStore.h"
 #include "booking/BookingText.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
@@ -12,7 +13,7 @@ namespace {
 const QTime kLastMinute(23, 59, 0);
 } // namespace
 
-bool FindBooking::Search(const Database& db, const QDate& arriving, const QDate& departing, QList<Match>* matches,
+bool FindBooking::Search(Database& db, const QDate& arriving, const QDate& departing, QList<Match>* matches,
                          QString* error) {
     matches->clear();
     if (!arriving.isValid() && !departing.isValid())
@@ -47,6 +48,25 @@ bool FindBooking::Search(const Database& db, const QDate& arriving, const QDate&
             *error = q.error();
         matches->clear();
         return false;
+    }
+    // The boat of each booking found, read apart so that the search keeps its shape: the lines
+    // are one day's arrivals or departures, a few at most.
+    for (Match& m : *matches) {
+        Query b = db.query(QStringLiteral("SELECT BoatID, FitOverride FROM booking WHERE id = ?"), {m.id});
+        QString message;
+        if (b.next()) {
+            m.fitOverride = b.text(QStringLiteral("FitOverride"));
+            const qint64 boatId = b.id(QStringLiteral("BoatID"));
+            m.hasBoat = boatId != 0 && BoatStore::load(db, boatId, &m.boat, &message);
+        }
+        if (!b.ok())
+            message = b.error();
+        if (!message.isEmpty()) {
+            if (error)
+                *error = message;
+            matches->clear();
+            return false;
+        }
     }
     return true;
 }

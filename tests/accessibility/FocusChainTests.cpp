@@ -1,5 +1,6 @@
 #include "ancillary/ui/frmSplash.h"
 #include "booking/ui/BookingWizard.h"
+#include "booking/ui/FitReasonDialog.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "customers/ui/frmBoat.h"
@@ -324,6 +325,12 @@ const QList<WindowCase>& windowCases() {
          [](TestEnv&, frmMain&, Walk& walk) {
              Modal::enqueue(walkPages(walk, 1));
              frmBoat dialog(BoatRecord(), QStringLiteral("ft"));
+             Modal::exec(dialog);
+         }},
+        {"fit reason", 1,
+         [](TestEnv&, frmMain& main, Walk& walk) {
+             Modal::enqueue(walkPages(walk, 1));
+             FitReasonDialog dialog({QStringLiteral("B3: too long")}, QString(), &main);
              Modal::exec(dialog);
          }},
         {"customer search", 1,

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(model->index(row, SlipGridModel::Power).data().toString(), QString("No"));
         QCOMPARE(model->index(row, SlipGridModel::Length).data().toString(), QString("10"));
         QCOMPARE(model->index(row, SlipGridModel::Notes).data().toString(), QString("north pontoon"));
-        QCOMPARE(model->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Notes"));
+        QCOMPARE(model->headerData(SlipGridModel::Notes, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Notes"));
         QCOMPARE(wizard.grid()->verticalHeader()->defaultSectionSize(),
                  qRound(600 * wizard.grid()->logicalDpiY() / 1440.0));
 

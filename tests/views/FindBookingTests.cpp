@@ -118,7 +118,7 @@ private slots:
         QStringList headers;
         for (int c = 0; c < gres->columnCount(); ++c)
             headers << gres->horizontalHeaderItem(c)->text();
-        QCOMPARE(headers, QStringList({"Name", "Arriving", "Departing", ""}));
+        QCOMPARE(headers, QStringList({"Name", "Arriving", "Departing", "Boat", ""}));
         QCOMPARE(gres->item(0, 0)->text(), QStringLiteral("Bob Ray"));
         QCOMPARE(gres->item(0, 1)->text(), QStringLiteral("9/1/2024"));
         QCOMPARE(gres->item(0, 2)->text(), QStringLiteral("9/5/2024 10:00:00 AM"));

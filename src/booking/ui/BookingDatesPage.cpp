@@ -5,6 +5,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -53,8 +54,110 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_bookedBy, 3, 1, 1, 2);
     Accessibility::setName(m_fromTime, tr("Arrival Time"));
     Accessibility::setName(m_toTime, tr("Departure Time"));
+
+    m_boatCaption = new QLabel(tr("Boat:"), this);
+    m_boat = new QComboBox(this);
+    m_boat->setObjectName(QStringLiteral("cboBoat"));
+    m_boatCaption->setBuddy(m_boat);
+    Accessibility::setCaption(m_boatCaption, m_boat);
+    layout->addWidget(m_boatCaption, 4, 0);
+    layout->addWidget(m_boat, 4, 1, 1, 2);
+    const auto sizeBox = [this, layout](const char* name, const QString& caption, int row) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(name));
+        auto* label = new QLabel(caption, this);
+        Accessibility::setCaption(label, box);
+        auto* unit = new QLabel(this);
+        m_units << unit;
+        layout->addWidget(label, row, 0);
+        layout->addWidget(box, row, 1);
+        layout->addWidget(unit, row, 2);
+        return box;
+    };
+    m_loa = sizeBox("txtBoatLOA", tr("Length Overall:"), 5);
+    m_beam = sizeBox("txtBoatBeam", tr("Beam:"), 6);
+    m_draft = sizeBox("txtBoatDraft", tr("Draft:"), 7);
+    for (QLineEdit* box : {m_loa, m_beam, m_draft})
+        box->setToolTip(tr("Leave empty when not known: an unknown measure never keeps a slip from the list."));
+    connect(m_boat, &QComboBox::currentIndexChanged, this, &BookingDatesPage::boatPicked);
+    setBoats({}, false);
     layout->setColumnStretch(3, 1);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(8, 1);
+}
+
+void BookingDatesPage::setBoats(const QList<BoatRecord>& boats, bool customerKnown) {
+    m_boats = boats;
+    const QSignalBlocker quiet(m_boat);
+    m_boat->clear();
+    m_boat->addItem(tr("(no boat of the customer: measures typed)"), qint64(0));
+    for (const BoatRecord& boat : boats)
+        m_boat->addItem(boat.name, boat.id);
+    m_boatCaption->setVisible(customerKnown);
+    m_boat->setVisible(customerKnown);
+}
+
+void BookingDatesPage::setUnit(const QString& unit) {
+    for (QLabel* label : std::as_const(m_units))
+        label->setText(unit);
+}
+
+void BookingDatesPage::setBoat(qint64 boatId, const BoatSize& size) {
+    const int index = boatId == 0 ? 0 : m_boat->findData(boatId);
+    {
+        const QSignalBlocker quiet(m_boat);
+        m_boat->setCurrentIndex(qMax(0, index));
+    }
+    m_loa->setText(BookingText::size(size.loa));
+    m_beam->setText(BookingText::size(size.beam));
+    m_draft->setText(BookingText::size(size.draft));
+    for (QLineEdit* box : {m_loa, m_beam, m_draft})
+        box->setReadOnly(index > 0);
+}
+
+void BookingDatesPage::boatPicked() {
+    const qint64 id = boatId();
+    for (const BoatRecord& boat : std::as_const(m_boats))
+        if (boat.id == id) {
+            setBoat(id, boat.size());
+            return;
+        }
+    // Back to typing: what the boat's record showed stays, to be changed.
+    setBoat(0, [this] {
+        BoatSize size;
+        boatSize(&size);
+        return size;
+    }());
+}
+
+qint64 BookingDatesPage::boatId() const {
+    return m_boat->currentData().toLongLong();
+}
+
+bool BookingDatesPage::boatSize(BoatSize* size, QString* which) const {
+    const auto read = [](const QLineEdit* box, std::optional<double>* value) {
+        const QString text = box->text().trimmed();
+        value->reset();
+        if (text.isEmpty())
+            return true;
+        bool ok = false;
+        double number = QLocale().toDouble(text, &ok);
+        if (!ok)
+            number = QLocale::c().toDouble(text, &ok);
+        if (!ok || number < 0)
+            return false;
+        *value = number;
+        return true;
+    };
+    const std::pair<const QLineEdit*, std::optional<double>*> boxes[] = {
+        {m_loa, &size->loa}, {m_beam, &size->beam}, {m_draft, &size->draft}};
+    const char* const names[] = {QT_TR_NOOP("Length Overall"), QT_TR_NOOP("Beam"), QT_TR_NOOP("Draft")};
+    for (int i = 0; i < 3; ++i)
+        if (!read(boxes[i].first, boxes[i].second)) {
+            if (which)
+                *which = tr(names[i]);
+            return false;
+        }
+    return true;
 }
 
 void BookingDatesPage::setDates(const BookingDates& dates) {

@@ -1,11 +1,14 @@
 #include "booking/ui/BookingWizard.h"
 
+#include "boats/BoatStore.h"
 #include "booking/BookingStepStore.h"
 #include "booking/SlipAvailability.h"
 #include "booking/StayLimit.h"
+#include "booking/ui/BoatAtConfirm.h"
 #include "booking/ui/BookingDatesPage.h"
 #include "booking/ui/ConfirmPage.h"
 #include "booking/ui/CustomerStepPage.h"
+#include "booking/ui/FitReasonDialog.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
 #include "context/AppContext.h"
@@ -15,7 +18,9 @@
 #include "platform/Desktop.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -102,6 +107,11 @@ BookingWizard::BookingWizard(AppContext& context, QWidget* parent)
     slipsLayout->addWidget(new QLabel(tr("Available Slips:"), m_slipsPage));
     m_slips = new SlipGrid(m_slipsPage);
     slipsLayout->addWidget(m_slips, 1);
+    m_showAll = new QCheckBox(tr("Show all free sl&ips"), m_slipsPage);
+    m_showAll->setObjectName(QStringLiteral("chkShowAllSlips"));
+    m_showAll->setToolTip(tr("Lists the slips the boat does not fit too, greyed, with the reason."));
+    slipsLayout->addWidget(m_showAll);
+    connect(m_showAll, &QCheckBox::toggled, this, &BookingWizard::showAllToggled);
     m_slipsTaken = new QLabel(m_slipsPage);
     m_slipsTaken->setObjectName(QStringLiteral("lblSlipsTaken"));
     m_slipsTaken->setWordWrap(true);
@@ -200,6 +210,7 @@ void BookingWizard::AddBooking() {
 
 void BookingWizard::EditBooking(qint64 bookingId) {
     m_bookingId = bookingId;
+    m_boatFor = 0;
     m_step = 0;
     AddBooking();
 }
@@ -216,6 +227,22 @@ void BookingWizard::ShowBookingStep(int step) {
         if (BookingStepStore::loadDates(db(), id, &dates, &error)) {
             m_datesPage->setDates(dates);
             setNotes(id, dates.notes);
+            QList<BoatRecord> boats;
+            // Without the customer's boats the step cannot show the booking's own: it is not
+            // saved (Next would take it for "no boat").
+            if (dates.customerId != 0 && !BoatStore::boatsOfCustomer(db(), dates.customerId, &boats, &error))
+                m_next->setEnabled(false);
+            m_datesPage->setBoats(boats, dates.customerId != 0);
+            m_datesPage->setUnit(m_ctx.marina().sizeUnit);
+            // What the operator chose or typed for this booking counts until the slips step has
+            // written it; a booking just taken into the wizard shows what it holds.
+            if (m_boatFor != id) {
+                m_boatFor = id;
+                m_boatId = dates.boatId;
+                m_boatSize = dates.boat;
+                m_showAll->setChecked(false);
+            }
+            m_datesPage->setBoat(m_boatId, m_boatSize);
         }
         showPanel(m_datesPage);
         m_datesPage->focusArrival();
@@ -268,7 +295,10 @@ void BookingWizard::showSlipsStep() {
     QList<FreeSlip> slips;
     QString error;
     m_slips->DoSetupSlipGrid();
-    if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error)) {
+    // The ticks of a list shown before are not this visit's: the booking's stored slips are.
+    m_slips->slipModel()->clear();
+    m_slips->slipModel()->setBoat(m_boatSize, FitLimits::of(m_ctx.marina()));
+    if (!readFreeSlips(&slips, &error)) {
         m_slips->slipModel()->clear();
         m_next->setEnabled(false);
         MessageBox::critical(this, tr("The free slips could not be listed.\n\n%1").arg(error));
@@ -283,6 +313,70 @@ void BookingWizard::showSlipsStep() {
     } else {
         m_next->setEnabled(true);
     }
+}
+
+bool BookingWizard::readFreeSlips(QList<FreeSlip>* slips, QString* error) {
+    if (m_showAll->isChecked())
+        return SlipAvailability::listFreeSlips(db(), m_bookingId, slips, error);
+    if (!SlipAvailability::listFreeSlipsThatFit(db(), m_bookingId, m_boatSize, FitLimits::of(m_ctx.marina()), slips,
+                                                error))
+        return false;
+    // Slips ticked while every free slip was shown stay in the list: hiding them would hide
+    // what Next saves.
+    QSet<qint64> listed;
+    for (const FreeSlip& slip : std::as_const(*slips))
+        listed.insert(slip.id);
+    QList<qint64> missing;
+    for (const FreeSlip& slip : m_slips->slipModel()->slips())
+        if (slip.selected && !listed.contains(slip.id))
+            missing << slip.id;
+    if (missing.isEmpty())
+        return true;
+    QList<FreeSlip> all;
+    if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &all, error))
+        return false;
+    for (const FreeSlip& slip : std::as_const(all))
+        if (missing.contains(slip.id))
+            slips->append(slip);
+    return true;
+}
+
+void BookingWizard::showAllToggled() {
+    if (m_step == 1 && m_steps->currentWidget() == m_slipsPage)
+        recheckSlips();
+}
+
+bool BookingWizard::takeBoat() {
+    BoatSize size;
+    QString which;
+    if (!m_datesPage->boatSize(&size, &which)) {
+        MessageBox::exclamation(
+            this, tr("%1 must be a number of at least 0, or left empty when it is not known.").arg(which));
+        return false;
+    }
+    m_boatFor = m_bookingId;
+    m_boatId = m_datesPage->boatId();
+    m_boatSize = size;
+    return true;
+}
+
+QStringList BookingWizard::tickedMisfits() const {
+    QStringList lines;
+    const SlipGridModel* model = m_slips->slipModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->isSelected(row) && model->misfits(row) != FitRule::Fits)
+            lines << tr("%1: %2").arg(model->slips().at(row).name, SlipGridModel::misfitText(model->misfits(row)));
+    return lines;
+}
+
+bool BookingWizard::confirmBoat() {
+    const bool typed = m_boatFor == m_bookingId && m_boatId == 0 &&
+                       (m_boatSize.loa.has_value() || m_boatSize.beam.has_value() || m_boatSize.draft.has_value());
+    qint64 saved = 0;
+    const bool go = BoatAtConfirm::check(this, db(), m_bookingId, typed ? &m_boatSize : nullptr, &saved);
+    if (saved != 0)
+        m_boatId = saved;
+    return go;
 }
 
 bool BookingWizard::refreshFor(const BookChanges& changes) {
@@ -300,7 +394,7 @@ bool BookingWizard::recheckSlips() {
     QList<FreeSlip> slips;
     QString error;
     // A failed read leaves the list as it was: the save checks the slips again in any case.
-    if (!SlipAvailability::listFreeSlips(db(), m_bookingId, &slips, &error))
+    if (!readFreeSlips(&slips, &error))
         return false;
     SlipGridModel* model = m_slips->slipModel();
     const QList<qint64> ticked = model->selectedSlipIds();
@@ -344,12 +438,31 @@ bool BookingWizard::PerformBookingStep(int step) {
     QString error;
     bool saved = true;
     switch (step) {
-    case 0:
-        saved = BookingStepStore::saveDates(db(), id, m_datesPage->dates(), &error);
+    case 0: {
+        BookingDates dates = m_datesPage->dates();
+        dates.boatId = m_boatFor == id ? m_boatId : 0;
+        saved = BookingStepStore::saveDates(db(), id, dates, &error);
         break;
+    }
     case 1: {
+        SlipFit fit;
+        fit.boatId = m_boatFor == id ? m_boatId : 0;
+        const QStringList misfits = tickedMisfits();
+        if (!misfits.isEmpty()) {
+            // The reason the booking holds is offered again when it keeps such a slip.
+            BookingConfirmation stored;
+            if (!BookingStepStore::loadConfirmation(db(), id, &stored, &error) && !error.isEmpty()) {
+                readFailed(this, error);
+                return false;
+            }
+            FitReasonDialog ask(misfits, stored.fitOverride, this);
+            if (Modal::exec(ask) != QDialog::Accepted)
+                return false;
+            fit.fitOverride = ask.reason();
+        }
         bool slipsChanged = false;
-        saved = BookingStepStore::saveSlips(db(), id, m_slips->slipModel()->selectedSlipIds(), &error, &slipsChanged);
+        saved =
+            BookingStepStore::saveSlips(db(), id, m_slips->slipModel()->selectedSlipIds(), &error, &slipsChanged, &fit);
         if (!saved && slipsChanged) {
             MessageBox::exclamation(this, error);
             showSlipsStep();
@@ -367,6 +480,8 @@ bool BookingWizard::PerformBookingStep(int step) {
         const CustomerStep shown = m_customerPage->values();
         const QString proposed =
             shown.slipConfirmationNumber == shown.proposedNumber ? shown.proposedNumber : QString();
+        if (!confirmBoat())
+            return false;
         if (!BookingStepStore::confirmBooking(db(), id, &number, &error)) {
             saveFailed(this, error);
             return false;
@@ -396,6 +511,8 @@ void BookingWizard::next() {
                                          "Departure date and try again."));
         return;
     }
+    if (step == 0 && !takeBoat())
+        return;
     if (step == 0) {
         const BookingDates dates = m_datesPage->dates();
         const qint64 nights = StayLimit::nights(dates.from, dates.to);
@@ -414,6 +531,7 @@ void BookingWizard::next() {
     } else {
         m_step = 0;
         m_bookingId = 0;
+        m_boatFor = 0;
     }
 }
 
@@ -441,6 +559,7 @@ void BookingWizard::cancelBooking() {
         m_bookingId = 0;
     }
     m_step = 0;
+    m_boatFor = 0;
     emit finished();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boats/FitRule.h"
+#include "booking/SlipAvailability.h"
 #include "context/ui/ViewPanel.h"
 
 #include <QList>
@@ -11,6 +13,7 @@ class Database;
 class BookingDatesPage;
 class ConfirmPage;
 class CustomerStepPage;
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -77,6 +80,20 @@ private:
     void searchCustomer();
     void openEmail();
     void showSlipsStep();
+    // The free slips for the booking: those the boat fits, closest first, or every free slip when
+    // "Show all free slips" is ticked.
+    bool readFreeSlips(QList<FreeSlip>* slips, QString* error);
+    // The slips step's list read again for the check box, keeping the operator's ticks.
+    void showAllToggled();
+    // Step 1's boat and measures into the wizard; false (after telling the operator) when a
+    // measure is no number.
+    bool takeBoat();
+    // The slips ticked that the boat does not fit, as "B3: too long" lines.
+    QStringList tickedMisfits() const;
+    // At Confirm: measures typed for a known customer become a boat of theirs when the operator
+    // wants; a policy that ends before the departure warns. False when the booking is not to be
+    // confirmed now.
+    bool confirmBoat();
     void showPanel(QWidget* panel);
     void setNotes(qint64 bookingId, const QString& notes);
     // Stores notes typed but not yet saved (the box loses the focus, or the wizard moves on).
@@ -104,4 +121,12 @@ private:
     QPushButton* m_next = nullptr;
     QPushButton* m_cancel = nullptr;
     QTimer* m_holdTimer = nullptr;
+    QCheckBox* m_showAll = nullptr;
+    // The boat of the booking in the wizard (0: none picked) and its measures, or the measures
+    // typed for it: the book has no place for measures without a boat, so they are kept here
+    // while the booking is in the wizard.
+    qint64 m_boatFor = 0;
+    qint64 m_boatId = 0;
+    BoatSize m_boatSize;
+    QString m_fitOverride; // the reason the booking holds
 };

@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 
 namespace {
-// Widths in twips of columns 0 to 5; column 0 is then widened to fill the grid.
-constexpr int kColumnTwips[SlipGridModel::ColumnCount] = {400, 800, 800, 800, 800, 2400};
+// Widths in twips of columns 0 to 7; column 0 is then widened to fill the grid.
+constexpr int kColumnTwips[SlipGridModel::ColumnCount] = {400, 800, 800, 800, 800, 800, 1400, 2400};
 constexpr int kRowTwips = 600;
 } // namespace
 

@@ -4,7 +4,7 @@
 
 class SlipGridModel;
 
-// The slip grid lstSlips of the slips step: the free slips in six columns, rows 600 twips high
+// The slip grid lstSlips of the slips step: the free slips in eight columns, rows 600 twips high
 // with centred cells; a click, or Space on the current row, selects or deselects a row.
 class SlipGrid : public QTableView {
     Q_OBJECT

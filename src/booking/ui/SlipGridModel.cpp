@@ -9,6 +9,28 @@ void SlipGridModel::setSlips(QList<FreeSlip> slips) {
     endResetModel();
 }
 
+void SlipGridModel::setBoat(const BoatSize& boat, const FitLimits& limits) {
+    beginResetModel();
+    m_boat = boat;
+    m_limits = limits;
+    endResetModel();
+}
+
+int SlipGridModel::misfits(int row) const {
+    return row >= 0 && row < m_slips.size() ? FitRule::misfits(m_boat, m_slips[row].size, m_limits) : FitRule::Fits;
+}
+
+QString SlipGridModel::misfitText(int misfits) {
+    QStringList words;
+    if (misfits & FitRule::TooLong)
+        words << tr("too long");
+    if (misfits & FitRule::TooWide)
+        words << tr("too wide");
+    if (misfits & FitRule::TooDeep)
+        words << tr("too shallow");
+    return words.join(QStringLiteral(", "));
+}
+
 void SlipGridModel::clear() {
     setSlips({});
 }
@@ -71,6 +93,10 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
             return slip.length;
         case Width:
             return slip.width;
+        case Depth:
+            return slip.depth;
+        case Fit:
+            return misfitText(misfits(index.row()));
         case Power:
             return slip.power ? tr("Yes") : tr("No");
         case Notes:
@@ -88,7 +114,9 @@ QVariant SlipGridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return slip.selected ? m_selectedBackground : m_rowBackground;
     case Qt::ForegroundRole:
-        return slip.selected ? m_selectedText : m_rowText;
+        if (slip.selected)
+            return m_selectedText;
+        return misfits(index.row()) == FitRule::Fits ? m_rowText : QColor(Qt::gray);
     case Qt::UserRole:
         return slip.id;
     default:
@@ -106,9 +134,9 @@ QVariant SlipGridModel::headerData(int section, Qt::Orientation orientation, int
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
-    static const char* const captions[ColumnCount] = {QT_TR_NOOP("Name"),   QT_TR_NOOP("Rail Slip"),
-                                                      QT_TR_NOOP("Length"), QT_TR_NOOP("Width"),
-                                                      QT_TR_NOOP("Power"),  QT_TR_NOOP("Notes")};
+    static const char* const captions[ColumnCount] = {
+        QT_TR_NOOP("Name"),  QT_TR_NOOP("Rail Slip"), QT_TR_NOOP("Length"), QT_TR_NOOP("Width"),
+        QT_TR_NOOP("Depth"), QT_TR_NOOP("Power"),     QT_TR_NOOP("Fit"),    QT_TR_NOOP("Notes")};
     return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }
 

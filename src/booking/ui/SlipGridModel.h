@@ -11,11 +11,18 @@
 class SlipGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name, RailSlip, Length, Width, Power, Notes, ColumnCount };
+    enum Column { Name, RailSlip, Length, Width, Depth, Power, Fit, Notes, ColumnCount };
 
     explicit SlipGridModel(QObject* parent = nullptr);
 
     void setSlips(QList<FreeSlip> slips);
+    // The boat the rows are measured against: a slip it does not fit shows why in the Fit column,
+    // in grey text.
+    void setBoat(const BoatSize& boat, const FitLimits& limits);
+    // The lines of the fit rule the boat breaks in the row's slip (FitRule::Misfit values).
+    int misfits(int row) const;
+    // "too long, too shallow"; empty for a slip the boat fits.
+    static QString misfitText(int misfits);
     void clear();
     const QList<FreeSlip>& slips() const { return m_slips; }
 
@@ -37,6 +44,8 @@ public:
 
 private:
     QList<FreeSlip> m_slips;
+    BoatSize m_boat;
+    FitLimits m_limits;
     QColor m_selectedBackground;
     QColor m_selectedText;
     QColor m_rowBackground = Qt::white;

@@ -45,14 +45,23 @@ frmBookingSummary::frmBookingSummary(AppContext& context, qint64 bookingId, QWid
     line->setFrameShadow(QFrame::Sunken);
     lblConfirmAdultsChildren = new QLabel(this);
     lblConfirmAdultsChildren->setObjectName(QStringLiteral("lblConfirmAdultsChildren"));
-    for (QLabel* label : {lblConfirmDates, lblConfirmContact, lblConfirmAdultsChildren})
+    lblConfirmBoat = new QLabel(this);
+    lblConfirmBoat->setObjectName(QStringLiteral("lblConfirmBoat"));
+    lblFitReason = new QLabel(this);
+    lblFitReason->setObjectName(QStringLiteral("lblFitReason"));
+    lblFitReason->setWordWrap(true);
+    for (QLabel* label : {lblConfirmDates, lblConfirmContact, lblConfirmAdultsChildren, lblConfirmBoat, lblFitReason}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setTextFormat(Qt::PlainText);
+    }
     left->addWidget(lblConfirmDates);
     left->addSpacing(6);
     left->addWidget(lblConfirmContact);
     left->addWidget(lblEmail, 0, Qt::AlignLeft);
     left->addWidget(line);
     left->addWidget(lblConfirmAdultsChildren);
+    left->addWidget(lblConfirmBoat);
+    left->addWidget(lblFitReason);
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
@@ -110,6 +119,11 @@ void frmBookingSummary::loadBooking() {
     txtBookingNotes->setPlainText(booking.notes);
     lblConfirmDates->setText(BookingText::confirmDates(booking.from, booking.to));
     lblConfirmAdultsChildren->setText(BookingText::confirmAdultsChildren(booking.adults, booking.children));
+    // Bookings made before boats name none: no line for the boat.
+    lblConfirmBoat->setText(booking.hasBoat ? BookingText::boatLine(booking.boat, m_ctx.marina().sizeUnit) : QString());
+    lblConfirmBoat->setVisible(booking.hasBoat);
+    lblFitReason->setText(BookingText::fitReasonLine(booking.fitOverride));
+    lblFitReason->setVisible(!lblFitReason->text().isEmpty());
     if (!booking.hasCustomer)
         return;
     lblConfirmContact->setText(BookingText::confirmContact(booking.customer));

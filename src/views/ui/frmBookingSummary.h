@@ -9,8 +9,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // One booking read-only: its dates, the customer's contact details with an e-mail link, the
-// guests and the notes. It changes nothing itself: the operator's choice goes back to the opener
-// as its answer (action()) and the opener acts on it.
+// guests, the boat (with the reason it is kept in a slip it does not fit) and the notes. It changes nothing itself: the
+// operator's choice goes back to the opener as its answer (action()) and the opener acts on it.
 class frmBookingSummary : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ private:
     QLabel* lblConfirmContact;
     LinkLabel* lblEmail;
     QLabel* lblConfirmAdultsChildren;
+    QLabel* lblConfirmBoat;
+    QLabel* lblFitReason;
     QPlainTextEdit* txtBookingNotes;
     QPushButton* cmdEdit;
     QPushButton* cmdCancel;

@@ -84,9 +84,9 @@ frmFindBooking::frmFindBooking(AppContext& context, QWidget* parent) : QDialog(p
     connect(m_dtArrive, &QDateEdit::dateChanged, m_chkArrive, [this] { m_chkArrive->setChecked(true); });
     connect(m_dtDepart, &QDateEdit::dateChanged, m_chkDepart, [this] { m_chkDepart->setChecked(true); });
 
-    m_gres = new QTableWidget(0, 4, this);
+    m_gres = new QTableWidget(0, 5, this);
     m_gres->setObjectName(QStringLiteral("gres"));
-    m_gres->setHorizontalHeaderLabels({tr("Name"), tr("Arriving"), tr("Departing"), QString()});
+    m_gres->setHorizontalHeaderLabels({tr("Name"), tr("Arriving"), tr("Departing"), tr("Boat"), QString()});
     m_gres->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gres->setTabKeyNavigation(false); // Tab goes on to the buttons
     m_gres->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -154,12 +154,14 @@ void frmFindBooking::DoResize() {
     header->setSectionResizeMode(1, QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
     header->setSectionResizeMode(3, QHeaderView::Interactive);
+    header->setSectionResizeMode(4, QHeaderView::Interactive);
     header->setMinimumSectionSize(20);
     const int dateWidth = dateColumnWidth(m_gres);
     m_gres->setColumnWidth(1, dateWidth);
     m_gres->setColumnWidth(2, dateWidth);
-    m_gres->setColumnWidth(3, header->defaultSectionSize() / 2);
-    m_gres->setMinimumWidth(kNameWidth + 2 * dateWidth + header->defaultSectionSize() / 2 + 4);
+    m_gres->setColumnWidth(3, 2 * dateWidth);
+    m_gres->setColumnWidth(4, header->defaultSectionSize() / 2);
+    m_gres->setMinimumWidth(kNameWidth + 4 * dateWidth + header->defaultSectionSize() / 2 + 4);
 }
 
 void frmFindBooking::cmdOk_Click() {
@@ -198,7 +200,16 @@ bool frmFindBooking::search(const QDate& arrive, const QDate& depart, qint64 kee
         m_gres->setItem(row, 0, name);
         m_gres->setItem(row, 1, cell(FindBooking::GeneralDate(m.arriving), dateAlignment));
         m_gres->setItem(row, 2, cell(FindBooking::GeneralDate(m.departing), dateAlignment));
-        m_gres->setItem(row, 3, cell(QString()));
+        // The boat, and the reason it is kept in a slip it does not fit (in full in the tip).
+        QStringList boat;
+        if (m.hasBoat)
+            boat << BookingText::boatLine(m.boat, m_ctx.marina().sizeUnit);
+        if (!m.fitOverride.trimmed().isEmpty())
+            boat << BookingText::fitReasonLine(m.fitOverride);
+        QTableWidgetItem* boatCell = cell(boat.join(QStringLiteral("; ")), dateAlignment);
+        boatCell->setToolTip(boat.join(QLatin1Char('\n')));
+        m_gres->setItem(row, 3, boatCell);
+        m_gres->setItem(row, 4, cell(QString()));
     }
     m_lblTotalCustomers->setText(QString::number(matches.size()));
     m_gres->setUpdatesEnabled(true);
