@@ -188,6 +188,42 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
         <source>Departure Time</source>
         <translation>Abreisezeit</translation>
     </message>
+    <message>
+        <source>Boat:</source>
+        <translation>Boot:</translation>
+    </message>
+    <message>
+        <source>Length Overall:</source>
+        <translation>Länge über alles:</translation>
+    </message>
+    <message>
+        <source>Beam:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Draft:</source>
+        <translation>Tiefgang:</translation>
+    </message>
+    <message>
+        <source>Leave empty when not known: an unknown measure never keeps a slip from the list.</source>
+        <translation>Leer lassen, wenn nicht bekannt: Ein unbekanntes Maß nimmt keinen Liegeplatz aus der Liste.</translation>
+    </message>
+    <message>
+        <source>(no boat of the customer: measures typed)</source>
+        <translation>(kein Boot des Kunden: Maße eingegeben)</translation>
+    </message>
+    <message>
+        <source>Length Overall</source>
+        <translation>Länge über alles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Tiefgang</translation>
+    </message>
 </context>
 <context>
     <name>BookingHolds</name>
@@ -255,6 +291,14 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
     <message>
         <source>%1 Adults and %2 Children</source>
         <translation>%1 Erwachsene und %2 Kinder</translation>
+    </message>
+    <message>
+        <source>Boat: %1, %2 x %3 x %4 %5</source>
+        <translation>Boot: %1, %2 x %3 x %4 %5</translation>
+    </message>
+    <message>
+        <source>Kept in a slip it does not fit: %1</source>
+        <translation>In einem Liegeplatz, in den es nicht passt, mit der Begründung: %1</translation>
     </message>
 </context>
 <context>
@@ -386,6 +430,38 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
         <translation>Die Buchungsnotizen konnten nicht gespeichert werden.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Unnamed boat</source>
+        <translation>Boot ohne Namen</translation>
+    </message>
+    <message>
+        <source>Save the measures typed for this booking as a new boat of the customer, named "%1"?</source>
+        <translation>Sollen die für diese Buchung eingegebenen Maße als neues Boot des Kunden mit dem Namen „%1“ gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>The insurance policy of boat %1 expires on %2, before the departure.
+
+Confirm the booking anyway?</source>
+        <translation>Die Versicherungspolice des Boots %1 läuft am %2 ab, also vor der Abreise.
+
+Möchten Sie die Buchung trotzdem bestätigen?</translation>
+    </message>
+    <message>
+        <source>Show all free sl&amp;ips</source>
+        <translation>Alle &amp;freien Liegeplätze anzeigen</translation>
+    </message>
+    <message>
+        <source>Lists the slips the boat does not fit too, greyed, with the reason.</source>
+        <translation>Listet auch die Liegeplätze, in die das Boot nicht passt, grau und mit der Begründung.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at least 0, or left empty when it is not known.</source>
+        <translation>%1 muss eine Zahl von mindestens 0 sein oder leer bleiben, wenn der Wert nicht bekannt ist.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1086,27 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     </message>
 </context>
 <context>
+    <name>FitReasonDialog</name>
+    <message>
+        <source>Boat Does Not Fit</source>
+        <translation>Boot passt nicht</translation>
+    </message>
+    <message>
+        <source>The boat does not fit these slips:
+%1
+
+Why is it booked there anyway? The reason is kept with the booking.</source>
+        <translation>Das Boot passt nicht in diese Liegeplätze:
+%1
+
+Warum wird es trotzdem dort gebucht? Die Begründung wird mit der Buchung gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Begründung:</translation>
+    </message>
+</context>
+<context>
     <name>FormAddress</name>
     <message>
         <source>The form address "%1" cannot be used. The booking page takes only a web address beginning with http:// or https://, or an e-mail address beginning with mailto:.</source>
@@ -1155,6 +1252,29 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     </message>
 </context>
 <context>
+    <name>NoLongerFit</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Too long: LOA %1, slip length %2 with %3 overhang</source>
+        <translation>Zu lang: LüA %1, Länge des Liegeplatzes %2 mit %3 Überhang</translation>
+    </message>
+    <message>
+        <source>Too wide: beam %1, slip width %2 less %3 side clearance</source>
+        <translation>Zu breit: Breite %1, Breite des Liegeplatzes %2 abzüglich %3 seitlichem Abstand</translation>
+    </message>
+    <message>
+        <source>Too deep: draft %1, depth %2 less %3 keel clearance</source>
+        <translation>Zu tief: Tiefgang %1, Wassertiefe %2 abzüglich %3 Wasser unter dem Kiel</translation>
+    </message>
+    <message>
+        <source>Does not fit</source>
+        <translation>Passt nicht</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelRow</name>
     <message>
         <source>OK</source>
@@ -1243,6 +1363,25 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionalSettings</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1694,41 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     </message>
 </context>
 <context>
+    <name>SizeUnitFields</name>
+    <message>
+        <source>&amp;Unit of sizes:</source>
+        <translation>&amp;Maßeinheit:</translation>
+    </message>
+    <message>
+        <source>Over&amp;hang allowed:</source>
+        <translation>Erlaubter Über&amp;hang:</translation>
+    </message>
+    <message>
+        <source>How far a boat may stick out past the slip's length.</source>
+        <translation>Wie weit ein Boot über die Länge des Liegeplatzes hinausragen darf.</translation>
+    </message>
+    <message>
+        <source>Si&amp;de clearance:</source>
+        <translation>&amp;Seitlicher Abstand:</translation>
+    </message>
+    <message>
+        <source>The room a boat must leave in the slip's width, both sides together.</source>
+        <translation>Der Platz, den ein Boot in der Breite des Liegeplatzes frei lassen muss, beide Seiten zusammen.</translation>
+    </message>
+    <message>
+        <source>Kee&amp;l clearance:</source>
+        <translation>Wasser unter dem K&amp;iel:</translation>
+    </message>
+    <message>
+        <source>The water a boat must keep under its keel at low water.</source>
+        <translation>Das Wasser, das ein Boot bei Niedrigwasser unter dem Kiel behalten muss.</translation>
+    </message>
+    <message>
+        <source>All sizes are converted from %1 to %2: the length, width and depth of every slip, the measures of every boat and the allowances. Change the unit of sizes?</source>
+        <translation>Alle Maße werden von %1 in %2 umgerechnet: Länge, Breite und Tiefe jedes Liegeplatzes, die Maße jedes Boots und die Zugaben. Maßeinheit ändern?</translation>
+    </message>
+</context>
+<context>
     <name>SlipConfiguration</name>
     <message>
         <source>The bookings of a removed slip could not be read.</source>
@@ -1631,6 +1805,18 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
         <source>Width must be a valid number. Please change the width to a valid number to continue.</source>
         <translation>Die Breite muss eine gültige Zahl sein. Bitte geben Sie eine gültige Zahl als Breite ein, um fortzufahren.</translation>
     </message>
+    <message>
+        <source>Depth at low water:</source>
+        <translation>Wassertiefe bei Niedrigwasser:</translation>
+    </message>
+    <message>
+        <source>Leave empty when the depth is not known.</source>
+        <translation>Lassen Sie das Feld leer, wenn die Tiefe nicht bekannt ist.</translation>
+    </message>
+    <message>
+        <source>Depth must be a number of 0 or more, or empty when it is not known. Please change the depth to continue.</source>
+        <translation>Die Tiefe muss eine Zahl von 0 oder mehr sein, oder leer, wenn sie nicht bekannt ist. Bitte ändern Sie die Tiefe, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>SlipGridModel</name>
@@ -1673,6 +1859,26 @@ Sichern Sie diese Datei zusammen mit Ihren anderen Sicherungen. Um die Datenbank
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>zu lang</translation>
+    </message>
+    <message>
+        <source>too wide</source>
+        <translation>zu breit</translation>
+    </message>
+    <message>
+        <source>too shallow</source>
+        <translation>zu flach</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Passt</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2467,10 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
         <source>No reservation has been selected. Select a reservation to to view or edit and try again.</source>
         <translation>Es wurde keine Reservierung ausgewählt. Wählen Sie eine Reservierung zum Anzeigen oder Bearbeiten aus und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
 </context>
 <context>
     <name>frmFindCustomer</name>
@@ -2421,7 +2631,10 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     </message>
     <message numerus="yes">
         <source>%n boat(s) from %1 to %2.</source>
-        <translation><numerusform>%n Boot vom %1 bis %2.</numerusform><numerusform>%n Boote vom %1 bis %2.</numerusform></translation>
+        <translation>
+            <numerusform>%n Boot vom %1 bis %2.</numerusform>
+            <numerusform>%n Boote vom %1 bis %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export Insurance Due</source>
@@ -2685,6 +2898,69 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     <message>
         <source>Insurance &amp;Due...</source>
         <translation>Fällige &amp;Versicherungen...</translation>
+    </message>
+</context>
+<context>
+    <name>frmNoLongerFit</name>
+    <message>
+        <source>Bookings That No Longer Fit</source>
+        <translation>Buchungen, die nicht mehr passen</translation>
+    </message>
+    <message>
+        <source>The boats of these bookings no longer fit their slips. Open a booking to move it to another slip or to give the reason it stays.</source>
+        <translation>Die Boote dieser Buchungen passen nicht mehr in ihre Liegeplätze. Öffnen Sie eine Buchung, um sie auf einen anderen Liegeplatz zu verlegen oder die Begründung anzugeben, warum sie bleibt.</translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Liegeplatz</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abreise</translation>
+    </message>
+    <message>
+        <source>What is wrong</source>
+        <translation>Was nicht passt</translation>
+    </message>
+    <message>
+        <source>Bookings that no longer fit</source>
+        <translation>Buchungen, die nicht mehr passen</translation>
+    </message>
+    <message>
+        <source>Enter opens the selected booking.</source>
+        <translation>Die Eingabetaste öffnet die gewählte Buchung.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Booking...</source>
+        <translation>Buchung ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The bookings that no longer fit their slips could not be read.
+
+%1</source>
+        <translation>Die Buchungen, die nicht mehr in ihre Liegeplätze passen, konnten nicht gelesen werden.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,42 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
         <source>Departure Time</source>
         <translation>Heure de départ</translation>
     </message>
+    <message>
+        <source>Boat:</source>
+        <translation>Bateau :</translation>
+    </message>
+    <message>
+        <source>Length Overall:</source>
+        <translation>Longueur hors tout :</translation>
+    </message>
+    <message>
+        <source>Beam:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Draft:</source>
+        <translation>Tirant d'eau :</translation>
+    </message>
+    <message>
+        <source>Leave empty when not known: an unknown measure never keeps a slip from the list.</source>
+        <translation>Laissez vide si elle n'est pas connue : une dimension inconnue n'écarte jamais une place de la liste.</translation>
+    </message>
+    <message>
+        <source>(no boat of the customer: measures typed)</source>
+        <translation>(aucun bateau du client : dimensions saisies)</translation>
+    </message>
+    <message>
+        <source>Length Overall</source>
+        <translation>Longueur hors tout</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Tirant d'eau</translation>
+    </message>
 </context>
 <context>
     <name>BookingHolds</name>
@@ -255,6 +291,14 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
     <message>
         <source>%1 Adults and %2 Children</source>
         <translation>%1 adultes et %2 enfants</translation>
+    </message>
+    <message>
+        <source>Boat: %1, %2 x %3 x %4 %5</source>
+        <translation>Bateau : %1, %2 x %3 x %4 %5</translation>
+    </message>
+    <message>
+        <source>Kept in a slip it does not fit: %1</source>
+        <translation>Dans une place qui ne lui convient pas, motif : %1</translation>
     </message>
 </context>
 <context>
@@ -386,6 +430,38 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
         <translation>Les notes de la réservation n'ont pas pu être enregistrées.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Unnamed boat</source>
+        <translation>Bateau sans nom</translation>
+    </message>
+    <message>
+        <source>Save the measures typed for this booking as a new boat of the customer, named "%1"?</source>
+        <translation>Enregistrer les dimensions saisies pour cette réservation comme nouveau bateau du client, nommé « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The insurance policy of boat %1 expires on %2, before the departure.
+
+Confirm the booking anyway?</source>
+        <translation>La police d'assurance du bateau %1 arrive à échéance le %2, avant le départ.
+
+Confirmer tout de même la réservation ?</translation>
+    </message>
+    <message>
+        <source>Show all free sl&amp;ips</source>
+        <translation>Afficher &amp;toutes les places libres</translation>
+    </message>
+    <message>
+        <source>Lists the slips the boat does not fit too, greyed, with the reason.</source>
+        <translation>Affiche aussi, en gris et avec le motif, les places qui ne conviennent pas au bateau.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at least 0, or left empty when it is not known.</source>
+        <translation>%1 doit être un nombre supérieur ou égal à 0, ou rester vide s'il n'est pas connu.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1086,27 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     </message>
 </context>
 <context>
+    <name>FitReasonDialog</name>
+    <message>
+        <source>Boat Does Not Fit</source>
+        <translation>Le bateau ne convient pas</translation>
+    </message>
+    <message>
+        <source>The boat does not fit these slips:
+%1
+
+Why is it booked there anyway? The reason is kept with the booking.</source>
+        <translation>Le bateau ne convient pas à ces places :
+%1
+
+Pourquoi y est-il réservé malgré tout ? Le motif est conservé avec la réservation.</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Motif :</translation>
+    </message>
+</context>
+<context>
     <name>FormAddress</name>
     <message>
         <source>The form address "%1" cannot be used. The booking page takes only a web address beginning with http:// or https://, or an e-mail address beginning with mailto:.</source>
@@ -1155,6 +1252,29 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     </message>
 </context>
 <context>
+    <name>NoLongerFit</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Too long: LOA %1, slip length %2 with %3 overhang</source>
+        <translation>Trop long : LHT %1, longueur de la place %2 avec %3 de dépassement</translation>
+    </message>
+    <message>
+        <source>Too wide: beam %1, slip width %2 less %3 side clearance</source>
+        <translation>Trop large : largeur %1, largeur de la place %2 moins %3 de dégagement latéral</translation>
+    </message>
+    <message>
+        <source>Too deep: draft %1, depth %2 less %3 keel clearance</source>
+        <translation>Trop profond : tirant d'eau %1, profondeur %2 moins %3 de pied de pilote</translation>
+    </message>
+    <message>
+        <source>Does not fit</source>
+        <translation>Ne convient pas</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelRow</name>
     <message>
         <source>OK</source>
@@ -1243,6 +1363,25 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionalSettings</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1694,41 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     </message>
 </context>
 <context>
+    <name>SizeUnitFields</name>
+    <message>
+        <source>&amp;Unit of sizes:</source>
+        <translation>&amp;Unité des dimensions :</translation>
+    </message>
+    <message>
+        <source>Over&amp;hang allowed:</source>
+        <translation>&amp;Dépassement autorisé :</translation>
+    </message>
+    <message>
+        <source>How far a boat may stick out past the slip's length.</source>
+        <translation>De combien un bateau peut dépasser la longueur de la place.</translation>
+    </message>
+    <message>
+        <source>Si&amp;de clearance:</source>
+        <translation>Dégagement &amp;latéral :</translation>
+    </message>
+    <message>
+        <source>The room a boat must leave in the slip's width, both sides together.</source>
+        <translation>L'espace qu'un bateau doit laisser libre dans la largeur de la place, les deux côtés ensemble.</translation>
+    </message>
+    <message>
+        <source>Kee&amp;l clearance:</source>
+        <translation>P&amp;ied de pilote :</translation>
+    </message>
+    <message>
+        <source>The water a boat must keep under its keel at low water.</source>
+        <translation>L'eau qu'un bateau doit garder sous sa quille à marée basse.</translation>
+    </message>
+    <message>
+        <source>All sizes are converted from %1 to %2: the length, width and depth of every slip, the measures of every boat and the allowances. Change the unit of sizes?</source>
+        <translation>Toutes les dimensions sont converties de %1 en %2 : la longueur, la largeur et la profondeur de chaque place, les dimensions de chaque bateau et les tolérances. Changer l'unité des dimensions ?</translation>
+    </message>
+</context>
+<context>
     <name>SlipConfiguration</name>
     <message>
         <source>The bookings of a removed slip could not be read.</source>
@@ -1631,6 +1805,18 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
         <source>Width must be a valid number. Please change the width to a valid number to continue.</source>
         <translation>La largeur doit être un nombre valide. Veuillez saisir une largeur valide pour continuer.</translation>
     </message>
+    <message>
+        <source>Depth at low water:</source>
+        <translation>Profondeur à marée basse :</translation>
+    </message>
+    <message>
+        <source>Leave empty when the depth is not known.</source>
+        <translation>Laissez vide si la profondeur n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>Depth must be a number of 0 or more, or empty when it is not known. Please change the depth to continue.</source>
+        <translation>La profondeur doit être un nombre égal ou supérieur à 0, ou rester vide si elle n'est pas connue. Veuillez modifier la profondeur pour continuer.</translation>
+    </message>
 </context>
 <context>
     <name>SlipGridModel</name>
@@ -1673,6 +1859,26 @@ Copiez ce fichier avec vos autres sauvegardes. Pour conserver la base de donnée
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>trop long</translation>
+    </message>
+    <message>
+        <source>too wide</source>
+        <translation>trop large</translation>
+    </message>
+    <message>
+        <source>too shallow</source>
+        <translation>trop peu profonde</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Convient</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2467,10 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
         <source>No reservation has been selected. Select a reservation to to view or edit and try again.</source>
         <translation>Aucune réservation n'a été sélectionnée. Sélectionnez une réservation à afficher ou modifier et réessayez.</translation>
     </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
 </context>
 <context>
     <name>frmFindCustomer</name>
@@ -2421,7 +2631,10 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     </message>
     <message numerus="yes">
         <source>%n boat(s) from %1 to %2.</source>
-        <translation><numerusform>%n bateau du %1 au %2.</numerusform><numerusform>%n bateaux du %1 au %2.</numerusform></translation>
+        <translation>
+            <numerusform>%n bateau du %1 au %2.</numerusform>
+            <numerusform>%n bateaux du %1 au %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export Insurance Due</source>
@@ -2685,6 +2898,69 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     <message>
         <source>Insurance &amp;Due...</source>
         <translation>Éc&amp;héances d'assurance...</translation>
+    </message>
+</context>
+<context>
+    <name>frmNoLongerFit</name>
+    <message>
+        <source>Bookings That No Longer Fit</source>
+        <translation>Réservations qui ne conviennent plus</translation>
+    </message>
+    <message>
+        <source>The boats of these bookings no longer fit their slips. Open a booking to move it to another slip or to give the reason it stays.</source>
+        <translation>Les bateaux de ces réservations ne conviennent plus à leurs places. Ouvrez une réservation pour la déplacer vers une autre place ou pour indiquer le motif de son maintien.</translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Réservation</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>What is wrong</source>
+        <translation>Ce qui ne convient pas</translation>
+    </message>
+    <message>
+        <source>Bookings that no longer fit</source>
+        <translation>Réservations qui ne conviennent plus</translation>
+    </message>
+    <message>
+        <source>Enter opens the selected booking.</source>
+        <translation>Entrée ouvre la réservation sélectionnée.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Booking...</source>
+        <translation>&amp;Ouvrir la réservation...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The bookings that no longer fit their slips could not be read.
+
+%1</source>
+        <translation>Les réservations qui ne conviennent plus à leurs places n'ont pas pu être lues.
+
+%1</translation>
     </message>
 </context>
 <context>
