@@ -1,6 +1,7 @@
 #include "boats/BoatStore.h"
 #include "booking/ui/BookingWizard.h"
 #include "context/SettingKeys.h"
+#include "customers/ui/CustomerPanel.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
@@ -186,6 +187,59 @@ private slots:
         QCOMPARE(shown.size(), save ? 1 : 0);
         if (save)
             QVERIFY(shown.first().startsWith(QString("%1|Ann Lee|Kestrel|A1|Too long").arg(b.booking)));
+    }
+
+    // A boat measured anew in the customer windows (the customer list's View/Edit, Find Customer's
+    // View/Edit) lists the bookings it no longer fits once the customer window closes.
+    void aBoatMeasuredAnewInTheCustomerWindowsListsItsBookings_data() {
+        QTest::addColumn<bool>("find");
+        QTest::newRow("customer list") << false;
+        QTest::newRow("find customer") << true;
+    }
+    void aBoatMeasuredAnewInTheCustomerWindowsListsItsBookings() {
+        QFETCH(bool, find);
+        TestEnv env;
+        const Booked b = bookKestrel(env);
+        frmMain& main = env.startMain();
+        QStringList shown;
+        const Modal::Handler list = [&](QDialog& d) {
+            QCOMPARE(d.objectName(), QString("frmNoLongerFit"));
+            shown = rowsOf(d);
+            click(d, "cmdClose");
+        };
+        // Customer Details: Change Boat on Kestrel, 45 ft long now; then OK, after which the list
+        // comes (once Find Customer is closed too).
+        const Modal::Handler customer = [&list](QDialog& d) {
+            auto* boats = d.findChild<QTableWidget*>("lstBoats");
+            QVERIFY(boats);
+            boats->selectRow(0);
+            Modal::enqueue([](QDialog& boat) {
+                QCOMPARE(boat.objectName(), QString("frmBoat"));
+                boat.findChild<QLineEdit*>("txtLOA")->setText("45");
+                click(boat, "cmdOk");
+            });
+            click(d, "cmdChangeBoat");
+            Modal::enqueue(list);
+            click(d, "cmdOk");
+        };
+        if (find) {
+            Modal::enqueue([&](QDialog& d) {
+                d.findChild<QLineEdit*>("txtLastname")->setText("Lee");
+                click(d, "cmdOk");
+                Modal::enqueue(customer);
+                click(d, "cmdEditCustomer");
+                d.reject();
+            });
+            main.FindCustomer();
+        } else {
+            main.ViewCustomers();
+            Modal::enqueue(customer);
+            click(*main.picCustomers(), "cmdEditCustomer");
+        }
+        QCOMPARE(Modal::pending(), 0);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QString("%1|Ann Lee|Kestrel|A1|Too long").arg(b.booking)),
+                 qPrintable(shown.first()));
     }
 
     // Edit Booking in the summary opens the booking wizard of the main window: the list closes so
