@@ -536,6 +536,73 @@ private slots:
         QApplication::processEvents();
         QVERIFY(wizard.main().grab().save(QDir(out).filePath("wizard-boat-fit.png")));
     }
+
+    // The four steps of the wizard for the README, a customer's boat on a slip it fits. Runs only
+    // when asked (under xvfb-run for real window decorations):
+    //   BERTHWISE_WIZARD_SHOTS=<output folder> test_booking -class BoatFitWizardTests wizardSteps
+    void wizardSteps() {
+        const QString out = qEnvironmentVariable("BERTHWISE_WIZARD_SHOTS");
+        if (out.isEmpty())
+            QSKIP("set BERTHWISE_WIZARD_SHOTS=<output folder> to take the pictures");
+        TestEnv env;
+        Clock::setNow(dt("2025-03-10 10:00:00"));
+        struct Berth {
+            const char* name;
+            double length, width, depth;
+            const char* notes;
+        };
+        const Berth berths[] = {{"A1", 45, 15, 9, "Faces the prevailing wind"},
+                                {"A2", 38, 13.5, 7, "Next to the fuel dock"},
+                                {"A3", 42, 14, 6.5, ""},
+                                {"A4", 36, 12, 8, ""},
+                                {"A5", 50, 16, 10, "Catamarans welcome"},
+                                {"A6", 40, 13, 7.5, ""},
+                                {"A7", 30, 11, 6, ""}};
+        for (const Berth& b : berths) {
+            const qint64 id = env.addSlip(b.name, b.length, b.width, true);
+            env.db().exec("UPDATE slip SET Depth = ?, notes = ? WHERE id = ?", {b.depth, QString(b.notes), id});
+        }
+        const qint64 customer = env.addCustomer("Ann", "O'Leary",
+                                                {{"BoatName", "Sea Breeze"},
+                                                 {"Address1", "12 Wharf Street"},
+                                                 {"City", "Hobart"},
+                                                 {"State", "TAS"},
+                                                 {"PostCode", "7000"},
+                                                 {"Country", "Australia"},
+                                                 {"Phone", "03 6200 1234"},
+                                                 {"Email", "ann@example.com"}});
+        BoatRecord boat;
+        boat.customerId = customer;
+        boat.name = "Sea Breeze";
+        boat.type = "sail";
+        boat.loa = 38;
+        boat.beam = 12.5;
+        boat.draft = 5.5;
+        QVERIFY(BoatStore::save(env.db(), &boat));
+        const qint64 id = env.addBooking(
+            customer, dt("2025-03-14 09:00:00"), dt("2025-03-21 14:00:00"), {},
+            {{"BookedBy", "Kim"}, {"Notes", "Arriving from Hobart; needs help with lines."}, {"NoAdults", 2}});
+        frmMain& main = env.startMain();
+        main.resize(1100, 720);
+        main.show();
+        main.EditBooking(id);
+        WizardDriver wizard(main);
+        pickBoat(wizard, boat.id);
+        const auto shot = [&](const char* name) {
+            QApplication::processEvents();
+            QVERIFY(main.grab().save(QDir(out).filePath(QString::fromLatin1(name))));
+        };
+        shot("wizard-1-dates.png");
+        wizard.next();
+        wizard.clickSlip("A2");
+        shot("wizard-2-slips.png");
+        wizard.next();
+        shot("wizard-3-customer.png");
+        wizard.next();
+        QCOMPARE(wizard.wizard().currentStep(), 3);
+        shot("wizard-4-confirm.png");
+        QVERIFY(MessageBox::log().isEmpty());
+    }
 };
 BW_TEST(BoatFitWizardTests)
 #include "BoatFitWizardTests.moc"
