@@ -39,6 +39,9 @@ QString size(const std::optional<double>& value) {
 
 QString boatLine(const BoatRecord& boat, const QString& unit) {
     const auto shown = [](const std::optional<double>& value) { return value ? size(value) : QStringLiteral("?"); };
+    if (boat.name.isEmpty())
+        return QCoreApplication::translate("BookingText", "Boat: %1 x %2 x %3 %4")
+            .arg(shown(boat.loa), shown(boat.beam), shown(boat.draft), unit);
     return QCoreApplication::translate("BookingText", "Boat: %1, %2 x %3 x %4 %5")
         .arg(boat.name, shown(boat.loa), shown(boat.beam), shown(boat.draft), unit);
 }

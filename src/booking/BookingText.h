@@ -15,7 +15,8 @@ QString confirmContact(const CustomerRecord& customer);
 // "2 Adults and 0 Children"
 QString confirmAdultsChildren(const QString& adults, const QString& children);
 // "Boat: Sea Breeze, 40 x 12.5 x 5 ft" (length overall, beam, draft in the marina's unit; "?"
-// for a measure not known).
+// for a measure not known). Measures typed without a boat (no name) show alone:
+// "Boat: 30 x 10.5 x ? ft".
 QString boatLine(const BoatRecord& boat, const QString& unit);
 // "Kept in a slip it does not fit: <reason>"; empty when there is no reason.
 QString fitReasonLine(const QString& reason);

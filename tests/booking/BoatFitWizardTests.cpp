@@ -21,17 +21,30 @@
 
 namespace {
 // A marina in feet with the default allowances (no overhang, 0.5 ft beside, 1 ft under the keel):
-// each slip admits a boat of at most its length, its width less 0.5 and its depth less 1.
+// each slip admits a boat of at most its length, its width less 0.5 and its depth less 1. In
+// metres (unit "m") the same slips in metres with the metric defaults (no overhang, 0.15 m beside,
+// 0.3 m under the keel).
 struct Pontoon {
     TestEnv env;
     qint64 customer = 0;
 
-    Pontoon() {
+    explicit Pontoon(const QString& unit = "ft") {
         Clock::setNow(dt("2003-04-11 10:30:00"));
-        slip("Roomy", 42, 14, 8);
-        slip("Short", 35, 14, 8);
-        slip("Narrow", 40, 12, 8);
-        slip("Shallow", 41, 14, 6);
+        if (unit == "m") {
+            // A book without allowances of its own: the defaults of the unit apply.
+            env.db().exec("DELETE FROM marinasetting WHERE Name IN ('FitOverhang', 'FitSideClearance', "
+                          "'FitKeelClearance')");
+            env.setMarinaSetting("SizeUnit", "m");
+            slip("Roomy", 12.8, 4.3, 2.4);
+            slip("Short", 10.7, 4.3, 2.4);
+            slip("Narrow", 12.2, 3.7, 2.4);
+            slip("Shallow", 12.5, 4.3, 1.8);
+        } else {
+            slip("Roomy", 42, 14, 8);
+            slip("Short", 35, 14, 8);
+            slip("Narrow", 40, 12, 8);
+            slip("Shallow", 41, 14, 6);
+        }
         slip("Unmeasured", 0, 0, {});
         customer = env.addCustomer("Ann", "Lee", {{"BoatName", "Wind Dancer"}});
     }
@@ -115,46 +128,88 @@ class BoatFitWizardTests : public QObject {
     Q_OBJECT
 private slots:
     void slipsThatFit_data() {
+        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("loa");
         QTest::addColumn<QString>("beam");
         QTest::addColumn<QString>("draft");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("misfits");
         // The unmeasured slip never blocks; the closest fit comes first, the unknown last.
-        QTest::newRow("at every limit") << "40"
+        QTest::newRow("at every limit") << "ft"
+                                        << "40"
                                         << "13.5"
                                         << "7" << QStringList{"Roomy", "Unmeasured"}
                                         << QStringList{"Short: too long", "Narrow: too wide", "Shallow: too shallow"};
         QTest::newRow("too long for one")
+            << "ft"
             << "38"
             << ""
             << "" << QStringList{"Narrow", "Shallow", "Roomy", "Unmeasured"} << QStringList{"Short: too long"};
         QTest::newRow("too wide for one")
+            << "ft"
             << ""
             << "12"
             << "" << QStringList{"Roomy", "Short", "Shallow", "Unmeasured"} << QStringList{"Narrow: too wide"};
         QTest::newRow("too shallow for one")
+            << "ft"
             << ""
             << ""
             << "6" << QStringList{"Roomy", "Short", "Narrow", "Unmeasured"} << QStringList{"Shallow: too shallow"};
         QTest::newRow("too long and too deep")
+            << "ft"
             << "41.5"
             << ""
             << "7.5" << QStringList{"Unmeasured"}
             << QStringList{"Roomy: too shallow", "Short: too long, too shallow", "Narrow: too long, too shallow",
                            "Shallow: too long, too shallow"};
-        QTest::newRow("unknown") << ""
+        QTest::newRow("unknown") << "ft"
+                                 << ""
                                  << ""
                                  << "" << QStringList{"Roomy", "Short", "Narrow", "Shallow", "Unmeasured"}
                                  << QStringList{};
+        // In metres each measure at its limit fits and a centimetre more does not: the metric
+        // allowances apply, not the feet ones.
+        QTest::newRow("m: length at the limit")
+            << "m"
+            << "12.2"
+            << ""
+            << "" << QStringList{"Narrow", "Shallow", "Roomy", "Unmeasured"} << QStringList{"Short: too long"};
+        QTest::newRow("m: just too long") << "m"
+                                          << "12.21"
+                                          << ""
+                                          << "" << QStringList{"Shallow", "Roomy", "Unmeasured"}
+                                          << QStringList{"Short: too long", "Narrow: too long"};
+        QTest::newRow("m: beam at the limit")
+            << "m"
+            << ""
+            << "4.15"
+            << "" << QStringList{"Roomy", "Short", "Shallow", "Unmeasured"} << QStringList{"Narrow: too wide"};
+        QTest::newRow("m: just too wide")
+            << "m"
+            << ""
+            << "4.16"
+            << "" << QStringList{"Unmeasured"}
+            << QStringList{"Roomy: too wide", "Short: too wide", "Narrow: too wide", "Shallow: too wide"};
+        QTest::newRow("m: draft at the limit")
+            << "m"
+            << ""
+            << ""
+            << "2.1" << QStringList{"Roomy", "Short", "Narrow", "Unmeasured"} << QStringList{"Shallow: too shallow"};
+        QTest::newRow("m: just too deep")
+            << "m"
+            << ""
+            << ""
+            << "2.11" << QStringList{"Unmeasured"}
+            << QStringList{"Roomy: too shallow", "Short: too shallow", "Narrow: too shallow", "Shallow: too shallow"};
     }
     void slipsThatFit() {
+        QFETCH(QString, unit);
         QFETCH(QString, loa);
         QFETCH(QString, beam);
         QFETCH(QString, draft);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, misfits);
-        Pontoon p;
+        Pontoon p(unit);
         WizardDriver wizard = startWizard(p.env);
         // No customer yet: the measures are typed.
         QVERIFY(wizard.find<QComboBox>("cboBoat")->isHidden());
@@ -366,6 +421,74 @@ private slots:
         QCOMPARE(wizard.wizard().currentStep(), goOn ? 0 : 3);
     }
 
+    // Step 4 shows the booking's boat as the summary does, in the marina's unit, and the reason it
+    // is kept in a slip it does not fit; measures typed without a boat show alone.
+    void confirmationShowsTheBoat_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QStringList>("measures");
+        QTest::addColumn<QString>("slip");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("boatLine");
+        QTest::addColumn<QString>("reasonLine");
+        QTest::newRow("boat, kept with a reason") << "ft" << true << QStringList{} << "Short"
+                                                  << "owner's request"
+                                                  << "Boat: Sea Breeze, 40 x 13.5 x 6 ft"
+                                                  << "Kept in a slip it does not fit: owner's request";
+        QTest::newRow("boat that fits") << "m" << true << QStringList{} << "Roomy"
+                                        << ""
+                                        << "Boat: Sea Breeze, 12 x 4 x 2 m"
+                                        << "";
+        QTest::newRow("measures typed") << "ft" << false << QStringList{"30", "10.5", ""} << "Roomy"
+                                        << ""
+                                        << "Boat: 30 x 10.5 x ? ft"
+                                        << "";
+        QTest::newRow("measures typed, metres") << "m" << false << QStringList{"", "3.2", "1.75"} << "Roomy"
+                                                << ""
+                                                << "Boat: ? x 3.2 x 1.75 m"
+                                                << "";
+        QTest::newRow("nothing known") << "ft" << false << QStringList{"", "", ""} << "Roomy"
+                                       << ""
+                                       << ""
+                                       << "";
+    }
+    void confirmationShowsTheBoat() {
+        QFETCH(QString, unit);
+        QFETCH(bool, pick);
+        QFETCH(QStringList, measures);
+        QFETCH(QString, slip);
+        QFETCH(QString, reason);
+        QFETCH(QString, boatLine);
+        QFETCH(QString, reasonLine);
+        Pontoon p(unit);
+        const qint64 boat =
+            pick ? p.boat("Sea Breeze", unit == "m" ? 12 : 40, unit == "m" ? 4 : 13.5, unit == "m" ? 2 : 6) : 0;
+        const qint64 id = p.env.addBooking(p.customer, dt("2003-05-01 09:00:00"), dt("2003-05-03 14:00:00"));
+        frmMain& main = p.env.startMain();
+        main.EditBooking(id);
+        WizardDriver wizard(main);
+        if (pick)
+            pickBoat(wizard, boat);
+        else
+            typeMeasures(wizard, measures.value(0), measures.value(1), measures.value(2));
+        wizard.next();
+        wizard.find<QCheckBox>("chkShowAllSlips")->setChecked(true);
+        wizard.clickSlip(slip);
+        if (!reason.isEmpty())
+            answerReason("", reason);
+        wizard.next();
+        wizard.next();
+        QCOMPARE(wizard.wizard().currentStep(), 3);
+        auto* boatLabel = wizard.find<QLabel>("lblConfirmBoat");
+        auto* reasonLabel = wizard.find<QLabel>("lblFitReason");
+        QCOMPARE(boatLabel->text(), boatLine);
+        QCOMPARE(boatLabel->isHidden(), boatLine.isEmpty());
+        QCOMPARE(reasonLabel->text(), reasonLine);
+        QCOMPARE(reasonLabel->isHidden(), reasonLine.isEmpty());
+        QVERIFY(MessageBox::log().isEmpty());
+        QCOMPARE(Modal::pending(), 0);
+    }
+
     // The summary and Find Booking show the boat and the reason; a booking made before boats
     // shows neither.
     void summaryAndFindBookingShowTheBoat() {
@@ -412,6 +535,73 @@ private slots:
         wizard.main().show();
         QApplication::processEvents();
         QVERIFY(wizard.main().grab().save(QDir(out).filePath("wizard-boat-fit.png")));
+    }
+
+    // The four steps of the wizard for the README, a customer's boat on a slip it fits. Runs only
+    // when asked (under xvfb-run for real window decorations):
+    //   BERTHWISE_WIZARD_SHOTS=<output folder> test_booking -class BoatFitWizardTests wizardSteps
+    void wizardSteps() {
+        const QString out = qEnvironmentVariable("BERTHWISE_WIZARD_SHOTS");
+        if (out.isEmpty())
+            QSKIP("set BERTHWISE_WIZARD_SHOTS=<output folder> to take the pictures");
+        TestEnv env;
+        Clock::setNow(dt("2025-03-10 10:00:00"));
+        struct Berth {
+            const char* name;
+            double length, width, depth;
+            const char* notes;
+        };
+        const Berth berths[] = {{"A1", 45, 15, 9, "Faces the prevailing wind"},
+                                {"A2", 38, 13.5, 7, "Next to the fuel dock"},
+                                {"A3", 42, 14, 6.5, ""},
+                                {"A4", 36, 12, 8, ""},
+                                {"A5", 50, 16, 10, "Catamarans welcome"},
+                                {"A6", 40, 13, 7.5, ""},
+                                {"A7", 30, 11, 6, ""}};
+        for (const Berth& b : berths) {
+            const qint64 id = env.addSlip(b.name, b.length, b.width, true);
+            env.db().exec("UPDATE slip SET Depth = ?, notes = ? WHERE id = ?", {b.depth, QString(b.notes), id});
+        }
+        const qint64 customer = env.addCustomer("Ann", "O'Leary",
+                                                {{"BoatName", "Sea Breeze"},
+                                                 {"Address1", "12 Wharf Street"},
+                                                 {"City", "Hobart"},
+                                                 {"State", "TAS"},
+                                                 {"PostCode", "7000"},
+                                                 {"Country", "Australia"},
+                                                 {"Phone", "03 6200 1234"},
+                                                 {"Email", "ann@example.com"}});
+        BoatRecord boat;
+        boat.customerId = customer;
+        boat.name = "Sea Breeze";
+        boat.type = "sail";
+        boat.loa = 38;
+        boat.beam = 12.5;
+        boat.draft = 5.5;
+        QVERIFY(BoatStore::save(env.db(), &boat));
+        const qint64 id = env.addBooking(
+            customer, dt("2025-03-14 09:00:00"), dt("2025-03-21 14:00:00"), {},
+            {{"BookedBy", "Kim"}, {"Notes", "Arriving from Hobart; needs help with lines."}, {"NoAdults", 2}});
+        frmMain& main = env.startMain();
+        main.resize(1100, 720);
+        main.show();
+        main.EditBooking(id);
+        WizardDriver wizard(main);
+        pickBoat(wizard, boat.id);
+        const auto shot = [&](const char* name) {
+            QApplication::processEvents();
+            QVERIFY(main.grab().save(QDir(out).filePath(QString::fromLatin1(name))));
+        };
+        shot("wizard-1-dates.png");
+        wizard.next();
+        wizard.clickSlip("A2");
+        shot("wizard-2-slips.png");
+        wizard.next();
+        shot("wizard-3-customer.png");
+        wizard.next();
+        QCOMPARE(wizard.wizard().currentStep(), 3);
+        shot("wizard-4-confirm.png");
+        QVERIFY(MessageBox::log().isEmpty());
     }
 };
 BW_TEST(BoatFitWizardTests)

@@ -273,7 +273,9 @@ void BookingWizard::ShowBookingStep(int step) {
         BookingConfirmation confirmation;
         if (BookingStepStore::loadConfirmation(db(), id, &confirmation, &error)) {
             setNotes(id, confirmation.notes);
-            m_confirmPage->showConfirmation(confirmation);
+            // Measures typed for this booking without a boat are held here, not in the book.
+            const bool typed = m_boatFor == id && m_boatId == 0;
+            m_confirmPage->showConfirmation(confirmation, m_ctx.marina().sizeUnit, typed ? m_boatSize : BoatSize{});
         }
         showPanel(m_confirmPage);
         m_back->setEnabled(true);

@@ -14,7 +14,9 @@ class ConfirmPage : public QWidget {
 public:
     explicit ConfirmPage(QWidget* parent = nullptr);
 
-    void showConfirmation(const BookingConfirmation& confirmation);
+    // The booking as stored; its boat in the marina's unit `unit`. A booking without a boat shows
+    // the measures typed for it, when there are any.
+    void showConfirmation(const BookingConfirmation& confirmation, const QString& unit, const BoatSize& typed = {});
 
 signals:
     void emailClicked();
@@ -24,4 +26,6 @@ private:
     QLabel* m_contact;
     LinkLabel* m_email;
     QLabel* m_adultsChildren;
+    QLabel* m_boat;
+    QLabel* m_fitReason;
 };
