@@ -300,6 +300,10 @@ Die Datenbankdatei ist beschädigt. Möchten Sie jetzt eine Sicherung davon wied
         <source>Kept in a slip it does not fit: %1</source>
         <translation>In einem Liegeplatz, in den es nicht passt, mit der Begründung: %1</translation>
     </message>
+    <message>
+        <source>Boat: %1 x %2 x %3 %4</source>
+        <translation>Boot: %1 x %2 x %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>BookingWizard</name>

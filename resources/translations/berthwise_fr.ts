@@ -300,6 +300,10 @@ Le fichier de la base de données est endommagé. Voulez-vous en restaurer une s
         <source>Kept in a slip it does not fit: %1</source>
         <translation>Dans une place qui ne lui convient pas, motif : %1</translation>
     </message>
+    <message>
+        <source>Boat: %1 x %2 x %3 %4</source>
+        <translation>Bateau : %1 x %2 x %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>BookingWizard</name>
