@@ -180,14 +180,7 @@ void BM_FitSlips_Floor(benchmark::State& state) {
     // same texts.
     QList<FreeSlip> program;
     SlipAvailability::listFreeSlipsThatFit(*m.db, booking, kBoat, limits, &program);
-    bool same = program.size() == qsizetype(slips.size());
-    for (qsizetype i = 0; same && i < program.size(); ++i) {
-        const FreeSlip& p = program.at(i);
-        const FloorSlip& f = slips[size_t(i)];
-        same = p.id == f.id && p.selected == f.selected && p.name.toStdString() == f.name &&
-               p.length.toStdString() == f.length && p.width.toStdString() == f.width;
-    }
-    if (!same)
+    if (!sameAsProgram(program, slips))
         state.SkipWithError("the floor's slips that fit differ from the program's");
 }
 

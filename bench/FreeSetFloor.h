@@ -1,6 +1,9 @@
 #pragma once
 
+#include "booking/SlipAvailability.h"
+
 #include <QByteArray>
+#include <QList>
 
 #include <sqlite3.h>
 
@@ -55,3 +58,18 @@ std::string columnNumber(sqlite3_stmt* s, int c);
 // day (on a tiny marina whichever arrives first from then), as when the operator edits it; 0 when
 // there is none.
 qint64 weekLongBooking(const BenchMarina& m);
+
+// Whether a floor's rows are the program's list: the same slips in its order, the same ones
+// selected, the same texts. Checked once after the timed loop.
+template <class Row> bool sameAsProgram(const QList<FreeSlip>& program, const std::vector<Row>& floor) {
+    if (program.size() != qsizetype(floor.size()))
+        return false;
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        const FreeSlip& p = program.at(i);
+        const Row& f = floor[size_t(i)];
+        if (p.id != f.id || p.selected != f.selected || p.name.toStdString() != f.name ||
+            p.length.toStdString() != f.length || p.width.toStdString() != f.width)
+            return false;
+    }
+    return true;
+}

@@ -145,14 +145,7 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
     // the same texts.
     QList<FreeSlip> program;
     SlipAvailability::listFreeSlips(*m.db, booking, &program);
-    bool same = program.size() == qsizetype(slips.size());
-    for (qsizetype i = 0; same && i < program.size(); ++i) {
-        const FreeSlip& p = program.at(i);
-        const FloorSlip& f = slips[size_t(i)];
-        same = p.id == f.id && p.selected == f.selected && p.name.toStdString() == f.name &&
-               p.length.toStdString() == f.length && p.width.toStdString() == f.width;
-    }
-    if (!same)
+    if (!sameAsProgram(program, slips))
         state.SkipWithError("the floor's free slips differ from the program's");
 }
 
