@@ -2,14 +2,15 @@
 // stay that a boat of given measures fits, the closest fit first, listed and drawn, beside its
 // floor, on the standard marina (5,000 slips).
 //
-// Floor: the free set read as the free-slip floor reads it (FreeSlipsBench.cpp: the booking's stay,
-// its own links and the expired holds' links, the stay index's boxes, one pass over the slips), the
-// measures read as stored with each free slip and tested in place against the boat (the same
-// allowances, read once from the marina's settings before the loop, as the wizard holds them),
-// the slips that fit ordered by their spare length, beam and depth (unknowns last) with a plain
+// Floor: the free set's bits read by FreeSetFloor, as the free-slip floor reads them (the booking's
+// stay, its own links and the expired holds' links, the stay index's boxes), one pass over the slips
+// against them, the measures read as stored with each free slip and tested in place against the boat
+// (the same allowances, read once from the marina's settings before the loop, as the wizard holds
+// them), the slips that fit ordered by their spare length, beam and depth (unknowns last) with a plain
 // std::stable_sort, and the grid's visible rows drawn plainly with QPainter. Statements prepared
 // once; connection in the program's mode (openFloor).
 #include "BenchMarina.h"
+#include "FreeSetFloor.h"
 #include "booking/SlipAvailability.h"
 #include "booking/ui/SlipGrid.h"
 #include "booking/ui/SlipGridModel.h"
@@ -25,11 +26,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,19 +40,6 @@ FitLimits limitsOf(const BenchMarina& m) {
     MarinaSettings settings;
     settings.load(*m.db);
     return FitLimits::of(settings);
-}
-
-qint64 weekLongBooking(const BenchMarina& m) {
-    // Found once per marina: the benchmark library runs each benchmark several times.
-    static std::map<QString, qint64> found;
-    const auto known = found.find(m.path);
-    if (known != found.end())
-        return known->second;
-    return found[m.path] =
-               m.db->scalar(QStringLiteral("SELECT id FROM booking WHERE FromDate >= ? ORDER BY julianday(ToDate) - "
-                                           "julianday(FromDate) BETWEEN 7 AND 8 DESC, FromDate LIMIT 1"),
-                            {SqlDateTime::dayStart(m.middleDay())})
-                   .toLongLong();
 }
 
 void BM_FitSlips_Wizard(benchmark::State& state) {
@@ -88,36 +73,6 @@ struct FloorSlip {
     double spare[3]; // length, beam, depth; NaN when unknown
 };
 
-// A REAL as its shortest decimal form (12.5, 12), as the grid shows it; anything else as text.
-std::string number(sqlite3_stmt* s, int c) {
-    if (sqlite3_column_type(s, c) != SQLITE_FLOAT) {
-        const unsigned char* t = sqlite3_column_text(s, c);
-        return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(s, c))) : std::string();
-    }
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, sqlite3_column_double(s, c));
-    return std::string(digits, result.ptr);
-}
-
-std::string text(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(s, c))) : std::string();
-}
-
-struct Statements {
-    sqlite3_stmt *stay = nullptr, *own = nullptr, *expired = nullptr, *boxes = nullptr, *slips = nullptr;
-    ~Statements() {
-        for (sqlite3_stmt* s : {stay, own, expired, boxes, slips})
-            sqlite3_finalize(s);
-    }
-};
-
-// Minutes from 2000-01-01 of a stored date-time, the stay index's axis.
-sqlite3_int64 minuteOf(const std::string& stored) {
-    const QDateTime t = SqlDateTime::fromSql(QString::fromStdString(stored));
-    return QDate(2000, 1, 1).daysTo(t.date()) * 1440 + t.time().hour() * 60 + t.time().minute();
-}
-
 void BM_FitSlips_Floor(benchmark::State& state) {
     const BenchMarina& m = BenchMarina::standard();
     const qint64 booking = m.db ? weekLongBooking(m) : 0;
@@ -127,25 +82,10 @@ void BM_FitSlips_Floor(benchmark::State& state) {
         sqlite3_close(db);
         return;
     }
-    Statements st;
-    auto prepare = [db](const char* sql, sqlite3_stmt** stmt) {
-        return sqlite3_prepare_v2(db, sql, -1, stmt, nullptr) == SQLITE_OK;
-    };
-    const bool prepared =
-        prepare("SELECT FromDate, ToDate FROM booking WHERE id = ?1", &st.stay) &&
-        prepare("SELECT id, SlipID FROM bookingslip WHERE BookingID = ?1", &st.own) &&
-        prepare("SELECT l.id FROM booking AS b CROSS JOIN bookingslip AS l WHERE b.State <> 'confirmed' AND "
-                "b.State = 'held' AND b.HeldUntil < ?1 AND l.BookingID = b.id",
-                &st.expired) &&
-        prepare("SELECT r.id, CASE WHEN r.lo > ?3 AND r.hi < ?4 AND r.slo = r.shi THEN r.slo ELSE (SELECT l.SlipID "
-                "FROM bookingslip AS l WHERE l.id = r.id AND ((?5 >= l.StayFrom AND ?5 <= l.StayTo) OR (?6 >= "
-                "l.StayFrom AND ?6 <= l.StayTo) OR (l.StayFrom >= ?5 AND l.StayTo <= ?6))) END "
-                "FROM bookingslip_stay AS r WHERE r.lo <= ?1 AND r.hi >= ?2",
-                &st.boxes) &&
-        prepare("SELECT id, name, israilslip, length, width, haspower, notes, Depth FROM slip", &st.slips);
-    if (!prepared) {
+    FreeSetFloor freeSet;
+    if (!freeSet.prepare(db, "SELECT id, name, israilslip, length, width, haspower, notes, Depth FROM slip")) {
         state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return;
     }
     SlipGrid shape; // only for the size, columns and font the floor draws with
@@ -169,73 +109,32 @@ void BM_FitSlips_Floor(benchmark::State& state) {
         return zeroUnknown && v <= 0 ? nan : v;
     };
     std::vector<FloorSlip> slips;
-    std::vector<bool> busy, own;
-    std::vector<sqlite3_int64> skipped; // the links that block nothing: the booking's own, expired holds'
+    sqlite3_stmt* const slipRows = freeSet.slips();
     const QByteArray now = SqlDateTime::toSql(Clock::now()).toUtf8();
     for (auto _ : state) {
-        sqlite3_reset(st.stay);
-        sqlite3_bind_int64(st.stay, 1, booking);
-        if (sqlite3_step(st.stay) != SQLITE_ROW)
+        if (!freeSet.mark(booking, now))
             break;
-        const std::string from = text(st.stay, 0), to = text(st.stay, 1);
-        busy.assign(busy.size(), false);
-        own.assign(own.size(), false);
-        skipped.clear();
-        auto mark = [](std::vector<bool>& bits, sqlite3_int64 id) {
-            if (id < 0)
-                return;
-            if (size_t(id) >= bits.size())
-                bits.resize(size_t(id) + 1, false);
-            bits[size_t(id)] = true;
-        };
-        sqlite3_reset(st.own);
-        sqlite3_bind_int64(st.own, 1, booking);
-        while (sqlite3_step(st.own) == SQLITE_ROW) {
-            skipped.push_back(sqlite3_column_int64(st.own, 0));
-            if (sqlite3_column_type(st.own, 1) == SQLITE_INTEGER)
-                mark(own, sqlite3_column_int64(st.own, 1));
-        }
-        sqlite3_reset(st.expired);
-        sqlite3_bind_text(st.expired, 1, now.constData(), int(now.size()), SQLITE_STATIC);
-        while (sqlite3_step(st.expired) == SQLITE_ROW)
-            skipped.push_back(sqlite3_column_int64(st.expired, 0));
-        std::sort(skipped.begin(), skipped.end());
-
-        // Both stays in the stored form and in order: a box strictly inside is a stay within it.
-        const bool ordered = from.size() == 19 && to.size() == 19 && from <= to;
-        const sqlite3_int64 mFrom = minuteOf(from), mTo = minuteOf(to);
-        sqlite3_reset(st.boxes);
-        sqlite3_bind_int64(st.boxes, 1, mTo + 1);
-        sqlite3_bind_int64(st.boxes, 2, mFrom);
-        sqlite3_bind_int64(st.boxes, 3, ordered ? mFrom : std::numeric_limits<int>::max());
-        sqlite3_bind_int64(st.boxes, 4, ordered ? mTo : std::numeric_limits<int>::min());
-        sqlite3_bind_text(st.boxes, 5, from.data(), int(from.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st.boxes, 6, to.data(), int(to.size()), SQLITE_STATIC);
-        while (sqlite3_step(st.boxes) == SQLITE_ROW)
-            if (sqlite3_column_type(st.boxes, 1) == SQLITE_INTEGER &&
-                !std::binary_search(skipped.begin(), skipped.end(), sqlite3_column_int64(st.boxes, 0)))
-                mark(busy, sqlite3_column_int64(st.boxes, 1));
         slips.clear();
-        sqlite3_reset(st.slips);
-        while (sqlite3_step(st.slips) == SQLITE_ROW) {
-            const sqlite3_int64 id = sqlite3_column_int64(st.slips, 0);
-            if (id >= 0 && size_t(id) < busy.size() && busy[size_t(id)])
+        sqlite3_reset(slipRows);
+        while (sqlite3_step(slipRows) == SQLITE_ROW) {
+            const sqlite3_int64 id = sqlite3_column_int64(slipRows, 0);
+            if (freeSet.busy(id))
                 continue;
             // NaN compares false: an unknown measure never blocks.
-            const double spareLength = measure(st.slips, 3, true) + limits.overhang - *kBoat.loa;
-            const double spareBeam = measure(st.slips, 4, true) - limits.sideClearance - *kBoat.beam;
-            const double spareDepth = measure(st.slips, 7, false) - limits.keelClearance - *kBoat.draft;
-            const bool selected = id >= 0 && size_t(id) < own.size() && own[size_t(id)];
+            const double spareLength = measure(slipRows, 3, true) + limits.overhang - *kBoat.loa;
+            const double spareBeam = measure(slipRows, 4, true) - limits.sideClearance - *kBoat.beam;
+            const double spareDepth = measure(slipRows, 7, false) - limits.keelClearance - *kBoat.draft;
+            const bool selected = freeSet.own(id);
             const bool fits = !(spareLength < -1e-6) && !(spareBeam < -1e-6) && !(spareDepth < -1e-6);
             if (!fits && !selected)
                 continue;
             slips.push_back({id,
-                             text(st.slips, 1),
-                             number(st.slips, 3),
-                             number(st.slips, 4),
-                             text(st.slips, 6),
-                             sqlite3_column_int64(st.slips, 2) != 0,
-                             sqlite3_column_int64(st.slips, 5) != 0,
+                             columnText(slipRows, 1),
+                             columnNumber(slipRows, 3),
+                             columnNumber(slipRows, 4),
+                             columnText(slipRows, 6),
+                             sqlite3_column_int64(slipRows, 2) != 0,
+                             sqlite3_column_int64(slipRows, 5) != 0,
                              selected,
                              fits,
                              {spareLength, spareBeam, spareDepth}});
@@ -275,20 +174,13 @@ void BM_FitSlips_Floor(benchmark::State& state) {
     }
     state.counters["fit"] = double(slips.size());
     state.counters["slips"] = double(m.plan.slips);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
 
     // The floor must be the program's list, in its order, with the same slips selected and the
     // same texts.
     QList<FreeSlip> program;
     SlipAvailability::listFreeSlipsThatFit(*m.db, booking, kBoat, limits, &program);
-    bool same = program.size() == qsizetype(slips.size());
-    for (qsizetype i = 0; same && i < program.size(); ++i) {
-        const FreeSlip& p = program.at(i);
-        const FloorSlip& f = slips[size_t(i)];
-        same = p.id == f.id && p.selected == f.selected && p.name.toStdString() == f.name &&
-               p.length.toStdString() == f.length && p.width.toStdString() == f.width;
-    }
-    if (!same)
+    if (!sameAsProgram(program, slips))
         state.SkipWithError("the floor's slips that fit differ from the program's");
 }
 
