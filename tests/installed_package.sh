@@ -83,6 +83,13 @@ png="$usr/share/icons/hicolor/256x256/apps/$icon.png"
 grep -qx "Exec=berthwise" "$desktop" || fail "the launcher does not start berthwise"
 grep -qx "TryExec=berthwise" "$desktop" || fail "the launcher has no TryExec"
 grep -q '<screenshot type="default">' "$usr"/share/metainfo/*.metainfo.xml || fail "no screenshots in the AppStream data"
+# The languages the program speaks: its translations, help pages and tips in each.
+for language in de fr; do
+    [ -f "$usr/share/berthwise/translations/berthwise_$language.qm" ] || fail "no $language translation"
+    [ -f "$usr/share/berthwise/help/$language/index.html" ] || fail "no $language help pages"
+    [ -f "$usr/share/berthwise/TipOfTheDay.$language.txt" ] || fail "no $language tips"
+done
+dpkg-deb -f "$deb" Recommends | grep -q "qt6-translations-l10n" || fail "Qt's own translations not recommended"
 [ -x "$usr/bin/berthwise" ] && [ -x "$usr/bin/berthwise-export" ] || fail "programs not in usr/bin"
 
 # A fresh home with nothing but the environment a desktop session gives.
