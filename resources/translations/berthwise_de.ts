@@ -591,14 +591,6 @@ Möchten Sie die Buchung trotzdem bestätigen?</translation>
     </message>
 </context>
 <context>
-    <name>CheckTimes</name>
-    <message>
-        <source>h:mm AP</source>
-        <comment>a time of day on screen, as a QTime pattern</comment>
-        <translation>HH:mm</translation>
-    </message>
-</context>
-<context>
     <name>ConfigWizardCommands</name>
     <message>
         <source>The slips could not be read.
@@ -1574,6 +1566,14 @@ Warum wird es trotzdem dort gebucht? Die Begründung wird mit der Buchung gespei
     <message>
         <source>line %1 is neither a [section], a key=value entry nor a comment</source>
         <translation>Zeile %1 ist weder ein [Abschnitt] noch ein Eintrag Schlüssel=Wert noch ein Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>ShownForms</name>
+    <message>
+        <source>h:mm AP</source>
+        <comment>a time of day on screen, as a QTime pattern</comment>
+        <translation>HH:mm</translation>
     </message>
 </context>
 <context>

@@ -591,14 +591,6 @@ Confirmer tout de même la réservation ?</translation>
     </message>
 </context>
 <context>
-    <name>CheckTimes</name>
-    <message>
-        <source>h:mm AP</source>
-        <comment>a time of day on screen, as a QTime pattern</comment>
-        <translation>HH:mm</translation>
-    </message>
-</context>
-<context>
     <name>ConfigWizardCommands</name>
     <message>
         <source>The slips could not be read.
@@ -1574,6 +1566,14 @@ Pourquoi y est-il réservé malgré tout ? Le motif est conservé avec la réser
     <message>
         <source>line %1 is neither a [section], a key=value entry nor a comment</source>
         <translation>la ligne %1 n'est ni une [section], ni une entrée clé=valeur, ni un commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>ShownForms</name>
+    <message>
+        <source>h:mm AP</source>
+        <comment>a time of day on screen, as a QTime pattern</comment>
+        <translation>HH:mm</translation>
     </message>
 </context>
 <context>

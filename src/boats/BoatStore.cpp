@@ -1,7 +1,7 @@
 #include "boats/BoatStore.h"
 
-#include "boats/BoatSchema.h"
 #include "boats/FitRule.h"
+#include "data/BoatSchema.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayWindow.h"
@@ -182,8 +182,8 @@ bool bookingsNoLongerFitting(Database& db, const QDateTime& now, QList<MisfitBoo
                                       " WHERE t.id = b.BoatID AND l.BookingID = b.id AND s.id = l.SlipID"
                                       " AND b.ToDate >= ? AND ") +
                            StayWindow::bookingRow(QStringLiteral("b")) + QStringLiteral(" AND ") +
-                           FitRule::sqlNoOverride(QStringLiteral("b")) + QStringLiteral(" AND ") +
-                           FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), db.isServer()) +
+                           BoatSchema::sqlNoOverride(QStringLiteral("b")) + QStringLiteral(" AND ") +
+                           BoatSchema::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), db.isServer()) +
                            QStringLiteral(" ORDER BY b.FromDate, b.id, s.id"),
                        {SqlDateTime::toSql(now)});
     return readAll(q, error, [&](const Query& row) {

@@ -1,11 +1,11 @@
 #include "boats/FitRule.h"
 
 #include "context/MarinaSettings.h"
+#include "data/BoatSchema.h"
 
 namespace {
-// Measures closer than this count as equal.
-constexpr double kTolerance = 1e-6;
-const char* const kToleranceText = "0.000001";
+// Measures closer than this count as equal, as in the book's rule.
+constexpr double kTolerance = BoatSchema::kFitTolerance;
 
 std::optional<double> measured(const std::optional<double>& value) {
     return value && *value > 0 ? value : std::nullopt;
@@ -60,26 +60,4 @@ bool closerFit(const Spare& a, const Spare& b) {
     return compareSpare(a.depth, b.depth) < 0;
 }
 
-QString sqlMisfit(const QString& boat, const QString& slip, bool server, const QString& schema) {
-    // A setting as a number; the settings window stores plain numbers ("0.5"). The server reads
-    // only such a text, so that a hand-written word in the table cannot stop every booking.
-    const auto setting = [&](const char* name, const char* feet, const char* metres) {
-        const QString value = server ? QStringLiteral("CASE WHEN v.Value ~ '^\\s*[0-9]+(\\.[0-9]*)?\\s*$'"
-                                                      " THEN CAST(v.Value AS double precision) END")
-                                     : QStringLiteral("CAST(v.Value AS REAL)");
-        return QStringLiteral("coalesce((SELECT %1 FROM %2marinasetting AS v WHERE v.Name = '%3'),"
-                              " CASE WHEN (SELECT u.Value FROM %2marinasetting AS u WHERE u.Name = 'SizeUnit') = 'm'"
-                              " THEN %5 ELSE %4 END)")
-            .arg(value, schema, QLatin1String(name), QLatin1String(feet), QLatin1String(metres));
-    };
-    // Each comparison is NULL when a side is unknown, which IS TRUE reads as "does not block".
-    return QStringLiteral("((%1.LOA > nullif(%2.length, 0) + %3 + %6 OR %1.Beam > nullif(%2.width, 0) - %4 + %6"
-                          " OR %1.Draft > %2.Depth - %5 + %6) IS TRUE)")
-        .arg(boat, slip, setting("FitOverhang", "0", "0"), setting("FitSideClearance", "0.5", "0.15"),
-             setting("FitKeelClearance", "1", "0.3"), QLatin1String(kToleranceText));
-}
-
-QString sqlNoOverride(const QString& booking) {
-    return QStringLiteral("trim(coalesce(%1.FitOverride, '')) = ''").arg(booking);
-}
 } // namespace FitRule

@@ -69,13 +69,4 @@ Spare spare(const BoatSize& boat, const SlipSize& slip, const FitLimits& limits)
 // spare sorts after every known one.
 bool closerFit(const Spare& a, const Spare& b);
 
-// The rule in SQL: a condition that is true when the boat row (alias `boat`, columns LOA, Beam,
-// Draft) does not fit the slip row (alias `slip`, columns length, width, Depth), never NULL. The
-// limits are read from the marina's settings in the book (table marinasetting), with the defaults
-// of the marina's unit where a setting is missing, so the condition needs no bound value.
-// `schema` is put before the settings table's name (for the server's trigger functions, see
-// Schema::serverDefinition); `server` picks the engine's way of reading a stored number.
-QString sqlMisfit(const QString& boat, const QString& slip, bool server, const QString& schema = QString());
-// The condition that a booking row (alias) carries no reason for a boat that does not fit.
-QString sqlNoOverride(const QString& booking);
 } // namespace FitRule

@@ -4,6 +4,7 @@
 #include "boats/FitRule.h"
 #include "booking/SlipAvailability.h"
 #include "customers/CustomerStore.h"
+#include "data/BoatSchema.h"
 #include "data/BookingHolds.h"
 #include "data/Conversions.h"
 #include "data/Database.h"
@@ -148,10 +149,10 @@ bool BookingStepStore::saveDates(Database& db, qint64 bookingId, const BookingDa
         if (!setBoat(db, bookingId, 0, error))
             return false;
     } else if (!db.exec(QStringLiteral("UPDATE booking SET BoatID = ? WHERE id = ? AND (NOT ") +
-                            FitRule::sqlNoOverride(QStringLiteral("booking")) +
+                            BoatSchema::sqlNoOverride(QStringLiteral("booking")) +
                             QStringLiteral(" OR NOT EXISTS (SELECT 1 FROM bookingslip AS l, slip AS s, boat AS t"
                                            " WHERE l.BookingID = booking.id AND s.id = l.SlipID AND t.id = ? AND ") +
-                            FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), db.isServer()) +
+                            BoatSchema::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), db.isServer()) +
                             QStringLiteral("))"),
                         {dates.boatId, bookingId, dates.boatId}, error)) {
         return false;

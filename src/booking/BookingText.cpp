@@ -1,22 +1,15 @@
 #include "booking/BookingText.h"
-#include "context/CheckTimes.h"
+#include "context/ShownForms.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 namespace BookingText {
 
-QString shortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 QString confirmDates(const QDateTime& from, const QDateTime& to) {
     const QLocale locale;
-    const QString date = shortDateFormat();
-    const QString time = CheckTimes::shownForm();
+    const QString date = ShownForms::shortDate();
+    const QString time = ShownForms::timeOfDay();
     return QCoreApplication::translate("BookingText", "Booking from %1 %2 to %3 %4")
         .arg(locale.toString(from.date(), date), locale.toString(from.time(), time), locale.toString(to.date(), date),
              locale.toString(to.time(), time));

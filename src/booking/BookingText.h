@@ -6,8 +6,6 @@
 
 // The texts the booking wizard shows, in the user's regional formats.
 namespace BookingText {
-// The locale's short date with a four-digit year (4/11/2003, 11/04/2003).
-QString shortDateFormat();
 // "Booking from 4/11/2003 9:00 AM to 4/12/2003 2:00 PM"
 QString confirmDates(const QDateTime& from, const QDateTime& to);
 // Name, address, then phone and e-mail, on three lines; every separator stays when a part is empty.

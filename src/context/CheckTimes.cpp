@@ -1,6 +1,5 @@
 #include "context/CheckTimes.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace CheckTimes {
@@ -28,10 +27,6 @@ QString format(const QTime& time) {
     if (!time.isValid())
         return {};
     return QLocale::c().toString(time, time.second() == 0 ? QStringLiteral("h:mm AP") : QStringLiteral("h:mm:ss AP"));
-}
-
-QString shownForm() {
-    return QCoreApplication::translate("CheckTimes", "h:mm AP", "a time of day on screen, as a QTime pattern");
 }
 
 } // namespace CheckTimes

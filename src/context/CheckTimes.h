@@ -13,7 +13,4 @@ namespace CheckTimes {
 QTime parse(const QString& text);
 // The stored form of a time: "9:00 AM", "2:30 PM", "11:15:30 PM".
 QString format(const QTime& time);
-// The form in which the windows show a time of day: "h:mm AP" ("2:00 PM") in English, the form the
-// program's language uses elsewhere (24 hours, "14:00", in German and French).
-QString shownForm();
 } // namespace CheckTimes

@@ -1,6 +1,6 @@
 #include "data/Schema.h"
 
-#include "boats/BoatSchema.h"
+#include "data/BoatSchema.h"
 #include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/NameKeys.h"

@@ -1,7 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
-#include "boats/BoatSchema.h"
 #include "data/Backups.h"
+#include "data/BoatSchema.h"
 #include "data/BookingHolds.h"
 #include "data/Database.h"
 #include "data/NameKeys.h"

@@ -1,6 +1,6 @@
 #include "reports/ReservationGraph.h"
 
-#include "booking/BookingText.h"
+#include "context/ShownForms.h"
 #include "reports/ArrivalCounts.h"
 #include "reports/DateProcedures.h"
 
@@ -30,7 +30,7 @@ bool ReservationGraph::read(const Database& db, int graphNo, const QDate& today,
     const QLocale locale;
     if (graphNo == ThisMonth) {
         for (const DayArrivals& d : days)
-            rows->append(GraphRow{locale.toString(d.day, BookingText::shortDateFormat()), d.counted});
+            rows->append(GraphRow{locale.toString(d.day, ShownForms::shortDate()), d.counted});
         return true;
     }
     // A month runs from its first day at 00:00 to its last day at 23:59: every arrival of the

@@ -1,7 +1,6 @@
 #include "views/CalendarWindow.h"
 
-#include "booking/BookingText.h"
-#include "context/CheckTimes.h"
+#include "context/ShownForms.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
@@ -42,8 +41,8 @@ QDate dayOf(QByteArrayView text) {
 
 QString dateAndTime(const QDateTime& moment) {
     const QLocale locale;
-    return locale.toString(moment.date(), BookingText::shortDateFormat()) + QLatin1Char(' ') +
-           locale.toString(moment.time(), CheckTimes::shownForm());
+    return locale.toString(moment.date(), ShownForms::shortDate()) + QLatin1Char(' ') +
+           locale.toString(moment.time(), ShownForms::timeOfDay());
 }
 
 QString noCustomer() {

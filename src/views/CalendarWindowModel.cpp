@@ -1,8 +1,7 @@
 #include "views/CalendarWindowModel.h"
 
+#include "context/ShownForms.h"
 #include "platform/PaletteColours.h"
-
-#include "booking/BookingText.h"
 
 #include <QBrush>
 #include <QColor>
@@ -152,7 +151,7 @@ QVariant CalendarWindowModel::headerData(int section, Qt::Orientation orientatio
         if (section < 0 || section >= m_shownDays)
             return {};
         if (role == Qt::DisplayRole)
-            return QLocale().toString(m_firstDay.addDays(section), BookingText::shortDateFormat());
+            return QLocale().toString(m_firstDay.addDays(section), ShownForms::shortDate());
     }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

@@ -1,7 +1,7 @@
 #include "views/FindBooking.h"
 
 #include "boats/BoatStore.h"
-#include "booking/BookingText.h"
+#include "context/ShownForms.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayWindow.h"
@@ -75,7 +75,7 @@ QString FindBooking::GeneralDate(const QDateTime& moment) {
     if (!moment.isValid())
         return {};
     const QLocale locale;
-    const QString date = locale.toString(moment.date(), BookingText::shortDateFormat());
+    const QString date = locale.toString(moment.date(), ShownForms::shortDate());
     if (moment.time() == QTime(0, 0))
         return date;
     // The locale's long time form without the time zone.

@@ -1,6 +1,6 @@
 #include "views/SimpleCalendarDay.h"
 
-#include "context/CheckTimes.h"
+#include "context/ShownForms.h"
 #include "data/Database.h"
 #include "data/SqlDateTime.h"
 #include "data/StayIndex.h"
@@ -132,7 +132,7 @@ struct ClockTexts {
     QString form, am, pm, otherDay;
     bool twelveHours, twentyFourHours;
     ClockTexts()
-        : form(CheckTimes::shownForm()), am(QLocale().amText()), pm(QLocale().pmText()), otherDay(notApplicable()),
+        : form(ShownForms::timeOfDay()), am(QLocale().amText()), pm(QLocale().pmText()), otherDay(notApplicable()),
           twelveHours(form == QLatin1String("h:mm AP")), twentyFourHours(form == QLatin1String("HH:mm")) {}
 };
 

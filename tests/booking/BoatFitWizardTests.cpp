@@ -1,7 +1,7 @@
 #include "WizardDriver.h"
 
-#include "boats/BoatSchema.h"
 #include "boats/BoatStore.h"
+#include "data/BoatSchema.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"

@@ -1,8 +1,8 @@
 #include "boats/ui/frmInsuranceDue.h"
 
 #include "boats/InsuranceDueCsv.h"
-#include "booking/BookingText.h"
 #include "context/AppContext.h"
+#include "context/ShownForms.h"
 #include "exports/ExportFile.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int kDefaultDays = 30;
 
 QString shownDate(const QDate& date) {
-    return QLocale().toString(date, BookingText::shortDateFormat());
+    return QLocale().toString(date, ShownForms::shortDate());
 }
 } // namespace
 

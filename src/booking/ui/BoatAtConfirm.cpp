@@ -2,7 +2,7 @@
 
 #include "boats/BoatStore.h"
 #include "booking/BookingStepStore.h"
-#include "booking/BookingText.h"
+#include "context/ShownForms.h"
 #include "data/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
@@ -69,7 +69,7 @@ bool check(QWidget* parent, Database& db, qint64 bookingId, const BoatSize* type
         QCoreApplication::translate("BookingWizard",
                                     "The insurance policy of boat %1 expires on %2, before the departure.\n\n"
                                     "Confirm the booking anyway?")
-            .arg(name, QLocale().toString(expiry, BookingText::shortDateFormat()));
+            .arg(name, QLocale().toString(expiry, ShownForms::shortDate()));
     return MessageBox::question(parent, warning, MessageBox::Yes | MessageBox::No) == MessageBox::Yes;
 }
 

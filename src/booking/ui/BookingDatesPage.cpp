@@ -1,7 +1,7 @@
 #include "booking/ui/BookingDatesPage.h"
 
 #include "booking/BookingText.h"
-#include "context/CheckTimes.h"
+#include "context/ShownForms.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
 
@@ -24,9 +24,9 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
         auto* picker = new QDateEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat(BookingText::shortDateFormat());
+        picker->setDisplayFormat(ShownForms::shortDate());
         DateTyping::install(picker);
-        picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
+        picker->setAccessibleDescription(Accessibility::typedDateHint(ShownForms::shortDate()));
         return picker;
     };
     auto timePicker = [this](const char* name, const QString& format) {
@@ -38,9 +38,9 @@ BookingDatesPage::BookingDatesPage(QWidget* parent) : QWidget(parent) {
     };
     m_fromDate = datePicker("dtFromDate");
     // Both times in the one form every screen shows them in: hour, minutes and the AM or PM text.
-    m_fromTime = timePicker("dtFromTime", CheckTimes::shownForm());
+    m_fromTime = timePicker("dtFromTime", ShownForms::timeOfDay());
     m_toDate = datePicker("dtToDate");
-    m_toTime = timePicker("dtToTime", CheckTimes::shownForm());
+    m_toTime = timePicker("dtToTime", ShownForms::timeOfDay());
     m_bookedBy = new QLineEdit(this);
     m_bookedBy->setObjectName(QStringLiteral("txtBookedBy"));
 

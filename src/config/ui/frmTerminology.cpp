@@ -3,8 +3,8 @@
 #include "config/ui/SelectComboItem.h"
 #include "config/ui/SizeUnitFields.h"
 #include "context/AppContext.h"
-#include "context/CheckTimes.h"
 #include "context/MarinaSettings.h"
+#include "context/ShownForms.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OkCancelRow.h"
@@ -42,7 +42,7 @@ frmTerminology::frmTerminology(AppContext& context, QWidget* parent) : QDialog(p
     auto timePicker = [this](const char* name) {
         auto* picker = new QTimeEdit(this);
         picker->setObjectName(QString::fromLatin1(name));
-        picker->setDisplayFormat(CheckTimes::shownForm());
+        picker->setDisplayFormat(ShownForms::timeOfDay());
         DateTyping::install(picker);
         return picker;
     };

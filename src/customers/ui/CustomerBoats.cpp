@@ -1,8 +1,8 @@
 #include "customers/ui/CustomerBoats.h"
 
 #include "boats/BoatStore.h"
-#include "booking/BookingText.h"
 #include "context/AppContext.h"
+#include "context/ShownForms.h"
 #include "customers/ui/frmBoat.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
@@ -90,15 +90,14 @@ void CustomerBoats::showBoats() {
     lstBoats->setRowCount(int(m_boats.size()));
     for (int row = 0; row < m_boats.size(); ++row) {
         const BoatRecord& b = m_boats.at(row);
-        const QStringList texts = {b.name,
-                                   frmBoat::typeText(b.type),
-                                   frmBoat::sizeText(b.loa),
-                                   frmBoat::sizeText(b.beam),
-                                   frmBoat::sizeText(b.draft),
-                                   b.registration,
-                                   b.insuranceExpiry.isValid()
-                                       ? QLocale().toString(b.insuranceExpiry, BookingText::shortDateFormat())
-                                       : QString()};
+        const QStringList texts = {
+            b.name,
+            frmBoat::typeText(b.type),
+            frmBoat::sizeText(b.loa),
+            frmBoat::sizeText(b.beam),
+            frmBoat::sizeText(b.draft),
+            b.registration,
+            b.insuranceExpiry.isValid() ? QLocale().toString(b.insuranceExpiry, ShownForms::shortDate()) : QString()};
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts.at(column));
             if (column >= 2 && column <= 4)

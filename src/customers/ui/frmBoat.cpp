@@ -1,6 +1,6 @@
 #include "customers/ui/frmBoat.h"
 
-#include "booking/BookingText.h"
+#include "context/ShownForms.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
@@ -94,10 +94,10 @@ void frmBoat::buildControls(const QString& unit) {
     dtpInsuranceExpiry = new QDateEdit(this);
     dtpInsuranceExpiry->setObjectName(QStringLiteral("dtpInsuranceExpiry"));
     dtpInsuranceExpiry->setCalendarPopup(true);
-    dtpInsuranceExpiry->setDisplayFormat(BookingText::shortDateFormat());
+    dtpInsuranceExpiry->setDisplayFormat(ShownForms::shortDate());
     DateTyping::install(dtpInsuranceExpiry);
     Accessibility::setName(dtpInsuranceExpiry, tr("Policy expiry"),
-                           Accessibility::typedDateHint(BookingText::shortDateFormat()));
+                           Accessibility::typedDateHint(ShownForms::shortDate()));
     connect(chkInsuranceExpiry, &QCheckBox::toggled, dtpInsuranceExpiry, &QWidget::setEnabled);
     txtNotes = new QPlainTextEdit(this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));

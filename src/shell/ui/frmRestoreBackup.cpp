@@ -1,7 +1,6 @@
 #include "shell/ui/frmRestoreBackup.h"
 
-#include "booking/BookingText.h"
-#include "context/CheckTimes.h"
+#include "context/ShownForms.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/MessageBox.h"
 
@@ -85,7 +84,7 @@ QString frmRestoreBackup::describe(const Backups::Entry& entry, bool inSentence)
     // capital).
     const bool lower = inSentence && locale.language() == QLocale::English;
     const auto part = [lower](const QString& text) { return lower ? text.toLower() : text; };
-    const QString date = part(locale.toString(entry.taken.date(), BookingText::shortDateFormat()));
+    const QString date = part(locale.toString(entry.taken.date(), ShownForms::shortDate()));
     switch (entry.kind) {
     case Backups::Kind::Daily:
         return (inSentence ? tr("daily copy of %1") : tr("Daily copy of %1")).arg(date);
@@ -94,7 +93,7 @@ QString frmRestoreBackup::describe(const Backups::Entry& entry, bool inSentence)
             .arg(part(locale.toString(entry.taken.date(), QStringLiteral("MMMM yyyy"))));
     case Backups::Kind::BeforeRestore:
         return (inSentence ? tr("before the restore of %1 %2") : tr("Before the restore of %1 %2"))
-            .arg(date, part(locale.toString(entry.taken.time(), CheckTimes::shownForm())));
+            .arg(date, part(locale.toString(entry.taken.time(), ShownForms::timeOfDay())));
     }
     return {};
 }

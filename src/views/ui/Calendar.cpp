@@ -1,6 +1,6 @@
 #include "views/ui/Calendar.h"
 
-#include "booking/BookingText.h"
+#include "context/ShownForms.h"
 #include "data/Database.h"
 #include "platform/Clock.h"
 #include "platform/PaletteColours.h"
@@ -187,8 +187,7 @@ int Calendar::dateColumnWidth() const {
     int widest = 0;
     for (int day = 24; day <= 31; ++day)
         widest =
-            qMax(widest,
-                 metrics.horizontalAdvance(QLocale().toString(QDate(2000, 12, day), BookingText::shortDateFormat())));
+            qMax(widest, metrics.horizontalAdvance(QLocale().toString(QDate(2000, 12, day), ShownForms::shortDate())));
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + metrics.averageCharWidth() * 2;
     return qMax(int(DateColumnWidth), widest + margins);
 }

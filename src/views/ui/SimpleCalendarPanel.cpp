@@ -1,7 +1,7 @@
 #include "views/ui/SimpleCalendarPanel.h"
 
-#include "booking/BookingText.h"
 #include "context/AppContext.h"
+#include "context/ShownForms.h"
 #include "context/ui/PlainItemDelegate.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/CalendarDateEntry.h"
@@ -52,7 +52,7 @@ SimpleCalendarPanel::SimpleCalendarPanel(AppContext& context, QWidget* parent)
     m_days = dtCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     if (m_days)
         m_days->setFocusPolicy(Qt::TabFocus);
-    CalendarDateEntry::install(dtCalendar, m_days, BookingText::shortDateFormat());
+    CalendarDateEntry::install(dtCalendar, m_days, ShownForms::shortDate());
     nameCalendar();
     auto* left = new QVBoxLayout;
     left->addWidget(dtCalendar);

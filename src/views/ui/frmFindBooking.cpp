@@ -2,6 +2,7 @@
 
 #include "booking/BookingText.h"
 #include "context/AppContext.h"
+#include "context/ShownForms.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/DateTyping.h"
@@ -39,9 +40,9 @@ QDateEdit* datePicker(QWidget* parent, const QString& name) {
     picker->setObjectName(name);
     picker->setCalendarPopup(true);
     // Typed as every date of the program is shown.
-    picker->setDisplayFormat(BookingText::shortDateFormat());
+    picker->setDisplayFormat(ShownForms::shortDate());
     DateTyping::install(picker);
-    picker->setAccessibleDescription(Accessibility::typedDateHint(BookingText::shortDateFormat()));
+    picker->setAccessibleDescription(Accessibility::typedDateHint(ShownForms::shortDate()));
     return picker;
 }
 

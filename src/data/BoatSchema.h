@@ -19,6 +19,19 @@ class Database;
 //   changes. A change of a boat's or a slip's measures is taken: BoatStore::bookingsNoLongerFitting
 //   lists what it leaves behind.
 namespace BoatSchema {
+// Measures closer than this count as equal, in the book's rule and in FitRule's.
+inline constexpr double kFitTolerance = 1e-6;
+
+// FitRule in SQL: a condition that is true when the boat row (alias `boat`, columns LOA, Beam,
+// Draft) does not fit the slip row (alias `slip`, columns length, width, Depth), never NULL. The
+// limits are read from the marina's settings in the book (table marinasetting), with the defaults
+// of the marina's unit where a setting is missing, so the condition needs no bound value.
+// `schema` is put before the settings table's name (for the server's trigger functions, see
+// Schema::serverDefinition); `server` picks the engine's way of reading a stored number.
+QString sqlMisfit(const QString& boat, const QString& slip, bool server, const QString& schema = QString());
+// The condition that a booking row (alias) carries no reason for a boat that does not fit.
+QString sqlNoOverride(const QString& booking);
+
 // The words of the refusal, the same on both engines.
 inline const char* const kMisfitRefusal =
     "The boat does not fit the slip: the booking needs a reason in FitOverride to keep it there.";

@@ -1,6 +1,5 @@
-#include "boats/BoatSchema.h"
+#include "data/BoatSchema.h"
 
-#include "boats/FitRule.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -11,8 +10,8 @@ const char* const kSizeChecks = " CHECK (LOA IS NULL OR LOA >= 0), CHECK (Beam I
 
 // A booking with a boat, linked to a slip (aliases b, t and s), that the rule refuses.
 QString misfitLink(bool server, const QString& schema) {
-    return QStringLiteral("t.id = b.BoatID AND ") + FitRule::sqlNoOverride(QStringLiteral("b")) +
-           QStringLiteral(" AND ") + FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), server, schema);
+    return QStringLiteral("t.id = b.BoatID AND ") + BoatSchema::sqlNoOverride(QStringLiteral("b")) +
+           QStringLiteral(" AND ") + BoatSchema::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), server, schema);
 }
 
 QString fileRefusal(const char* words) {
@@ -32,11 +31,11 @@ QStringList fileTriggers() {
         QStringLiteral("CREATE TRIGGER bookingslip_fit_on_move BEFORE UPDATE OF BookingID, SlipID ON bookingslip") +
             linkMisfits,
         QStringLiteral("CREATE TRIGGER booking_fit_on_boat BEFORE UPDATE OF BoatID, FitOverride ON booking WHEN ") +
-            FitRule::sqlNoOverride(QStringLiteral("NEW")) +
+            BoatSchema::sqlNoOverride(QStringLiteral("NEW")) +
             QStringLiteral(
                 " AND EXISTS (SELECT 1 FROM bookingslip AS l, boat AS t, slip AS s WHERE l.BookingID = NEW.id"
                 " AND t.id = NEW.BoatID AND s.id = l.SlipID AND ") +
-            FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), false) + QStringLiteral(")") +
+            BoatSchema::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), false) + QStringLiteral(")") +
             fileRefusal(BoatSchema::kMisfitRefusal),
         QStringLiteral("CREATE TRIGGER booking_boat_on_insert BEFORE INSERT ON booking") + boatExists,
         QStringLiteral("CREATE TRIGGER booking_boat_on_update BEFORE UPDATE OF BoatID ON booking") + boatExists,
@@ -62,12 +61,12 @@ QStringList serverFunctions() {
         Schema::serverDefinition(
             QStringLiteral("CREATE OR REPLACE FUNCTION bw_booking_fit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                            " IF ") +
-            FitRule::sqlNoOverride(QStringLiteral("NEW")) +
+            BoatSchema::sqlNoOverride(QStringLiteral("NEW")) +
             QStringLiteral(" AND EXISTS (SELECT 1 FROM bw_schema.bookingslip AS l, bw_schema.boat AS t,"
                            " bw_schema.slip AS s WHERE l.BookingID = NEW.id AND t.id = NEW.BoatID AND s.id = l.SlipID"
                            " AND ") +
-            FitRule::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), true, schema) + QStringLiteral(")") + raise +
-            QStringLiteral(" RETURN NEW; END $$")),
+            BoatSchema::sqlMisfit(QStringLiteral("t"), QStringLiteral("s"), true, schema) + QStringLiteral(")") +
+            raise + QStringLiteral(" RETURN NEW; END $$")),
     };
 }
 
@@ -90,6 +89,28 @@ const QStringList kIndexes{
 } // namespace
 
 namespace BoatSchema {
+QString sqlMisfit(const QString& boat, const QString& slip, bool server, const QString& schema) {
+    // A setting as a number; the settings window stores plain numbers ("0.5"). The server reads
+    // only such a text, so that a hand-written word in the table cannot stop every booking.
+    const auto setting = [&](const char* name, const char* feet, const char* metres) {
+        const QString value = server ? QStringLiteral("CASE WHEN v.Value ~ '^\\s*[0-9]+(\\.[0-9]*)?\\s*$'"
+                                                      " THEN CAST(v.Value AS double precision) END")
+                                     : QStringLiteral("CAST(v.Value AS REAL)");
+        return QStringLiteral("coalesce((SELECT %1 FROM %2marinasetting AS v WHERE v.Name = '%3'),"
+                              " CASE WHEN (SELECT u.Value FROM %2marinasetting AS u WHERE u.Name = 'SizeUnit') = 'm'"
+                              " THEN %5 ELSE %4 END)")
+            .arg(value, schema, QLatin1String(name), QLatin1String(feet), QLatin1String(metres));
+    };
+    // Each comparison is NULL when a side is unknown, which IS TRUE reads as "does not block".
+    return QStringLiteral("((%1.LOA > nullif(%2.length, 0) + %3 + %6 OR %1.Beam > nullif(%2.width, 0) - %4 + %6"
+                          " OR %1.Draft > %2.Depth - %5 + %6) IS TRUE)")
+        .arg(boat, slip, setting("FitOverhang", "0", "0"), setting("FitSideClearance", "0.5", "0.15"),
+             setting("FitKeelClearance", "1", "0.3"), QString::number(kFitTolerance, 'f', 6));
+}
+
+QString sqlNoOverride(const QString& booking) {
+    return QStringLiteral("trim(coalesce(%1.FitOverride, '')) = ''").arg(booking);
+}
 QString fileTable() {
     return QStringLiteral("CREATE TABLE boat ("
                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
