@@ -3,7 +3,11 @@
 #include "booking/SlipAvailability.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 
 #include <sqlite3.h>
 
@@ -72,4 +76,29 @@ template <class Row> bool sameAsProgram(const QList<FreeSlip>& program, const st
             return false;
     }
     return true;
+}
+
+// The floors' drawing: the visible rows of slips (name, rail, length, width, power, notes) drawn
+// plainly into the image, the chosen ones on the selection colour, each text centred in the column
+// between two edges.
+template <class Slip>
+void drawRows(QImage& image, const QFont& font, int rowHeight, const std::vector<int>& edges,
+              const std::vector<Slip>& slips) {
+    QPainter p(&image);
+    p.fillRect(image.rect(), Qt::white);
+    p.setFont(font);
+    for (size_t row = 0; row < slips.size() && int(row) * rowHeight < image.height(); ++row) {
+        const Slip& s = slips[row];
+        const QRect line(0, int(row) * rowHeight, image.width(), rowHeight);
+        if (s.selected)
+            p.fillRect(line, QColor(0, 0, 128));
+        const QString texts[6] = {QString::fromStdString(s.name),
+                                  s.rail ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                  QString::fromStdString(s.length),
+                                  QString::fromStdString(s.width),
+                                  s.power ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                  QString::fromStdString(s.notes)};
+        for (size_t c = 0; c < 6 && c + 1 < edges.size(); ++c)
+            p.drawText(QRect(edges[c], line.y(), edges[c + 1] - edges[c], rowHeight), Qt::AlignCenter, texts[c]);
+    }
 }

@@ -119,23 +119,7 @@ void BM_FreeSlips_Floor(benchmark::State& state, Kind kind) {
                              columnText(slipRows, 6), sqlite3_column_int64(slipRows, 2) != 0,
                              sqlite3_column_int64(slipRows, 5) != 0, freeSet.own(id)});
         }
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::white);
-        p.setFont(shape.font());
-        for (size_t row = 0; row < slips.size() && int(row) * rowHeight < image.height(); ++row) {
-            const FloorSlip& s = slips[row];
-            const QRect line(0, int(row) * rowHeight, image.width(), rowHeight);
-            if (s.selected)
-                p.fillRect(line, QColor(0, 0, 128));
-            const QString texts[6] = {QString::fromStdString(s.name),
-                                      s.rail ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                      QString::fromStdString(s.length),
-                                      QString::fromStdString(s.width),
-                                      s.power ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                      QString::fromStdString(s.notes)};
-            for (size_t c = 0; c < 6 && c + 1 < edges.size(); ++c)
-                p.drawText(QRect(edges[c], line.y(), edges[c + 1] - edges[c], rowHeight), Qt::AlignCenter, texts[c]);
-        }
+        drawRows(image, shape.font(), rowHeight, edges, slips);
     }
     state.counters["free"] = double(slips.size());
     state.counters["bookings"] = double(m.plan.bookings);
