@@ -175,10 +175,18 @@ bool policyExpiresBefore(Database& db, qint64 boatId, const QDateTime& departure
     return true;
 }
 
+QString ownerName(const QString& firstName, const QString& lastName, const QString& businessName) {
+    const QString person = (firstName + QLatin1Char(' ') + lastName).trimmed();
+    return person.isEmpty() ? businessName : person;
+}
+
 bool bookingsNoLongerFitting(Database& db, const QDateTime& now, QList<MisfitBooking>* bookings, QString* error) {
     bookings->clear();
-    Query q = db.query(QStringLiteral("SELECT b.id, b.FromDate, b.ToDate, t.id, t.Name, s.id, s.name"
-                                      " FROM booking AS b, boat AS t, bookingslip AS l, slip AS s"
+    Query q = db.query(QStringLiteral("SELECT b.id, b.FromDate, b.ToDate, t.id, t.Name, s.id, s.name,"
+                                      " c.FirstName, c.LastName, c.BusinessName, t.LOA, t.Beam, t.Draft,"
+                                      " s.length, s.width, s.Depth"
+                                      " FROM booking AS b LEFT JOIN customer AS c ON c.ID = b.CustomerID,"
+                                      " boat AS t, bookingslip AS l, slip AS s"
                                       " WHERE t.id = b.BoatID AND l.BookingID = b.id AND s.id = l.SlipID"
                                       " AND b.ToDate >= ? AND ") +
                            StayWindow::bookingRow(QStringLiteral("b")) + QStringLiteral(" AND ") +
@@ -189,7 +197,10 @@ bool bookingsNoLongerFitting(Database& db, const QDateTime& now, QList<MisfitBoo
     return readAll(q, error, [&](const Query& row) {
         bookings->append({row.value(0).toLongLong(), SqlDateTime::fromSql(row.value(1)),
                           SqlDateTime::fromSql(row.value(2)), row.value(3).toLongLong(), row.value(4).toString(),
-                          row.value(5).toLongLong(), row.value(6).toString()});
+                          row.value(5).toLongLong(), row.value(6).toString(),
+                          ownerName(row.value(7).toString(), row.value(8).toString(), row.value(9).toString()),
+                          BoatSize{size(row.value(10)), size(row.value(11)), size(row.value(12))},
+                          SlipSize{size(row.value(13)), size(row.value(14)), size(row.value(15))}});
     });
 }
 } // namespace BoatStore

@@ -31,11 +31,15 @@ bool remove(Database& db, qint64 boatId, QString* error = nullptr);
 bool removeBoatsOfCustomer(Database& db, qint64 customerId, QString* error = nullptr);
 
 // A boat whose insurance runs out, with its owner, for the list that prints and exports.
+// The name an owner goes by in the boats' lists: the person's name, else the business's.
+QString ownerName(const QString& firstName, const QString& lastName, const QString& businessName);
+
 struct InsuranceDue {
     BoatRecord boat;
     QString firstName;
     QString lastName;
     QString businessName;
+    QString owner() const { return ownerName(firstName, lastName, businessName); }
 };
 // Boats whose policy expires from `from` to `days` days after it (both days included), soonest
 // first, then by boat name. Boats with no expiry are not listed.
@@ -55,6 +59,9 @@ struct MisfitBooking {
     QString boatName;
     qint64 slipId = 0;
     QString slipName;
+    QString customer; // ownerName of the booking's customer
+    BoatSize boat;
+    SlipSize slip;
 };
 // The bookings (holds and cancelled ones aside) that have not yet ended at `now`, whose boat does
 // not fit one of their slips by the book's own rule and that carry no reason (FitOverride), by

@@ -5,17 +5,12 @@
 #include "exports/ExportFile.h"
 
 namespace InsuranceDueCsv {
-QString ownerName(const BoatStore::InsuranceDue& due) {
-    const QString person = (due.firstName + QLatin1Char(' ') + due.lastName).trimmed();
-    return person.isEmpty() ? due.businessName : person;
-}
-
 bool write(QIODevice& out, const QList<BoatStore::InsuranceDue>& due, QString* error) {
     CsvText text;
     CsvBlock block;
     block.put(QByteArrayView("\"Boat Name\",\"Owner\",\"Registration\",\"Insurance Company\",\"Policy Expiry\"\r\n"));
     for (const BoatStore::InsuranceDue& row : due) {
-        for (const QString& typed : {row.boat.name, ownerName(row), row.boat.registration, row.boat.insuranceCompany}) {
+        for (const QString& typed : {row.boat.name, row.owner(), row.boat.registration, row.boat.insuranceCompany}) {
             text.appendText(block, typed.toUtf8());
             block.put(',');
         }

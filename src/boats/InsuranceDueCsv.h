@@ -11,7 +11,5 @@ class QIODevice;
 // exports: a header line of English names, each value between double quotes, dates in the short
 // date form of the user's regional settings, typed text in the spreadsheet-safe form.
 namespace InsuranceDueCsv {
-// The owner as the list shows it: first and last name, or the business name when both are empty.
-QString ownerName(const BoatStore::InsuranceDue& due);
 bool write(QIODevice& out, const QList<BoatStore::InsuranceDue>& due, QString* error = nullptr);
 } // namespace InsuranceDueCsv

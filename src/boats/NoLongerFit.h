@@ -14,9 +14,6 @@ class Database;
 namespace NoLongerFit {
 struct Row {
     BoatStore::MisfitBooking booking;
-    QString customer;
-    BoatSize boat;
-    SlipSize slip;
     int misfits = FitRule::Fits; // an OR of FitRule::Misfit
 };
 

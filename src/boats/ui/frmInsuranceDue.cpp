@@ -98,8 +98,8 @@ void frmInsuranceDue::Refresh() {
     lstBoats->setRowCount(int(m_due.size()));
     for (int row = 0; row < m_due.size(); ++row) {
         const BoatStore::InsuranceDue& d = m_due.at(row);
-        const QStringList texts = {d.boat.name, InsuranceDueCsv::ownerName(d), d.boat.registration,
-                                   d.boat.insuranceCompany, shownDate(d.boat.insuranceExpiry)};
+        const QStringList texts = {d.boat.name, d.owner(), d.boat.registration, d.boat.insuranceCompany,
+                                   shownDate(d.boat.insuranceExpiry)};
         for (int column = 0; column < texts.size(); ++column)
             lstBoats->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     }

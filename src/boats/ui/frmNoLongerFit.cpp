@@ -72,7 +72,7 @@ bool frmNoLongerFit::Refresh(QString* error) {
     for (int r = 0; r < m_rows.size(); ++r) {
         const NoLongerFit::Row& row = m_rows.at(r);
         const QStringList cells{QString::number(row.booking.bookingId),
-                                row.customer,
+                                row.booking.customer,
                                 row.booking.boatName,
                                 row.booking.slipName,
                                 locale.toString(row.booking.from, QLocale::ShortFormat),
