@@ -1246,6 +1246,14 @@ Warum wird es trotzdem dort gebucht? Die Begründung wird mit der Buchung gespei
         <source>The unit of sizes changes only together with every size stored in the book.</source>
         <translation>Die Maßeinheit ändert sich nur zusammen mit allen in der Datenbank gespeicherten Maßen.</translation>
     </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
 </context>
 <context>
     <name>NoLongerFit</name>
@@ -1363,14 +1371,6 @@ Warum wird es trotzdem dort gebucht? Die Begründung wird mit der Buchung gespei
 </context>
 <context>
     <name>RegionalSettings</name>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <translation>ft</translation>
-    </message>
     <message>
         <source>metres</source>
         <translation>Meter</translation>
@@ -2162,14 +2162,6 @@ Es wurde nichts geschrieben. Wählen Sie mit „Web-Buchungen konfigurieren“ e
     <message>
         <source>Boat</source>
         <translation>Boot</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <translation>ft</translation>
     </message>
     <message>
         <source>Sail</source>

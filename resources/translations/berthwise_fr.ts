@@ -1246,6 +1246,14 @@ Pourquoi y est-il réservé malgré tout ? Le motif est conservé avec la réser
         <source>The unit of sizes changes only together with every size stored in the book.</source>
         <translation>L'unité des dimensions ne change qu'avec toutes les dimensions enregistrées dans la base de données.</translation>
     </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>pi</translation>
+    </message>
 </context>
 <context>
     <name>NoLongerFit</name>
@@ -1363,14 +1371,6 @@ Pourquoi y est-il réservé malgré tout ? Le motif est conservé avec la réser
 </context>
 <context>
     <name>RegionalSettings</name>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <translation>pi</translation>
-    </message>
     <message>
         <source>metres</source>
         <translation>mètres</translation>
@@ -2162,14 +2162,6 @@ Rien n'a été écrit. Choisissez une autre adresse avec « Configurer les rése
     <message>
         <source>Boat</source>
         <translation>Bateau</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <translation>pi</translation>
     </message>
     <message>
         <source>Sail</source>

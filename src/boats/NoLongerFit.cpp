@@ -1,5 +1,7 @@
 #include "boats/NoLongerFit.h"
 
+#include "context/MarinaSettings.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -11,8 +13,7 @@ QString tr(const char* text) {
 
 QString shown(const std::optional<double>& value, const QString& unit) {
     // The unit's short form is the program's own word for it in every language.
-    const QString abbreviation = unit == QLatin1String("m") ? QCoreApplication::translate("RegionalSettings", "m")
-                                                            : QCoreApplication::translate("RegionalSettings", "ft");
+    const QString abbreviation = MarinaSettings::unitAbbreviation(unit);
     return value ? QLocale().toString(*value, 'g', 10) + QLatin1Char(' ') + abbreviation
                  : QCoreApplication::translate("NoLongerFit", "unknown");
 }

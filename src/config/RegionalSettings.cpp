@@ -84,11 +84,6 @@ bool save(AppContext& ctx, const RegionalValues& shown, const RegionalValues& va
     return true;
 }
 
-QString unitAbbreviation(const QString& unit) {
-    return unit == QLatin1String("m") ? QCoreApplication::translate("RegionalSettings", "m")
-                                      : QCoreApplication::translate("RegionalSettings", "ft");
-}
-
 QString unitName(const QString& unit) {
     return unit == QLatin1String("m") ? QCoreApplication::translate("RegionalSettings", "metres")
                                       : QCoreApplication::translate("RegionalSettings", "feet");

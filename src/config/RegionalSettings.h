@@ -42,9 +42,8 @@ QMap<QString, QString> changes(const RegionalValues& shown, const RegionalValues
 // written), and nothing stored.
 bool save(AppContext& ctx, const RegionalValues& shown, const RegionalValues& values, QString* error = nullptr);
 
-// The unit of sizes as the windows show it: "ft" or "m" beside a number, "feet" or "metres" in a
-// choice, in the program's language.
-QString unitAbbreviation(const QString& unit);
+// The unit of sizes as a choice shows it, "feet" or "metres", in the program's language (beside a
+// number: MarinaSettings::unitAbbreviation).
 QString unitName(const QString& unit);
 
 // An allowance as typed (the user's or the plain form; empty is 0) in the plain form the book

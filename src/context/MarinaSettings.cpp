@@ -39,6 +39,10 @@ bool startsWithNumber(const QString& text) {
 }
 } // namespace
 
+QString MarinaSettings::unitAbbreviation(const QString& unit) {
+    return unit == QLatin1String("m") ? tr("m") : tr("ft");
+}
+
 QString MarinaSettings::shownWording(const QString& stored) {
     static const char* const offered[] = {QT_TRANSLATE_NOOP("MarinaSettings", "Post Code"),
                                           QT_TRANSLATE_NOOP("MarinaSettings", "Zip Code")};

@@ -42,6 +42,8 @@ struct MarinaSettings {
     // The post code's wording as the windows show it: a wording the program offers ("Post Code",
     // "Zip Code") in the program's language, a marina's own wording as it is stored.
     static QString shownWording(const QString& stored);
+    // The unit of sizes beside a number, "ft" or "m", in the program's language.
+    static QString unitAbbreviation(const QString& unit);
 
     // The stored text of a key; empty for a key that is no setting.
     QString text(const QString& key) const;

@@ -24,10 +24,4 @@ QColor booked(const QPalette& palette) {
     return isDark(palette) ? QColor(0xd4, 0xb0, 0x00) : QColor(0xff, 0xff, 0x00);
 }
 
-QColor textOn(const QColor& background) {
-    // Relative luminance as the web's contrast rules weigh it, in plain sRGB terms.
-    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 } // namespace PaletteColours

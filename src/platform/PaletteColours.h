@@ -17,6 +17,4 @@ QColor free(const QPalette& palette = current());
 QColor text(const QPalette& palette = current());
 // The yellow of a booked cell.
 QColor booked(const QPalette& palette = current());
-// Black or white, whichever reads better on the given background.
-QColor textOn(const QColor& background);
 } // namespace PaletteColours

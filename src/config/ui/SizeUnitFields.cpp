@@ -1,6 +1,7 @@
 #include "config/ui/SizeUnitFields.h"
 
 #include "config/ui/SelectComboItem.h"
+#include "context/MarinaSettings.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ SizeUnitFields::SizeUnitFields(QWidget* parent, QFormLayout* form) : QObject(par
         auto* box = new QLineEdit(parent);
         box->setObjectName(QString::fromLatin1(name));
         box->setToolTip(tip);
-        auto* unitLabel = new QLabel(RegionalSettings::unitAbbreviation(m_unit), parent);
+        auto* unitLabel = new QLabel(MarinaSettings::unitAbbreviation(m_unit), parent);
         unitLabel->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(name).mid(3) + QStringLiteral("Unit"));
         m_unitLabels << unitLabel;
         auto* row = new QHBoxLayout;
@@ -52,7 +53,7 @@ void SizeUnitFields::show(const RegionalValues& values) {
     txtFitSideClearance->setText(values.fitSideClearance);
     txtFitKeelClearance->setText(values.fitKeelClearance);
     for (QLabel* label : std::as_const(m_unitLabels))
-        label->setText(RegionalSettings::unitAbbreviation(m_unit));
+        label->setText(MarinaSettings::unitAbbreviation(m_unit));
 }
 
 void SizeUnitFields::fill(RegionalValues* values) const {
@@ -91,5 +92,5 @@ void SizeUnitFields::unitChosen() {
         box->setText(RegionalSettings::convertedAllowance(box->text(), m_unit, chosen));
     m_unit = chosen;
     for (QLabel* label : std::as_const(m_unitLabels))
-        label->setText(RegionalSettings::unitAbbreviation(m_unit));
+        label->setText(MarinaSettings::unitAbbreviation(m_unit));
 }

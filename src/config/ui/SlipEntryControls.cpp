@@ -2,6 +2,7 @@
 
 #include "config/RegionalSettings.h"
 #include "config/SlipConfiguration.h"
+#include "context/MarinaSettings.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ SlipEntryControls SlipEntryControls::build(QWidget* parent, QHBoxLayout* columns
         label->setBuddy(box);
         auto* row = new QHBoxLayout;
         row->addWidget(box);
-        row->addWidget(named(new QLabel(RegionalSettings::unitAbbreviation(unit), parent), unitLabel));
+        row->addWidget(named(new QLabel(MarinaSettings::unitAbbreviation(unit), parent), unitLabel));
         form->addRow(label, row);
     };
     measured(tr("Length:"), c.txtLength, "lblLengthUnit");

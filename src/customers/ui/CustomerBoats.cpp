@@ -2,6 +2,7 @@
 
 #include "boats/BoatStore.h"
 #include "context/AppContext.h"
+#include "context/MarinaSettings.h"
 #include "context/ShownForms.h"
 #include "customers/ui/frmBoat.h"
 #include "platform/ui/Accessibility.h"
@@ -27,7 +28,7 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name) {
 CustomerBoats::CustomerBoats(AppContext& context, qint64 customerId, QWidget* parent)
     : QWidget(parent), m_ctx(context), m_customerId(customerId) {
     setObjectName(QStringLiteral("CustomerBoats"));
-    const QString unit = frmBoat::unitText(m_ctx.marina().sizeUnit);
+    const QString unit = MarinaSettings::unitAbbreviation(m_ctx.marina().sizeUnit);
     lstBoats = new QTableWidget(0, 7, this);
     lstBoats->setObjectName(QStringLiteral("lstBoats"));
     lstBoats->setHorizontalHeaderLabels({tr("Boat"), tr("Type"), tr("LOA (%1)").arg(unit), tr("Beam (%1)").arg(unit),

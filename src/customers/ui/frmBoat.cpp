@@ -1,5 +1,6 @@
 #include "customers/ui/frmBoat.h"
 
+#include "context/MarinaSettings.h"
 #include "context/ShownForms.h"
 #include "platform/Clock.h"
 #include "platform/ui/Accessibility.h"
@@ -43,10 +44,6 @@ frmBoat::frmBoat(const BoatRecord& boat, const QString& unit, QWidget* parent) :
     dtpInsuranceExpiry->setDate(boat.insuranceExpiry.isValid() ? boat.insuranceExpiry : Clock::today());
     dtpInsuranceExpiry->setEnabled(boat.insuranceExpiry.isValid());
     txtNotes->setPlainText(boat.notes);
-}
-
-QString frmBoat::unitText(const QString& unit) {
-    return unit == QLatin1String("m") ? tr("m") : tr("ft");
 }
 
 QString frmBoat::typeText(const QString& type) {
@@ -111,7 +108,7 @@ void frmBoat::buildControls(const QString& unit) {
     grid->addWidget(txtName, row++, 1, 1, 2);
     grid->addWidget(label(tr("&Type:")), row, 0);
     grid->addWidget(cboType, row++, 1, 1, 2);
-    const QString unitShown = unitText(unit);
+    const QString unitShown = MarinaSettings::unitAbbreviation(unit);
     for (const auto& [caption, edit] : {std::pair{tr("&Length overall:"), txtLOA}, std::pair{tr("&Beam:"), txtBeam},
                                         std::pair{tr("&Draft:"), txtDraft}}) {
         grid->addWidget(label(caption), row, 0);

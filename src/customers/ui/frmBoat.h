@@ -23,7 +23,6 @@ public:
     BoatRecord boat() const { return m_boat; }
 
     // The unit as the windows show it, in the program's language.
-    static QString unitText(const QString& unit);
     // The type as the windows show it ("sail" reads "Sail").
     static QString typeText(const QString& type);
     // A size in the user's regional form; empty when unknown.

@@ -547,12 +547,12 @@ bool frmMain::DoCancel(qint64 bookingId) {
     return false;
 }
 
-void frmMain::ShowBookingSummary(qint64 bookingId) {
+bool frmMain::ShowBookingSummary(qint64 bookingId) {
     // The summary asked for confirmation itself before answering "cancel".
     switch (BookingCommands::ShowSummary(m_ctx, this, bookingId)) {
     case frmBookingSummary::Action::Edit:
         EditBooking(bookingId);
-        break;
+        return true;
     case frmBookingSummary::Action::Cancel:
         DoCancel(bookingId);
         RefreshSimpleCalendar();
@@ -560,6 +560,7 @@ void frmMain::ShowBookingSummary(qint64 bookingId) {
     case frmBookingSummary::Action::Nothing:
         break;
     }
+    return false;
 }
 
 void frmMain::ShowOtherDesksChanges(const BookChanges& changes) {
@@ -630,17 +631,9 @@ void frmMain::RegionalSettings() {
 void frmMain::ShowBookingsNoLongerFitting() {
     frmNoLongerFit dialog(m_ctx, this);
     connect(&dialog, &frmNoLongerFit::summaryRequested, this, [this, &dialog](qint64 bookingId) {
-        bool editing = false;
-        const QMetaObject::Connection watch =
-            connect(this, &frmMain::commandRun, &dialog, [&editing](const QString& name) {
-                if (name == QLatin1String("EditBooking"))
-                    editing = true;
-            });
-        ShowBookingSummary(bookingId);
-        disconnect(watch);
         // The booking is changed in this window's booking wizard: the list steps aside rather
         // than keep the wizard behind it.
-        if (editing)
+        if (ShowBookingSummary(bookingId))
             dialog.reject();
     });
     dialog.ShowIfAny();

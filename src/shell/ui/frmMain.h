@@ -73,7 +73,8 @@ public slots:
     void EditBooking(qint64 bookingId);
     // Deletes a booking and its slip links; false (after telling the operator) when it failed.
     bool DoCancel(qint64 bookingId);
-    void ShowBookingSummary(qint64 bookingId);
+    // True when the operator chose to edit the booking: the booking wizard now holds it.
+    bool ShowBookingSummary(qint64 bookingId);
     // After a boat's or a slip's measures or the marina's unit or allowances changed: lists the
     // bookings whose boat no longer fits its slip, only when there are any.
     void ShowBookingsNoLongerFitting();
