@@ -15,6 +15,11 @@ QString converted(const Database& db, const QString& column) {
 } // namespace
 
 namespace SizeUnitChange {
+double convert(double size, const QString& unit) {
+    const double factor = unit == QLatin1String("m") ? kMetresPerFoot : 1 / kMetresPerFoot;
+    return std::round(size * factor * 10000) / 10000;
+}
+
 bool change(Database& db, const QString& unit, QString* error) {
     if (!MarinaSettings::check(SettingKeys::SizeUnit, unit, error))
         return false;
@@ -45,13 +50,12 @@ bool change(Database& db, const QString& unit, QString* error) {
         !scale(QStringLiteral("boat"), {QStringLiteral("LOA"), QStringLiteral("Beam"), QStringLiteral("Draft")}))
         return false;
     // The allowances as they are stored now (defaults included), converted the same way.
-    const auto round4 = [](double value) { return std::round(value * 10000) / 10000; };
     QMap<QString, QString> values;
-    values.insert(SettingKeys::FitOverhang, MarinaSettings::plainNumber(round4(settings.fitOverhang * factor)));
+    values.insert(SettingKeys::FitOverhang, MarinaSettings::plainNumber(convert(settings.fitOverhang, target)));
     values.insert(SettingKeys::FitSideClearance,
-                  MarinaSettings::plainNumber(round4(settings.fitSideClearance * factor)));
+                  MarinaSettings::plainNumber(convert(settings.fitSideClearance, target)));
     values.insert(SettingKeys::FitKeelClearance,
-                  MarinaSettings::plainNumber(round4(settings.fitKeelClearance * factor)));
+                  MarinaSettings::plainNumber(convert(settings.fitKeelClearance, target)));
     if (!MarinaSettings::write(db, values, error) ||
         !db.exec(QStringLiteral("INSERT INTO marinasetting (Name, Value) VALUES (?, ?)"
                                 " ON CONFLICT (Name) DO UPDATE SET Value = excluded.Value"),

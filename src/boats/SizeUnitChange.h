@@ -12,6 +12,9 @@ namespace SizeUnitChange {
 // One foot in metres.
 constexpr double kMetresPerFoot = 0.3048;
 
+// A size of the other unit in `unit` ("ft" or "m"), kept to a ten-thousandth as the book keeps it.
+double convert(double size, const QString& unit);
+
 // Converts and stores `unit` ("ft" or "m"); nothing happens when the book is in that unit already.
 // False with the reason, and nothing changed, for another unit or a failed write.
 bool change(Database& db, const QString& unit, QString* error = nullptr);

@@ -107,9 +107,7 @@ QString convertedAllowance(const QString& text, const QString& from, const QStri
     double value = 0;
     if (from == to || text.trimmed().isEmpty() || !SlipConfiguration::readMeasure(text, &value))
         return text;
-    const double factor =
-        to == QLatin1String("m") ? SizeUnitChange::kMetresPerFoot : 1 / SizeUnitChange::kMetresPerFoot;
-    return MarinaSettings::plainNumber(std::round(value * factor * 10000) / 10000);
+    return MarinaSettings::plainNumber(SizeUnitChange::convert(value, to));
 }
 
 } // namespace RegionalSettings
